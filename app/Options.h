@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes
+    std::string dataDir;
+    std::string scene;
+    std::string screenshot;
+};
+
+// Returns nullopt and fills error for unknown flags or bad values.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+std::string DefaultDataDir();
+
+}  // namespace app
