@@ -4,6 +4,15 @@
 # so a folder can be declared before it is written.
 function(pet_module target dir)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  # A project library that is declared but still empty is not a target yet; skip it.
+  set(deps "")
+  foreach(d ${M_DEPS})
+    if(d MATCHES "^pet_" AND NOT TARGET ${d})
+      continue()
+    endif()
+    list(APPEND deps ${d})
+  endforeach()
+  set(M_DEPS ${deps})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
   set(sources ${all})

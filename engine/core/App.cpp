@@ -161,6 +161,7 @@ void App::RaiseFocus(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
     OnFocusChanged.Invoke(focused);
+    OnAfterFocusChanged.Invoke(focused);
 }
 
 void App::RaisePause(bool paused) {

@@ -113,7 +113,8 @@ public:
     Callbacks<bool> OnFocusChanged;  // true: gained
     Callbacks<bool> OnPause;         // true: paused (suspended)
     Callbacks<> OnQuitting;
-    // Handlers that must run after every OnQuitting handler (the store flush).
+    // Handlers that must run after every handler above has written (the store flush).
+    Callbacks<bool> OnAfterFocusChanged;
     Callbacks<> OnAfterQuitting;
     bool HasFocus() const { return focused_; }
     bool IsPaused() const { return paused_; }

@@ -104,11 +104,12 @@ TEST(AppTest, QuitRaisesFocusLossFirstAndOnlyOnce) {
     std::vector<std::string> seen;
     t.app().OnFocusChanged.Add([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
     t.app().OnQuitting.Add([&] { seen.push_back("quit"); });
+    t.app().OnAfterFocusChanged.Add([&](bool f) { seen.push_back(f ? "after-focus" : "after-blur"); });
     t.app().OnAfterQuitting.Add([&] { seen.push_back("flush"); });
     t.app().RaiseFocus(true);  // already focused: no event
     t.app().RaiseQuit();
     t.app().RaiseQuit();
-    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "quit", "flush"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "after-blur", "quit", "flush"}));
     EXPECT_TRUE(t.app().QuitRequested());
 }
 
