@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class Injector;
 class Transform;
 
 class Component : public Object {
@@ -36,6 +37,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Field injection for components built by prefab factories; the container calls it before Awake.
+    virtual void Inject(Injector&) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class IInitializable {
+public:
+    virtual ~IInitializable() = default;
+    virtual void Initialize() = 0;
+};
+
+}  // namespace engine
