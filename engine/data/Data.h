@@ -6,4 +6,5 @@
 #include "engine/data/JsonError.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Settings.h"
+#include "engine/data/StoreAutoSave.h"
 #include "engine/data/TypeRegistry.h"
