@@ -3,8 +3,24 @@
 #include <algorithm>
 
 #include <soundtouch/SoundTouch.h>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
+namespace {
+
+// The packaged SoundTouch is built with fast-math start-up code that turns on flush-to-zero and
+// denormals-are-zero for the whole process when it loads, which silently changes every tiny float the
+// game computes or stores. Libraries initialise before this file, so switching them off here wins.
+[[maybe_unused]] const bool kDenormalsRestored = [] {
+#if defined(__SSE__)
+    _mm_setcsr(_mm_getcsr() & ~(0x8000u | 0x0040u));
+#endif
+    return true;
+}();
+
+}  // namespace
 
 PitchShifter::PitchShifter(int sampleRate, int channels)
     : touch_(std::make_unique<soundtouch::SoundTouch>()), channels_(channels) {

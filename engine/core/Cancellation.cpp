@@ -1,5 +1,7 @@
 #include "engine/core/Cancellation.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -8,16 +10,18 @@ namespace detail {
 struct CancelState {
     bool cancelled = false;
     std::uint64_t next = 0;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
+    // Keyed by registration order; disposing a registration is cheap even with many on one token.
+    std::map<std::uint64_t, std::function<void()>> callbacks;
     // Links keep the parents' registrations alive as long as this state lives.
     std::vector<CancellationRegistration> links;
 
     void Cancel() {
         if (cancelled) return;
         cancelled = true;
-        auto run = std::move(callbacks);
-        callbacks.clear();
-        for (auto& [id, fn] : run) {
+        // One at a time: a callback may dispose registrations that have not run yet, and those must not run.
+        while (!callbacks.empty()) {
+            auto fn = std::move(callbacks.begin()->second);
+            callbacks.erase(callbacks.begin());
             try {
                 fn();
             } catch (const std::exception& e) {
@@ -41,8 +45,7 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
 }
 
 void CancellationRegistration::Dispose() {
-    if (auto s = state_.lock())
-        std::erase_if(s->callbacks, [this](auto& c) { return c.first == id_; });
+    if (auto s = state_.lock()) s->callbacks.erase(id_);
     state_.reset();
     id_ = 0;
 }
@@ -56,7 +59,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
         return {};
     }
     auto id = ++state_->next;
-    state_->callbacks.emplace_back(id, std::move(callback));
+    state_->callbacks.emplace(id, std::move(callback));
     return CancellationRegistration(state_, id);
 }
 

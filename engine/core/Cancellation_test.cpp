@@ -27,6 +27,16 @@ TEST(CancellationTest, CallbacksRunOnceInOrderAndLateRegistrationsRunAtOnce) {
     EXPECT_FALSE(CancellationToken::None().CanBeCanceled());
 }
 
+TEST(CancellationTest, ARegistrationDisposedByAnEarlierCallbackDoesNotRun) {
+    CancellationSource src;
+    CancellationRegistration second;
+    bool secondRan = false;
+    auto first = src.Token().Register([&] { second.Dispose(); });
+    second = src.Token().Register([&] { secondRan = true; });
+    src.Cancel();
+    EXPECT_FALSE(secondRan);
+}
+
 TEST(CancellationTest, LinkedSourceFollowsAnyParentButNotTheOtherWay) {
     CancellationSource a, b;
     auto linked = CancellationSource::CreateLinked({a.Token(), b.Token()});

@@ -127,7 +127,8 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 void GameObject::UpdateActiveInHierarchy() {
     if (IsDestroyed()) return;
     const GameObject* parent = Parent();
-    bool now = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+    // Roots of a scene that is still being built stay inactive until it has loaded.
+    bool now = activeSelf_ && (parent ? parent->activeInHierarchy_ : (!scene_ || scene_->IsLoaded()));
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     auto& world = World::Current();

@@ -30,6 +30,14 @@ std::shared_ptr<GameObject> Scene::RemoveRoot(GameObject* go) {
     return keep;
 }
 
+void Scene::SetLoaded(bool loaded) {
+    if (loaded_ == loaded) return;
+    loaded_ = loaded;
+    auto roots = roots_;
+    for (auto& r : roots)
+        if (!r->IsDestroyed()) r->UpdateActiveInHierarchy();
+}
+
 int Scene::RootIndex(const GameObject* go) const {
     for (size_t i = 0; i < roots_.size(); ++i)
         if (roots_[i].get() == go) return static_cast<int>(i);

@@ -18,8 +18,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& GetName() const { return name_; }
+    // Objects of a scene that is not loaded yet are inactive in the hierarchy; loading it activates them.
     bool IsLoaded() const { return loaded_; }
-    void SetLoaded(bool loaded) { loaded_ = loaded; }
+    void SetLoaded(bool loaded);
     int GetRootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
     // Cancelled when the scene unloads, before its objects are destroyed.

@@ -33,8 +33,9 @@ World& World::Current() { return App::Current().GetWorld(); }
 
 void World::SetActiveScene(Scene& scene) { active_ = &scene; }
 
-Scene& World::CreateScene(const std::string& name) {
+Scene& World::CreateScene(const std::string& name, bool loaded) {
     scenes_.push_back(std::make_unique<Scene>(name));
+    scenes_.back()->loaded_ = loaded;
     return *scenes_.back();
 }
 
@@ -46,7 +47,6 @@ void World::DestroyScene(Scene& scene) {
         DestroyObject(root.get());
         if (!scene.roots_.empty() && scene.roots_.back() == root) scene.roots_.pop_back();
     }
-    scene.loaded_ = false;
     if (&scene == persistent_.get()) return;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     if (it != scenes_.end()) {

@@ -25,7 +25,8 @@ public:
     void SetActiveScene(Scene& scene);
     // Objects moved here survive scene loads.
     Scene& GetPersistentScene() { return *persistent_; }
-    Scene& CreateScene(const std::string& name);
+    // A scene created unloaded keeps its objects inactive until Scene::SetLoaded(true).
+    Scene& CreateScene(const std::string& name, bool loaded = true);
     // Cancels the scene's lifetime and destroys its objects now; the scenes module calls it at a safe point.
     void DestroyScene(Scene& scene);
     Scene* FindScene(const std::string& name) const;

@@ -1,0 +1,30 @@
+#pragma once
+// One HTTP request as the game describes it; the transport turns it into wire traffic.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+enum class HttpMethod { Get, Post, Put, Delete };
+
+std::string_view HttpMethodName(HttpMethod method);
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;  // in the order they are sent
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    HttpHeaders headers;
+    std::string body;  // bytes, sent as they are
+    // Seconds for the whole exchange; zero or less means the default, so no request waits forever.
+    double timeoutSeconds = 30;
+    // Off: a body is sent at once instead of after the server's "100 Continue".
+    bool expect100Continue = false;
+
+    static HttpRequest Get(std::string url);
+    static HttpRequest Post(std::string url, std::string body, std::string contentType = "application/json");
+};
+
+}  // namespace engine

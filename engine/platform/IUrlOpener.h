@@ -1,0 +1,15 @@
+#pragma once
+// Opens web pages and store pages outside the game. Only https and store links are allowed.
+#include <string_view>
+
+namespace engine {
+
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    // False when the link is refused (any other scheme) or could not be handed to the OS.
+    virtual bool OpenUrl(std::string_view url) = 0;
+    static bool IsAllowed(std::string_view url);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The platform module: interfaces for what a phone vendor provides, each with one desktop stand-in that
+// records what it is asked and reaches no network, plus the factory that binds them all.
+#include "engine/platform/DesktopAppInfo.h"
+#include "engine/platform/DesktopAttribution.h"
+#include "engine/platform/DesktopDeviceInfo.h"
+#include "engine/platform/DesktopHaptics.h"
+#include "engine/platform/DesktopLocalNotifications.h"
+#include "engine/platform/DesktopNetworkReachability.h"
+#include "engine/platform/DesktopPermissions.h"
+#include "engine/platform/DesktopProductAnalytics.h"
+#include "engine/platform/DesktopPushMessaging.h"
+#include "engine/platform/DesktopReview.h"
+#include "engine/platform/DesktopSocialSdk.h"
+#include "engine/platform/DesktopUrlOpener.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/PersistentId.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/ProductRecord.h"
+#include "engine/platform/SimulatedAdMediation.h"

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Async.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Di.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/signals/Signals.h"
+#include "engine/testing/TestApp.h"
+
+namespace engine {
+namespace {
+
+struct Greeting {
+    std::string text;
+};
+
+std::vector<std::string> journal;
+
+struct Greeter : Component {
+    std::shared_ptr<Greeting> greeting;
+    void Inject(Injector& in) override { in.TryResolve(greeting); }
+    void Awake() override { journal.push_back("awake:" + (greeting ? greeting->text : std::string("-"))); }
+    void OnDestroy() override { journal.push_back("destroy:" + GetGameObject()->GetName()); }
+};
+
+struct Ping {};
+
+template <class T>
+Task<> CaptureInto(Task<T> task, std::optional<T>& out, std::string& error) {
+    try {
+        out = co_await std::move(task);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+}
+
+Task<> CaptureInto(Task<> task, bool& done, std::string& error) {
+    try {
+        co_await std::move(task);
+        done = true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+}
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        SceneRegistry::Register("home", [](SceneBuildContext& b) {
+            b.container.DeclareSignal<Ping>().OptionalSubscriber();
+            GameObject::Create("home-pet")->AddComponent<Greeter>();
+        });
+        SceneRegistry::Register("garden", [](SceneBuildContext&) { GameObject::Create("garden-pot")->AddComponent<Greeter>(); });
+        SceneRegistry::Register("broken", [](SceneBuildContext&) {
+            GameObject::Create("half-built");
+            throw std::runtime_error("missing asset");
+        });
+        project.GetContainer()->Install<SignalBusInstaller>();
+        project.Start();
+    }
+    void TearDown() override {
+        for (auto* n : {"home", "garden", "broken"}) SceneRegistry::Unregister(n);
+    }
+
+    Scene* Load(const std::string& name, LoadSceneMode mode, SceneManager::ExtraBindings extra = {}) {
+        std::optional<Scene*> scene;
+        std::string error;
+        CaptureInto(SceneManager::Current().LoadSceneAsync(name, mode, std::move(extra)), scene, error).Forget();
+        EXPECT_FALSE(scene) << "loading waits for the frame's safe point";
+        t.Frame();
+        lastError = error;
+        return scene.value_or(nullptr);
+    }
+
+    testing::TestApp t;
+    ProjectContext project;
+    std::string lastError;
+};
+
+TEST_F(SceneManagerTest, ExtraBindingsReachTheSceneObjectsBeforeAwake) {
+    auto extra = [](Container& c) { c.Bind<Greeting>().FromInstance(std::make_shared<Greeting>(Greeting{"hi"})); };
+    Scene* home = Load("home", LoadSceneMode::Single, extra);
+    ASSERT_NE(home, nullptr) << lastError;
+    EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
+    EXPECT_EQ(SceneManager::Current().GetActiveScene(), home);
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake:hi"}));
+    EXPECT_EQ(GameObject::Find("home-pet")->GetScene(), home);
+}
+
+TEST_F(SceneManagerTest, SingleLoadUnloadsOtherScenesAndCancelsTheirRoutines) {
+    ASSERT_TRUE(Load("home", LoadSceneMode::Single));
+    GameObject* pet = GameObject::Find("home-pet");
+    GameObject* kept = GameObject::Create("kept");
+    GameObject::DontDestroyOnLoad(kept);
+    bool resumed = false, ended = false;
+    auto routine = [](bool& resumed, bool& ended) -> Task<> {
+        struct Mark {
+            bool& ended;
+            ~Mark() { ended = true; }
+        } mark{ended};
+        co_await Delay(10.0f);
+        resumed = true;
+    };
+    routine(resumed, ended).AttachTo(pet->LifetimeToken()).Forget();
+    bool sceneCancelled = false;
+    auto reg = pet->GetScene()->LifetimeToken().Register([&] { sceneCancelled = true; });
+
+    Log::Capture capture;
+    ASSERT_TRUE(Load("garden", LoadSceneMode::Single));
+    t.Frames(3);
+    EXPECT_TRUE(sceneCancelled);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(capture.Count("error"), 0) << "a cancelled routine ends quietly";
+    EXPECT_FALSE(SceneManager::Current().IsLoaded("home"));
+    EXPECT_EQ(GameObject::Find("home-pet"), nullptr);
+    EXPECT_NE(GameObject::Find("kept"), nullptr);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "destroy:home-pet"), journal.end());
+}
+
+TEST_F(SceneManagerTest, UnknownOrBrokenScenesFailAndLeaveTheLoadedScenesAlone) {
+    ASSERT_TRUE(Load("home", LoadSceneMode::Single));
+    Log::Capture capture;
+    EXPECT_EQ(Load("nowhere", LoadSceneMode::Single), nullptr);
+    EXPECT_NE(lastError.find("no scene named \"nowhere\""), std::string::npos) << lastError;
+    EXPECT_EQ(Load("broken", LoadSceneMode::Single), nullptr);
+    EXPECT_NE(lastError.find("missing asset"), std::string::npos) << lastError;
+    EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
+    EXPECT_NE(GameObject::Find("home-pet"), nullptr);
+    EXPECT_EQ(GameObject::Find("half-built"), nullptr);
+    EXPECT_EQ(SceneManager::Current().GetActiveScene()->GetName(), "home");
+}
+
+TEST_F(SceneManagerTest, AdditiveScenesUnloadOnTheirOwnAndTakeTheirSignalsWithThem) {
+    ASSERT_TRUE(Load("home", LoadSceneMode::Single));
+    ASSERT_TRUE(Load("garden", LoadSceneMode::Additive));
+    EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
+    EXPECT_TRUE(SceneManager::Current().IsLoaded("garden"));
+    EXPECT_EQ(SceneManager::Current().GetActiveScene()->GetName(), "home");
+
+    auto homeContainer = SceneManager::Current().GetSceneContainer(SceneManager::Current().GetScene("home"));
+    auto bus = homeContainer->Resolve<SignalBus>();
+    EXPECT_NO_THROW(bus->Fire<Ping>());
+
+    bool done = false;
+    std::string error;
+    CaptureInto(SceneManager::Current().UnloadSceneAsync("garden"), done, error).Forget();
+    t.Frame();
+    EXPECT_TRUE(done) << error;
+    EXPECT_FALSE(SceneManager::Current().IsLoaded("garden"));
+    EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
+
+    Load("garden", LoadSceneMode::Single);
+    EXPECT_THROW(project.GetContainer()->Resolve<SignalBus>()->Fire<Ping>(), SignalError)
+        << "the home scene's signal went with it";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+namespace Configs {
+
+enum class MiniGameSceneType : int { Melting = 1 };
+
+}  // namespace Configs

@@ -1,0 +1,13 @@
+#include "sdk/config/data/FoodImpact.h"
+
+#include "sdk/config/data/JsonFields.h"
+
+namespace Configs::RemoteConfig::Data::Foods {
+
+void from_json(const nlohmann::json& json, FoodImpact& out) {
+    JsonFields::RequireObject(json);
+    JsonFields::Member(json, "type", out.type);
+    JsonFields::Member(json, "properties", out.properties);
+}
+
+}  // namespace Configs::RemoteConfig::Data::Foods

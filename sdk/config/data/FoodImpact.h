@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sdk/config/data/FoodType.h"
+#include "sdk/config/data/PropertyModificationData.h"
+
+namespace Configs::RemoteConfig::Data::Foods {
+
+// The need changes of feeding one kind of food.
+struct FoodImpact {
+    FoodType type = FoodType::Apple;
+    std::vector<Properties::PropertyModificationData> properties;
+
+    bool operator==(const FoodImpact&) const = default;
+};
+
+void from_json(const nlohmann::json& json, FoodImpact& out);
+
+}  // namespace Configs::RemoteConfig::Data::Foods

@@ -1,0 +1,13 @@
+#include "sdk/config/data/SubstanceShopItem.h"
+
+#include "sdk/config/data/JsonFields.h"
+
+namespace Configs::RemoteConfig::Data::Shops {
+
+void from_json(const nlohmann::json& json, SubstanceShopItem& out) {
+    JsonFields::RequireObject(json);
+    JsonFields::Member(json, "type", out.type);
+    JsonFields::Member(json, "price", out.price);
+}
+
+}  // namespace Configs::RemoteConfig::Data::Shops
