@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/App.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GlesBackend.h"
+#include "engine/render/Graphics.h"
 
 namespace app {
 
@@ -14,60 +17,79 @@ std::unique_ptr<DesktopShell> DesktopShell::Open(engine::App& app, std::string& 
     // Without a display SDL may fall back to a driver that draws nowhere; only an explicit request counts.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
-                   std::string(driver) == "evdev" || std::string(driver) == "KMSDRM") &&
+    if (driver &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+         std::string(driver) == "evdev" || std::string(driver) == "KMSDRM") &&
         !(asked && *asked)) {
         error = std::string("no window system available (SDL chose \"") + driver + "\")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    std::unique_ptr<DesktopShell> shell(new DesktopShell());
-    shell->app_ = &app;
-    shell->window_ = SDL_CreateWindow("Pet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!shell->window_) {
-        error = SDL_GetError();
+    auto backend = engine::GlesBackend::CreateWindowed("Pet", 540, 960, error);
+    if (!backend) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    shell->renderer_ = SDL_CreateRenderer(shell->window_, -1, 0);
+    std::unique_ptr<DesktopShell> shell(new DesktopShell());
+    shell->app_ = &app;
+    shell->window_ = backend->Window();
+    auto& graphics = app.Extension<engine::Graphics>();
+    graphics.SetBackend(std::move(backend));
+    graphics.SetBackgroundColor(engine::Color32(0xF6, 0xE7, 0xD8, 0xFF));
+    // The input system must exist before the first frame so its start-of-frame step runs.
+    app.Extension<engine::InputSystem>();
+    shell->UpdateScreenSize();
     DesktopShell* raw = shell.get();
-    shell->inputTick_ = app.AddTick(engine::Phase::Input, engine::TickOrder::InputDevices, [raw] { raw->PumpEvents(); });
-    shell->renderTick_ = app.AddTick(engine::Phase::Render, engine::TickOrder::Present, [raw] { raw->Present(); });
+    shell->inputTick_ =
+        app.AddTick(engine::Phase::Input, engine::TickOrder::InputDevices, [raw] { raw->PumpEvents(); });
     return shell;
 }
 
 DesktopShell::~DesktopShell() {
     if (app_) {
         app_->RemoveTick(inputTick_);
-        app_->RemoveTick(renderTick_);
+        // The window goes with the shell; drawing carries on headless if the App outlives it.
+        if (auto* g = app_->FindExtension<engine::Graphics>()) g->UseNull(540, 960);
     }
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void DesktopShell::UpdateScreenSize() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    app_->Extension<engine::InputSystem>().SetScreenSize(pw, ph, ww, wh);
+}
+
 void DesktopShell::PumpEvents() {
+    auto& input = app_->Extension<engine::InputSystem>();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        input.HandleSdlEvent(e);
         if (e.type == SDL_QUIT) {
             app_->RaiseQuit();
         } else if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: app_->RaiseFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: app_->RaiseFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: app_->RaisePause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: app_->RaisePause(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app_->RaiseFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    app_->RaiseFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    app_->RaisePause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    app_->RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdateScreenSize();
+                    break;
+                default:
+                    break;
             }
         }
     }
-}
-
-void DesktopShell::Present() {
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 0xF6, 0xE7, 0xD8, 0xFF);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
 }
 
 }  // namespace app

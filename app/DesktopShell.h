@@ -1,10 +1,11 @@
 #pragma once
-// The desktop window: turns SDL window events into the App's lifecycle events.
+// The desktop window: an OpenGL ES window that the App's Graphics draws into, and SDL window events
+// turned into the App's lifecycle events.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace engine {
 class App;
@@ -21,13 +22,11 @@ public:
 private:
     DesktopShell() = default;
     void PumpEvents();
-    void Present();
+    void UpdateScreenSize();
 
     engine::App* app_ = nullptr;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Window* window_ = nullptr;  // owned by the graphics backend
     std::uint64_t inputTick_ = 0;
-    std::uint64_t renderTick_ = 0;
 };
 
 }  // namespace app

@@ -6,7 +6,9 @@
 namespace app {
 
 std::string Usage() {
-    return "usage: pet [--headless] [--frames N] [--data-dir DIR] [--scene NAME]";
+    return "usage: pet [--headless] [--frames N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
+           "  --screenshot FILE  render offscreen (no window) and write the last frame as a PNG; "
+           "1 frame unless --frames says otherwise";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +42,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--scene");
             if (!v) return std::nullopt;
             o.scene = *v;
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

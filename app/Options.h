@@ -10,7 +10,7 @@ struct Options {
     int frames = -1;  // -1: until the window closes
     std::string dataDir;
     std::string scene;
-    std::string screenshot;
+    std::string screenshot;  // non-empty: render offscreen and write the last frame here
 };
 
 // Returns nullopt and fills error for unknown flags or bad values.

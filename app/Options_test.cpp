@@ -17,6 +17,8 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
     const std::vector<Case> cases = {
         {{"--headless", "--frames", "120"}, true, ""},
         {{"--data-dir", "/tmp/x", "--scene", "render-demo"}, true, ""},
+        {{"--screenshot", "out.png", "--frames", "60"}, true, ""},
+        {{"--screenshot"}, false, "needs a value"},
         {{"--frames"}, false, "needs a value"},
         {{"--frames", "-3"}, false, "whole number"},
         {{"--frames", "12x"}, false, "whole number"},

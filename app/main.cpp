@@ -1,18 +1,35 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/DesktopShell.h"
 #include "app/Options.h"
+#include "app/demos/Demos.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/async/Async.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Settings.h"
+#include "engine/data/StoreAutoSave.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "engine/scenes/Scenes.h"
+#include "engine/signals/Signals.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
+
+constexpr int kScreenWidth = 540;
+constexpr int kScreenHeight = 960;
 
 }  // namespace
 
@@ -30,21 +47,52 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 2;
     }
-    if (!options->scene.empty()) {
-        std::fprintf(stderr, "pet: no scene named \"%s\" is registered\n", options->scene.c_str());
+    app::RegisterDemoScenes();
+    if (!options->scene.empty() && !engine::SceneRegistry::IsRegistered(options->scene)) {
+        std::string known;
+        for (const auto& name : engine::SceneRegistry::Names()) known += (known.empty() ? "" : ", ") + name;
+        std::fprintf(stderr, "pet: no scene named \"%s\" is registered (known: %s)\n", options->scene.c_str(),
+                     known.c_str());
         return 2;
     }
+    const bool screenshot = !options->screenshot.empty();
+    if (screenshot && options->frames < 0) options->frames = 1;
+
+    // An explicit PET_ASSETS_DIR wins over the source tree the binary was built from.
+    if (const char* assets = std::getenv("PET_ASSETS_DIR"); !assets || !*assets)
+        engine::Shader::SetSourceDirectory(std::string(PET_ASSETS_DIR) + "/shaders");
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
     engine::App app;
+    // Engine services that tick are created up front, so their phase entries exist from the first frame.
+    app.Extension<engine::TaskScheduler>();
+    app.Extension<engine::TweenManager>();
+    app.Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
+
+    auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(options->dataDir));
+    auto store = std::make_shared<engine::KeyValueStore>(
+        engine::KeyValueStore::Open(std::filesystem::path(options->dataDir) / "pet.db"));
+    engine::StoreAutoSave autosave(app, *store);
+
+    engine::ProjectContext project;
+    auto& container = *project.GetContainer();
+    container.Install<engine::SignalBusInstaller>();
+    container.Bind<engine::Settings>().FromInstance(settings);
+    container.Bind<engine::KeyValueStore>().FromInstance(store);
+
     app.AddTick(engine::Phase::Input, engine::TickOrder::InputDevices - 1, [&app] {
         if (stopRequested) app.RaiseQuit();
     });
 
     std::unique_ptr<app::DesktopShell> shell;
-    if (!options->headless) {
+    if (screenshot) {
+        if (!app.Extension<engine::Graphics>().UseOffscreen(kScreenWidth, kScreenHeight, &error)) {
+            std::fprintf(stderr, "pet: cannot render offscreen (%s)\n", error.c_str());
+            return 1;
+        }
+    } else if (!options->headless) {
         shell = app::DesktopShell::Open(app, error);
         if (!shell) {
             std::fprintf(stderr, "pet: cannot open a display (%s); run without one with: pet --headless --frames N\n",
@@ -52,8 +100,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!options->headless && !screenshot)
+        engine::AudioSystem::Of(app).OpenDevice(engine::AudioSystem::DeviceKindFromName(
+            settings->GetString("audioDevice", "sdl"), engine::AudioDeviceKind::Sdl));
+    project.Start();
+    if (!options->scene.empty()) engine::SceneManager::Current().LoadSceneAsync(options->scene).Forget();
 
-    app.Run(options->frames, options->headless ? 1.0f / 60.0f : 0.0f);
+    app.Run(options->frames, options->headless || screenshot ? 1.0f / 60.0f : 0.0f);
+    int rc = 0;
+    if (screenshot && !app.Extension<engine::Graphics>().SaveScreenshot(options->screenshot)) {
+        std::fprintf(stderr, "pet: cannot write the screenshot to %s\n", options->screenshot.c_str());
+        rc = 1;
+    }
     app.RaiseQuit();  // a no-op when the window's close already raised it
-    return 0;
+    return rc;
 }

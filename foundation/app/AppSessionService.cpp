@@ -1,0 +1,92 @@
+#include "foundation/app/AppSessionService.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+
+namespace Services::AppSession {
+namespace {
+
+// Only instants a date-time can hold (years 1 to 9999) count as readable.
+std::optional<std::int64_t> ParseUnixMs(const std::string& text) {
+    constexpr std::int64_t kMin = -engine::DateTime::UnixEpochTicks / engine::DateTime::TicksPerMillisecond;
+    constexpr std::int64_t kMax = (engine::DateTime::MaxTicks - engine::DateTime::UnixEpochTicks) /
+                                  engine::DateTime::TicksPerMillisecond;
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < kMin || value > kMax) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+AppSessionService::~AppSessionService() {
+    if (!_isBootstrapped || !_signalBus) return;
+    _signalBus->TryUnsubscribe<AppState::AppQuitSignal>(this, &AppSessionService::HandleQuit);
+    _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
+                                                               &AppSessionService::HandleAppStateChange);
+}
+
+void AppSessionService::Inject(engine::Injector& in) {
+    in.Resolve(_signalBus);
+    in.Resolve(_store);
+    if (in.TryResolve(_clock)) return;
+    if (auto* app = engine::App::TryCurrent())
+        _clock = app->ClockPtr();
+    else
+        _clock = std::make_shared<engine::SystemClock>();
+}
+
+void AppSessionService::Bootstrap() {
+    if (_isBootstrapped) return;
+    _isBootstrapped = true;
+    if (!_isQuitTimeRead) ReadStoredQuitTime();
+    _signalBus->Subscribe<AppState::AppQuitSignal>(this, &AppSessionService::HandleQuit);
+    _signalBus->Subscribe<AppState::AppStateChangeSignal>(this, &AppSessionService::HandleAppStateChange);
+    const std::int32_t number = _store->GetInt(SESSION_NUMBER, 0);
+    if (number < std::numeric_limits<std::int32_t>::max()) _store->SetInt(SESSION_NUMBER, number + 1);
+}
+
+engine::DateTime AppSessionService::GetLastSessionQuitTime() {
+    if (!_isQuitTimeRead) ReadStoredQuitTime();
+    if (_lastSessionQuitTime) return *_lastSessionQuitTime;
+    return engine::DateTime::Now(*_clock);
+}
+
+int AppSessionService::GetSessionNumber() const {
+    return _store->GetInt(SESSION_NUMBER, 0);
+}
+
+void AppSessionService::ReadStoredQuitTime() {
+    _isQuitTimeRead = true;
+    const std::string text = _store->GetString(TIME_ON_QUIT, "");
+    if (text.empty()) return;
+    const auto unixMs = ParseUnixMs(text);
+    if (!unixMs) {
+        engine::Log::Warning("Stored app quit time \"{}\" is unreadable; the last session counts as left now",
+                             text);
+        return;
+    }
+    _lastSessionQuitTime =
+        engine::DateTime::FromUnixMs(*unixMs, engine::DateTimeKind::Utc).ToLocalTime(*_clock);
+}
+
+void AppSessionService::WriteQuitTime() {
+    _store->SetString(TIME_ON_QUIT, std::to_string(_clock->UtcNowUnixMs()));
+}
+
+void AppSessionService::HandleQuit(const AppState::AppQuitSignal&) {
+    WriteQuitTime();
+}
+
+void AppSessionService::HandleAppStateChange(const AppState::AppStateChangeSignal&) {
+    WriteQuitTime();
+}
+
+}  // namespace Services::AppSession

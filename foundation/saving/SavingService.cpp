@@ -1,0 +1,137 @@
+#include "foundation/saving/SavingService.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/data/Json.h"
+#include "foundation/saving/SaveBackup.h"
+
+namespace Services::Saving {
+
+SavingService::~SavingService() {
+    if (isBootstrapComplete && _signalBus)
+        _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
+                                                                   &SavingService::HandleAppStateChanged);
+}
+
+void SavingService::Inject(engine::Injector& in) {
+    in.Resolve(_signalBus);
+    in.Resolve(_store);
+    in.ResolveId(_types, kTypeRegistryId);
+    if (in.TryResolve(_clock)) return;
+    if (auto* app = engine::App::TryCurrent())
+        _clock = app->ClockPtr();
+    else
+        _clock = std::make_shared<engine::SystemClock>();
+}
+
+void SavingService::Bootstrap() {
+    if (isBootstrapComplete) return;
+    _signalBus->Subscribe<AppState::AppStateChangeSignal>(this, &SavingService::HandleAppStateChanged);
+    isBootstrapComplete = true;
+    items.clear();
+    persistantJsons =
+        std::make_unique<Utils::Persistent::PersistentStringDictionary>(_store, std::string(kPackagesPrefix));
+    Load();
+}
+
+std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::string& packageKey,
+                                                                   const SavePackageType& type) {
+    if (!isBootstrapComplete) Bootstrap();
+    Package* package = Find(packageKey);
+    if (!package) {
+        auto container = type.create();
+        items.emplace_back(packageKey, Package{container, std::nullopt, {}});
+        return container;
+    }
+    if (package->container) {
+        if (package->container->GetItemType() == type.itemType) return package->container;
+        // The first owner keeps the saved container; this one gets a container of its own that is not saved.
+        engine::Log::Error("Error key: {}:the package is taken as \"{}\", not \"{}\"", packageKey,
+                           package->container->GetTag(), type.tag);
+        return type.create();
+    }
+    if (package->stored) {
+        try {
+            package->container = type.read(*package->stored, Context());
+        } catch (const std::exception& e) {
+            engine::Log::Error("Error key: {}:{}", packageKey, e.what());
+            KeepUnreadable(packageKey, package->storedText);
+        }
+        package->stored.reset();
+        package->storedText.clear();
+        if (package->container) return package->container;
+    }
+    package->container = type.create();
+    return package->container;
+}
+
+void SavingService::Save() {
+    if (!isBootstrapComplete) Bootstrap();
+    const auto context = Context();
+    for (const auto& [key, package] : items) {
+        // A package nobody asked for this run keeps its stored text as it is.
+        if (!package.container) continue;
+        std::string text;
+        try {
+            text = package.container->Write(context).dump();
+        } catch (const std::exception& e) {
+            engine::Log::Warning("Saved package \"{}\" could not be written and keeps its previous text: {}",
+                                 key, e.what());
+            continue;
+        }
+        persistantJsons->Set(key, std::move(text));
+    }
+    _store->Save();
+}
+
+void SavingService::Load() {
+    std::vector<std::pair<std::string, Package>> loaded;
+    for (auto& [key, text] : persistantJsons->ToDictionary()) {
+        // The key list always starts with an empty key; it names no package.
+        if (key.empty() && text.empty()) continue;
+        bool seen = false;
+        for (const auto& entry : loaded) seen = seen || entry.first == key;
+        if (seen) continue;
+
+        Package package;
+        if (text.empty()) {
+            engine::Log::Warning("Saved package \"{}\" has no stored text; it starts empty", key);
+        } else {
+            std::string error;
+            auto json = engine::Json::TryParse(text, &error);
+            if (json && json->is_object()) {
+                package.stored = std::move(json);
+                package.storedText = std::move(text);
+            } else {
+                engine::Log::Warning("Saved package \"{}\" is not readable: {}", key,
+                                     json ? std::string("not a JSON object") : error);
+                KeepUnreadable(key, text);
+            }
+        }
+        loaded.emplace_back(std::move(key), std::move(package));
+    }
+    items = std::move(loaded);
+}
+
+void SavingService::HandleAppStateChanged(const AppState::AppStateChangeSignal& signal) {
+    if (!signal.HasFocus) Save();
+}
+
+SavingService::Package* SavingService::Find(const std::string& packageKey) {
+    for (auto& [key, package] : items)
+        if (key == packageKey) return &package;
+    return nullptr;
+}
+
+SaveJsonContext SavingService::Context() const {
+    return SaveJsonContext{*_types, *_clock};
+}
+
+void SavingService::KeepUnreadable(const std::string& packageKey, std::string_view text) {
+    const std::string backupKey =
+        SaveBackup::Keep(*_store, std::string(kPackagesPrefix) + "/" + packageKey, text);
+    engine::Log::Warning("The unreadable text of saved package \"{}\" is kept under \"{}\"", packageKey,
+                         backupKey);
+}
+
+}  // namespace Services::Saving
