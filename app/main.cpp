@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DesktopShell.h"
+#include "app/GameComposition.h"
 #include "app/Options.h"
 #include "app/demos/Demos.h"
 #include "engine/assets/AssetCatalog.h"
@@ -17,6 +18,7 @@
 #include "engine/data/Settings.h"
 #include "engine/data/StoreAutoSave.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 #include "engine/scenes/Scenes.h"
@@ -59,13 +61,24 @@ int main(int argc, char** argv) {
     if (screenshot && options->frames < 0) options->frames = 1;
 
     // An explicit PET_ASSETS_DIR wins over the source tree the binary was built from.
-    if (const char* assets = std::getenv("PET_ASSETS_DIR"); !assets || !*assets)
+    std::string assetsDir = PET_ASSETS_DIR;
+    if (const char* assets = std::getenv("PET_ASSETS_DIR"); assets && *assets)
+        assetsDir = assets;
+    else
         engine::Shader::SetSourceDirectory(std::string(PET_ASSETS_DIR) + "/shaders");
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    engine::App app;
+    // Headless and screenshot runs step a clock of their own, so that what waits on real time (the
+    // simulated ads SDK, say) takes the same frames on every machine.
+    engine::AppOptions appOptions;
+    if (options->headless || screenshot) {
+        const engine::SystemClock system;
+        appOptions.clock =
+            std::make_shared<engine::FakeClock>(system.UtcNowUnixMs(), system.LocalOffsetMinutes());
+    }
+    engine::App app(appOptions);
     // Engine services that tick are created up front, so their phase entries exist from the first frame.
     app.Extension<engine::TaskScheduler>();
     app.Extension<engine::TweenManager>();
@@ -77,10 +90,20 @@ int main(int argc, char** argv) {
     engine::StoreAutoSave autosave(app, *store);
 
     engine::ProjectContext project;
-    auto& container = *project.GetContainer();
-    container.Install<engine::SignalBusInstaller>();
-    container.Bind<engine::Settings>().FromInstance(settings);
-    container.Bind<engine::KeyValueStore>().FromInstance(store);
+    if (options->scene.empty()) {
+        engine::DesktopPlatformOptions platformOptions;
+        platformOptions.dataDirectory = options->dataDir;
+        platformOptions.localizationDirectory = std::filesystem::path(assetsDir) / "localization";
+        platformOptions.clock = app.ClockPtr();
+        auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
+        platform.AttachTo(app);
+        app::ComposeGame(project, {store, settings, std::move(platform), assetsDir});
+    } else {
+        auto& container = *project.GetContainer();
+        container.Install<engine::SignalBusInstaller>();
+        container.Bind<engine::Settings>().FromInstance(settings);
+        container.Bind<engine::KeyValueStore>().FromInstance(store);
+    }
 
     app.AddTick(engine::Phase::Input, engine::TickOrder::InputDevices - 1, [&app] {
         if (stopRequested) app.RaiseQuit();
@@ -95,7 +118,8 @@ int main(int argc, char** argv) {
     } else if (!options->headless) {
         shell = app::DesktopShell::Open(app, error);
         if (!shell) {
-            std::fprintf(stderr, "pet: cannot open a display (%s); run without one with: pet --headless --frames N\n",
+            std::fprintf(stderr,
+                         "pet: cannot open a display (%s); run without one with: pet --headless --frames N\n",
                          error.c_str());
             return 1;
         }

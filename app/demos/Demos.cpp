@@ -1,12 +1,14 @@
 #include "app/demos/Demos.h"
 
 #include "app/demos/RenderDemo.h"
+#include "app/demos/UiDemo.h"
 #include "engine/scenes/SceneRegistry.h"
 
 namespace app {
 
 void RegisterDemoScenes() {
     engine::SceneRegistry::Register("render-demo", [](engine::SceneBuildContext&) { BuildRenderDemo(); });
+    engine::SceneRegistry::Register("ui-demo", [](engine::SceneBuildContext&) { BuildUiDemo(); });
 }
 
 }  // namespace app

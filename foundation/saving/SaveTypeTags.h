@@ -40,4 +40,16 @@ inline constexpr std::string_view IPropertyModifier = "IPropertyModifier";
 inline constexpr std::string_view FoodRecord = "FoodRecord";
 inline constexpr std::string_view SoapRecord = "SoapRecord";
 
+// The pet's needs: the kinds under AbstractProperty and IPropertyModifier.
+inline constexpr std::string_view MoodProperty = "MoodProperty";
+inline constexpr std::string_view SatietyProperty = "SatietyProperty";
+inline constexpr std::string_view CleaningProperty = "CleaningProperty";
+inline constexpr std::string_view EnergyProperty = "EnergyProperty";
+inline constexpr std::string_view WashingProperty = "WashingProperty";
+inline constexpr std::string_view ContinuousMoodModifier = "ContinuousMoodModifier";
+inline constexpr std::string_view ContinuousSatietyModifier = "ContinuousSatietyModifier";
+inline constexpr std::string_view ContinuousCleaningModifier = "ContinuousCleaningModifier";
+inline constexpr std::string_view ContinuousEnergyModifier = "ContinuousEnergyModifier";
+inline constexpr std::string_view ContinuousWashingModifier = "ContinuousWashingModifier";
+
 }  // namespace Services::Saving::SaveTypeTags

@@ -1,0 +1,9 @@
+#include "ads/offers/OffersService.h"
+
+namespace Services::Offers {
+
+engine::Task<> OffersService::Bootstrap() {
+    co_return;
+}
+
+}  // namespace Services::Offers

@@ -1,0 +1,15 @@
+#include "ads/offers/OffersServiceInstaller.h"
+
+#include "ads/offers/OffersService.h"
+
+namespace Services::Offers {
+
+void OffersServiceInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<IOffersService>()
+        .FromSubContainerResolve(
+            [](engine::Container& sub) { sub.Bind<IOffersService>().To<OffersService>().AsSingle(); })
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace Services::Offers

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/async/Task.h"
+
+namespace Services::Ads {
+
+class IAdsService {
+public:
+    virtual ~IAdsService() = default;
+
+    // Completes when the ad-mediation adapter has initialised.
+    virtual engine::Task<> PreBootstrap() = 0;
+    // Reads the ads settings from the remote configuration.
+    virtual void Bootstrap() = 0;
+};
+
+}  // namespace Services::Ads

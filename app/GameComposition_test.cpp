@@ -1,0 +1,156 @@
+#include "app/GameComposition.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Settings.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/scenes/SceneRegistry.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/testing/TestApp.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
+#include "foundation/bootstrap/AppBootstrappedSignal.h"
+#include "foundation/bootstrap/AppLoadingProgressSignal.h"
+#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "foundation/navigation/NavigatorsIds.h"
+#include "foundation/navigation/QueueNavigator.h"
+#include "foundation/navigation/StackNavigator.h"
+#include "home/scenes/NewQuorbelineScene.h"
+#include "ui/screens/bootstrap/BootstrapUIScreen.h"
+#include "ui/screens/main/MainScreen.h"
+
+namespace app {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// The whole game, headless on the test clock, with a journal of the start-up signals.
+class GameCompositionTest : public ::testing::Test {
+protected:
+    void Compose() {
+        const auto dataDir = std::filesystem::path(::testing::TempDir()) / "composition-test";
+        std::filesystem::create_directories(dataDir);
+        auto settings = std::make_shared<engine::Settings>();
+        auto store = std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
+        engine::DesktopPlatformOptions platformOptions;
+        platformOptions.dataDirectory = dataDir;
+        platformOptions.localizationDirectory = std::filesystem::path(PET_ASSETS_DIR) / "localization";
+        platformOptions.clock = app.app().ClockPtr();
+        auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
+        platform.AttachTo(app.app());
+        ComposeGame(project, {store, settings, std::move(platform), PET_ASSETS_DIR});
+
+        auto& c = *project.GetContainer();
+        auto bus = c.Resolve<engine::SignalBus>();
+        bus->Subscribe<Services::Bootstrap::AppLoadingProgressSignal>(
+            [this](const Services::Bootstrap::AppLoadingProgressSignal& s) {
+                journal.push_back(std::to_string(s.progress).substr(0, 4));
+            });
+        bus->Subscribe<Services::Bootstrap::AppBootstrappedSignal>(
+            [this] { journal.push_back("app bootstrapped"); });
+        bus->Subscribe<Game::Services::Bootstrap::GameBootstrappedSignal>(
+            [this] { journal.push_back("game bootstrapped"); });
+        bus->Subscribe<Services::StartScreens::MainGameStateAppliedSignal>(
+            [this] { journal.push_back("main game state applied"); });
+        screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
+        alerts = c.Resolve<Navigation::QueueNavigator>(Navigation::NavigatorsIds::RootAlerts);
+    }
+    void FramesUntil(const std::string& line, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && (journal.empty() || journal.back() != line); ++i) app.Frame();
+    }
+
+    engine::testing::TestApp app;
+    engine::ProjectContext project;
+    Journal journal;
+    std::shared_ptr<Navigation::StackNavigator> screens;
+    std::shared_ptr<Navigation::QueueNavigator> alerts;
+};
+
+TEST_F(GameCompositionTest, StartsThroughTheBootstrapIntoTheHomeSceneWithTheMainScreen) {
+    engine::Log::Capture log;
+    Compose();
+    project.Start();
+    app.Frame();
+    EXPECT_NE(dynamic_cast<UI::Root::ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen*>(
+                  screens->GetCurrent()),
+              nullptr);
+    EXPECT_NE(engine::GameObject::Find("BootstrapCanvas"), nullptr);
+
+    FramesUntil("main game state applied");
+    EXPECT_EQ(journal, (Journal{"0.30", "0.50", "0.70", "0.90", "0.99", "app bootstrapped",
+                                "game bootstrapped", "main game state applied"}));
+    ASSERT_EQ(screens->GetStackSize(), 1);
+    EXPECT_NE(dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::MainScreen*>(screens->GetCurrent()),
+              nullptr);
+    EXPECT_EQ(alerts->GetQueueSize(), 0);
+    EXPECT_TRUE(engine::SceneManager::Current().IsLoaded(std::string(Game::Home::kNewQuorbelineSceneName)));
+    EXPECT_EQ(engine::GameObject::Find("BootstrapCanvas"), nullptr)
+        << "the home scene replaced the bootstrap scene";
+    EXPECT_NE(engine::GameObject::Find("Quorbeline"), nullptr);
+    auto& scenes = engine::SceneManager::Current();
+    auto home = scenes.GetSceneContainer(scenes.GetScene(std::string(Game::Home::kNewQuorbelineSceneName)));
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(home->TryResolve<engine::Camera>("GameplayCamera"), nullptr)
+        << "the scene-level installers ran";
+    EXPECT_NE(home->TryResolve<engine::EventSystem>(), nullptr);
+    EXPECT_EQ(log.Count("error"), 0) << log.All();
+}
+
+TEST_F(GameCompositionTest, AStepThatFailsLeavesAMessageNamingItAndTheAppRunning) {
+    engine::Log::Capture log;
+    Compose();
+    engine::SceneRegistry::Unregister(std::string(Game::Home::kNewQuorbelineSceneName));
+    project.Start();
+    FramesUntil("game bootstrapped");
+    app.Frames(10);
+    EXPECT_EQ(journal.back(), "game bootstrapped") << "the main game state was never applied";
+    engine::GameObject* error = engine::GameObject::Find("Error");
+    ASSERT_NE(error, nullptr) << "the bootstrap scene is still there";
+    const std::string text = error->GetComponent<engine::Text>()->GetText();
+    EXPECT_NE(text.find("could not start"), std::string::npos) << text;
+    EXPECT_NE(text.find("ShowEntryScene"), std::string::npos) << text;
+    EXPECT_TRUE(log.Contains("ShowEntryScene")) << log.All();
+}
+
+TEST(PetBinaryTest, ScreenshotsShowTheBootstrapScreenFirstAndTheHomeSceneLater) {
+    const std::string pet = PET_PET_BINARY;
+    struct Shot {
+        int frames;
+        engine::Color corner;
+    };
+    // The splash background first; the home camera's background once the home scene is up.
+    for (const Shot& shot : std::vector<Shot>{{1, engine::Color(0.98f, 0.86f, 0.78f)},
+                                              {300, engine::Color(0.8f, 0.9f, 0.84f)}}) {
+        SCOPED_TRACE(shot.frames);
+        const std::string png = ::testing::TempDir() + "pet-boot-" + std::to_string(shot.frames) + ".png";
+        const std::string dir = ::testing::TempDir() + "pet-boot-data-" + std::to_string(shot.frames);
+        std::remove(png.c_str());
+        std::filesystem::remove_all(dir);
+        const std::string cmd =
+            pet + " --screenshot " + png + " --frames " + std::to_string(shot.frames) + " --data-dir " + dir;
+        ASSERT_EQ(std::system((cmd + " 2>/dev/null >/dev/null").c_str()), 0) << cmd;
+        auto image = engine::Texture2D::LoadFromFile(png);
+        ASSERT_TRUE(image);
+        const engine::Color corner = image->GetPixel(3, image->Height() - 4);
+        EXPECT_NEAR(corner.r, shot.corner.r, 0.03f);
+        EXPECT_NEAR(corner.g, shot.corner.g, 0.03f);
+        EXPECT_NEAR(corner.b, shot.corner.b, 0.03f);
+    }
+}
+
+}  // namespace
+}  // namespace app

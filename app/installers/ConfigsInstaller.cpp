@@ -1,0 +1,34 @@
+#include "app/installers/ConfigsInstaller.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/data/Settings.h"
+#include "pet/food/FoodConfigSet.h"
+#include "pet/washing/SoapConfigSet.h"
+#include "sdk/config/RemoteConfigDefaults.h"
+#include "sdk/config/assets/AdsConfig.h"
+#include "sdk/config/assets/AnalyticsConfig.h"
+#include "sdk/config/assets/MiniGamesScenesConfig.h"
+
+namespace app {
+
+void ConfigsInstaller::InstallBindings(engine::Container& container) {
+    const auto settings = container.Resolve<engine::Settings>();
+    container.Bind<Configs::AdsConfig>().FromInstance(
+        std::make_shared<Configs::AdsConfig>(Configs::AdsConfig::FromSettings(*settings)));
+    container.Bind<Configs::AnalyticsConfig>().FromInstance(
+        std::make_shared<Configs::AnalyticsConfig>(Configs::AnalyticsConfig::FromSettings(*settings)));
+    using Configs::RemoteConfig::RemoteConfigDefaults;
+    container.Bind<RemoteConfigDefaults>().FromInstance(std::make_shared<RemoteConfigDefaults>(
+        RemoteConfigDefaults::Load(_assetsDir / std::string(RemoteConfigDefaults::kAssetPath))));
+    container.Bind<Game::Services::Food::FoodConfigSet>().FromInstance(
+        std::make_shared<Game::Services::Food::FoodConfigSet>());
+    container.Bind<Game::Services::Washing::SoapConfigSet>().FromInstance(
+        std::make_shared<Game::Services::Washing::SoapConfigSet>());
+    container.Bind<Configs::MiniGamesScenesConfig>().FromInstance(
+        std::make_shared<Configs::MiniGamesScenesConfig>(Configs::MiniGamesScenesConfig::Load(
+            _assetsDir / std::string(Configs::MiniGamesScenesConfig::kAssetPath))));
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#include "app/installers/LevelsRewardsServiceInstaller.h"
+
+#include "customization/presenter/PresenterScreenPresenter.h"
+#include "progression/levelrewards/LevelsRewardsService.h"
+
+namespace app {
+
+void LevelsRewardsServiceInstaller::InstallBindings(engine::Container& container) {
+    using Game::Services::LevelsRewards::ILevelsRewardsService;
+    container.Bind<ILevelsRewardsService>()
+        .To<Game::Services::LevelsRewards::LevelsRewardsService>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<Game::Services::Customization::PresenterScreenPresenter>().AsSingle().NonLazy();
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include "app/installers/RemoteConfigServiceInstaller.h"
+
+#include "sdk/config/RemoteConfigService.h"
+
+namespace app {
+
+void RemoteConfigServiceInstaller::InstallBindings(engine::Container& container) {
+    using Services::RemoteConfig::IRemoteConfigService;
+    using Services::RemoteConfig::RemoteConfigService;
+    container.Bind<IRemoteConfigService, RemoteConfigService>().To<RemoteConfigService>().AsSingle();
+}
+
+}  // namespace app

@@ -1,0 +1,118 @@
+// The UI kit on a canvas of 2,000 elements (400 rows of a background, an icon, a label and a value,
+// laid out by nested layout groups): the layout pass, the draw-list build, and whole headless frames.
+// Also the text path's choice: glyphs from the atlas versus rasterising each new string whole.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
+#include "engine/testing/TestApp.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+using namespace engine;
+
+struct BigCanvas {
+    Canvas* canvas = nullptr;
+    Text* firstValue = nullptr;
+
+    BigCanvas() {
+        App::Current().Extension<Graphics>().UseNull(1080, 1920);
+        canvas = UiFactory::CreateCanvas("Canvas", 0, {1080, 1920}, 0);
+        RectTransform* list = UiFactory::CreateRect("List", canvas->GetTransform());
+        list->SetAnchors({0, 1}, {1, 1});
+        list->SetPivot({0.5f, 1});
+        auto* column = list->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+        column->SetChildControlWidth(true);
+        column->SetChildForceExpandHeight(false);
+        column->SetSpacing(4);
+        list->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+            ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 400; ++i) {
+            Image* row = UiFactory::CreateImage("Row", list->GetTransform(), Color::White(),
+                                                UiSprites::RoundedRect(16));
+            row->GetRectTransform()->SetSizeDelta({0, 80});
+            auto* h = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+            h->SetPadding({12, 12, 8, 8});
+            h->SetSpacing(12);
+            h->SetChildControlWidth(true);
+            h->SetChildControlHeight(true);
+            h->SetChildForceExpandWidth(false);
+            Image* icon =
+                UiFactory::CreateImage("Icon", row->GetTransform(), Color::Red(), UiSprites::Circle(64));
+            icon->GetGameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(64);
+            Text* name = UiFactory::CreateText("Name", row->GetTransform(), "Item " + std::to_string(i), 32,
+                                               Color::Black(), TextAnchor::MiddleLeft);
+            name->GetGameObject()->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
+            Text* value = UiFactory::CreateText("Value", row->GetTransform(), TextFormat::Thousands(i * 1234),
+                                                32, Color::Gray(), TextAnchor::MiddleRight);
+            if (!firstValue) firstValue = value;
+        }
+        UiSystem::Current().UpdateCanvases();
+        canvas->Batcher().Build(*canvas);
+    }
+};
+
+void BM_UiLayout2000(benchmark::State& state) {
+    testing::TestApp t;
+    BigCanvas scene;
+    for (auto _ : state) UiSystem::Current().UpdateCanvases();
+    state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_UiLayout2000)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: nothing changed since the last build; 1: one label changes every build (its geometry rebuilt).
+void BM_UiDrawList2000(benchmark::State& state) {
+    testing::TestApp t;
+    BigCanvas scene;
+    int n = 0;
+    for (auto _ : state) {
+        if (state.range(0)) scene.firstValue->SetText(std::to_string(++n));
+        scene.canvas->Batcher().Build(*scene.canvas);
+        benchmark::DoNotOptimize(scene.canvas->Batcher().Positions().data());
+    }
+    state.SetItemsProcessed(state.iterations() * scene.canvas->Batcher().ElementCount());
+    state.SetLabel(std::to_string(scene.canvas->Batcher().Batches().size()) + " batches, " +
+                   std::to_string(scene.canvas->Batcher().Positions().size()) + " vertices");
+}
+BENCHMARK(BM_UiDrawList2000)->Arg(0)->Arg(1)->ArgName("changing")->Unit(benchmark::kMicrosecond);
+
+// A whole frame with the null renderer: two canvas updates (late update and render), the draw list and
+// the meshes handed to the backend.
+void BM_UiFrame2000(benchmark::State& state) {
+    testing::TestApp t;
+    BigCanvas scene;
+    t.Frame();
+    for (auto _ : state) t.Frame();
+}
+BENCHMARK(BM_UiFrame2000)->Unit(benchmark::kMicrosecond);
+
+// New strings (counters ticking) through the glyph atlas, laid out and meshed...
+void BM_TextNewStringAtlas(benchmark::State& state) {
+    testing::TestApp t;
+    App::Current().Extension<Graphics>().UseNull(1080, 1920);
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {1080, 1920}, 0);
+    Text* text = UiFactory::CreateText("Counter", canvas->GetTransform(), "", 40, Color::Black());
+    int n = 0;
+    for (auto _ : state) {
+        text->SetText("Coins " + TextFormat::Thousands(++n * 7));
+        benchmark::DoNotOptimize(&text->GetGeometry({-200, -30, 400, 60}, 1));
+    }
+}
+BENCHMARK(BM_TextNewStringAtlas)->Unit(benchmark::kMicrosecond);
+
+// ...against rasterising each new string into its own texture.
+void BM_TextNewStringRaster(benchmark::State& state) {
+    auto font = Font::Default();
+    int n = 0;
+    for (auto _ : state) {
+        auto raster = font->Rasterize("Coins " + TextFormat::Thousands(++n * 7), 40);
+        benchmark::DoNotOptimize(raster.image.get());
+    }
+}
+BENCHMARK(BM_TextNewStringRaster)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "engine/di/Injector.h"
+#include "engine/signals/SignalBus.h"
+#include "progression/levelrewards/ILevelsRewardsService.h"
+
+namespace Game::Services::Customization {
+
+// Presents the rewards queued by level-ups. There is no presenter screen yet, so presenting only
+// reports it closed.
+class PresenterScreenPresenter final {
+public:
+    void Inject(engine::Injector& in);
+    void Present();
+
+private:
+    std::shared_ptr<engine::SignalBus> _signalBus;
+    std::shared_ptr<LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
+};
+
+}  // namespace Game::Services::Customization

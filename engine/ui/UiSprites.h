@@ -1,0 +1,17 @@
+#pragma once
+// Generated sprites for UI until art exists: a white rounded rectangle for nine-slicing (panels,
+// buttons, bar frames) and a white circle. Tint them with the graphic's colour. Made once per size.
+#include <memory>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class UiSprites {
+public:
+    // A (2 * radius + 2) pixel square with the border at the radius; draw it Sliced.
+    static std::shared_ptr<Sprite> RoundedRect(int radius);
+    static std::shared_ptr<Sprite> Circle(int diameter);
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+
+namespace Services::Notifications {
+
+// Binds the notification service to its interface and itself, made on first use.
+class NotificationServiceInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
+}  // namespace Services::Notifications

@@ -1,0 +1,20 @@
+#include "foundation/app/startscreens/StartScreensOrderingServiceInstaller.h"
+
+#include "engine/signals/Signals.h"
+#include "foundation/app/startscreens/DailyRewardClosedSignal.h"
+#include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
+#include "foundation/app/startscreens/OfflineXPClosedSignal.h"
+#include "foundation/app/startscreens/PresenterClosedSignal.h"
+#include "foundation/app/startscreens/StartScreensOrderingService.h"
+
+namespace Services::StartScreens {
+
+void StartScreensOrderingServiceInstaller::InstallBindings(engine::Container& container) {
+    container.DeclareSignal<MainGameStateAppliedSignal>();
+    container.DeclareSignal<DailyRewardClosedSignal>();
+    container.DeclareSignal<OfflineXPClosedSignal>();
+    container.DeclareSignal<PresenterClosedSignal>();
+    container.Bind<IStartScreensOrderingService>().To<StartScreensOrderingService>().AsSingle().NonLazy();
+}
+
+}  // namespace Services::StartScreens

@@ -1,0 +1,16 @@
+#include "foundation/bootstrap/scene/EventSystemInstaller.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/di/DiError.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Services::Bootstrap {
+
+void EventSystemInstaller::InstallBindings(engine::Container& container) {
+    auto* eventSystem = GetComponent<engine::EventSystem>();
+    if (!eventSystem)
+        throw engine::DiError("EventSystemInstaller: the installer's object has no event system");
+    container.Bind<engine::EventSystem>().FromWeak(engine::Ref<engine::EventSystem>(eventSystem).Weak());
+}
+
+}  // namespace Services::Bootstrap

@@ -1,0 +1,16 @@
+#pragma once
+// A scene installer on the scene's input event system's object: binds that event system for the scene's
+// objects.
+#include "engine/core/Component.h"
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+
+namespace Services::Bootstrap {
+
+class EventSystemInstaller final : public engine::Component, public engine::Installer {
+public:
+    // Throws engine::DiError when its object has no event system.
+    void InstallBindings(engine::Container& container) override;
+};
+
+}  // namespace Services::Bootstrap

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <utility>
+
+namespace Services::Assets {
+
+// An asset by its catalog address. Containers are kept per reference object, not per address: two
+// references to one asset have two containers.
+class AssetReference {
+public:
+    explicit AssetReference(std::string address) : _address(std::move(address)) {}
+    virtual ~AssetReference() = default;
+
+    const std::string& Address() const { return _address; }
+
+private:
+    std::string _address;
+};
+
+}  // namespace Services::Assets

@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "foundation/navigation/ScreenTemplate.h"
+
+namespace Navigation {
+
+struct StackNavigatorSettings {
+    std::vector<ScreenTemplate> templates;  // searched in order for the first that has the screen asked for
+};
+
+}  // namespace Navigation

@@ -1,0 +1,13 @@
+#include "progression/dailyreward/DailyRewardServiceInstaller.h"
+
+#include "progression/dailyreward/DailyRewardPresenter.h"
+#include "progression/dailyreward/DailyRewardService.h"
+
+namespace Game::Services::DailyReward {
+
+void DailyRewardServiceInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<IDailyRewardService, DailyRewardService>().To<DailyRewardService>().AsSingle().NonLazy();
+    container.Bind<DailyRewardPresenter>().AsSingle().NonLazy();
+}
+
+}  // namespace Game::Services::DailyReward

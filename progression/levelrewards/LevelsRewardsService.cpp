@@ -1,0 +1,9 @@
+#include "progression/levelrewards/LevelsRewardsService.h"
+
+namespace Game::Services::LevelsRewards {
+
+engine::Task<> LevelsRewardsService::Bootstrap() {
+    co_return;
+}
+
+}  // namespace Game::Services::LevelsRewards

@@ -1,0 +1,19 @@
+#pragma once
+#include "progression/levelrewards/ILevelsRewardsService.h"
+
+namespace Game::Services::LevelsRewards {
+
+// No level rewards are configured yet: it starts at once and nothing is ever queued.
+class LevelsRewardsService final : public ILevelsRewardsService {
+public:
+    engine::Task<> Bootstrap() override;
+    const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>& RewardConfigsQueue()
+        const override {
+        return _rewardConfigsQueue;
+    }
+
+private:
+    std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> _rewardConfigsQueue;
+};
+
+}  // namespace Game::Services::LevelsRewards

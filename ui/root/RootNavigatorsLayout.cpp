@@ -1,0 +1,90 @@
+#include "ui/root/RootNavigatorsLayout.h"
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/loader/LoaderAlert.h"
+#include "ui/screens/bootstrap/BootstrapUIScreen.h"
+#include "ui/screens/main/MainScreen.h"
+
+namespace UI::Root {
+namespace {
+
+// Above the scenes' canvases (sorting order 0).
+constexpr int kRootCanvasSortingOrder = 10;
+
+template <class TScreen>
+engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->Stretch();
+    rect->GetGameObject()->AddComponent<TScreen>();
+    return rect;
+}
+
+engine::Prefab BootstrapScreenPrefab() {
+    // Transparent: the bootstrap scene's splash shows through.
+    return {"BootstrapUIScreen", [](engine::Transform* parent) {
+                return FullScreen<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
+                           "BootstrapUIScreen", parent)
+                    ->GetGameObject();
+            }};
+}
+
+engine::Prefab MainScreenPrefab() {
+    // Covers nothing yet: the home scene shows through.
+    return {"MainScreen", [](engine::Transform* parent) {
+                return FullScreen<ScreensNavigator::Screens::Main::MainScreen>("MainScreen", parent)
+                    ->GetGameObject();
+            }};
+}
+
+engine::Prefab LoaderAlertPrefab() {
+    return {"LoaderAlert", [](engine::Transform* parent) {
+                engine::RectTransform* rect = FullScreen<Loader::LoaderAlert>("LoaderAlert", parent);
+                rect->GetGameObject()->AddComponent<engine::Image>()->SetColor(
+                    engine::Color(0.1f, 0.05f, 0.15f, 0.45f));
+                engine::RectTransform* spinnerRect =
+                    engine::RectTransform::Create("Spinner", rect->GetTransform());
+                spinnerRect->SetSizeDelta({140, 140});
+                auto* spinner = spinnerRect->GetGameObject()->AddComponent<engine::Image>();
+                spinner->SetType(engine::ImageType::Filled);
+                spinner->SetFillMethod(engine::FillMethod::Radial360);
+                spinner->SetFillAmount(0.75f);
+                rect->GetGameObject()->GetComponent<Loader::LoaderAlert>()->spinnerImage = spinner;
+                return rect->GetGameObject();
+            }};
+}
+
+}  // namespace
+
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
+    Navigation::RootNavigatorsSettings settings;
+    settings.screens.templates = {
+        Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
+            BootstrapScreenPrefab()),
+        Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(MainScreenPrefab()),
+    };
+    settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
+    return settings;
+}
+
+void SetUpRootCanvas(engine::GameObject* navigatorsRoot) {
+    if (!navigatorsRoot) return;
+    engine::RectTransform::Ensure(navigatorsRoot);
+    auto* canvas = navigatorsRoot->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(kRootCanvasSortingOrder);
+    auto* scaler = navigatorsRoot->AddComponent<engine::CanvasScaler>();
+    scaler->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    engine::Transform* root = navigatorsRoot->GetTransform();
+    for (int i = 0; i < root->GetChildCount(); ++i)
+        engine::RectTransform::Ensure(root->GetChild(i)->GetGameObject())->Stretch();
+}
+
+}  // namespace UI::Root
