@@ -24,6 +24,7 @@
 #include "engine/scenes/Scenes.h"
 #include "engine/signals/Signals.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     app.Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
 
     auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(options->dataDir));
+    // A desktop window can stand in for a phone's screen size and safe area.
+    engine::Screen::ApplySimulationSetting(settings->GetString("screenSimulation"));
     auto store = std::make_shared<engine::KeyValueStore>(
         engine::KeyValueStore::Open(std::filesystem::path(options->dataDir) / "pet.db"));
     engine::StoreAutoSave autosave(app, *store);

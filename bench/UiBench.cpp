@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
 
@@ -20,6 +21,7 @@ struct BigCanvas {
     Text* firstValue = nullptr;
 
     BigCanvas() {
+        Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
         App::Current().Extension<Graphics>().UseNull(1080, 1920);
         canvas = UiFactory::CreateCanvas("Canvas", 0, {1080, 1920}, 0);
         RectTransform* list = UiFactory::CreateRect("List", canvas->GetTransform());
@@ -80,15 +82,24 @@ void BM_UiDrawList2000(benchmark::State& state) {
 }
 BENCHMARK(BM_UiDrawList2000)->Arg(0)->Arg(1)->ArgName("changing")->Unit(benchmark::kMicrosecond);
 
-// A whole frame with the null renderer: two canvas updates (late update and render), the draw list and
-// the meshes handed to the backend.
+// A whole frame: two canvas updates (late update and render), the draw list and the meshes handed to
+// the backend. Arg 0: the null renderer; 1: GL ES offscreen (software rasterised here), waiting for the
+// GPU at the end of each frame.
 void BM_UiFrame2000(benchmark::State& state) {
     testing::TestApp t;
     BigCanvas scene;
+    auto& g = t.app().Extension<Graphics>();
+    if (state.range(0) && !g.UseOffscreen(1080, 1920)) {
+        state.SkipWithError("no offscreen GL ES");
+        return;
+    }
     t.Frame();
-    for (auto _ : state) t.Frame();
+    for (auto _ : state) {
+        t.Frame();
+        g.Backend().Finish();
+    }
 }
-BENCHMARK(BM_UiFrame2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrame2000)->Arg(0)->Arg(1)->ArgName("gl")->Unit(benchmark::kMicrosecond);
 
 // New strings (counters ticking) through the glyph atlas, laid out and meshed...
 void BM_TextNewStringAtlas(benchmark::State& state) {

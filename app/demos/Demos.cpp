@@ -8,7 +8,8 @@ namespace app {
 
 void RegisterDemoScenes() {
     engine::SceneRegistry::Register("render-demo", [](engine::SceneBuildContext&) { BuildRenderDemo(); });
-    engine::SceneRegistry::Register("ui-demo", [](engine::SceneBuildContext&) { BuildUiDemo(); });
+    engine::SceneRegistry::Register("ui-demo",
+                                    [](engine::SceneBuildContext& c) { BuildUiDemo(&c.container); });
 }
 
 }  // namespace app

@@ -7,6 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Settings.h"
+#include "engine/di/Container.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -180,7 +182,10 @@ void BuildButton(RectTransform* panel) {
 
 }  // namespace
 
-void BuildUiDemo() {
+void BuildUiDemo(Container* container) {
+    if (container)
+        if (auto settings = container->TryResolve<Settings>())
+            Screen::ApplySimulationSetting(settings->GetString("screenSimulation"));
     Canvas* canvas = UiFactory::CreateCanvas("UiDemoCanvas", 0, {1080, 1920}, 0.5f);
     UiFactory::CreateEventSystem();
 

@@ -158,6 +158,7 @@ void Canvas::Render(Graphics& graphics) {
     const auto& batches = batcher_->Batches();
     if (batches.empty()) return;
     Camera* cam = GetEventCamera();
+    if (cam && !cam->IsActiveAndEnabled()) return;  // switched off with its camera
     const RenderTexture* target = cam ? cam->GetTargetTexture().get() : nullptr;
     const int tw = target ? target->Width() : graphics.ScreenWidth();
     const int th = target ? target->Height() : graphics.ScreenHeight();

@@ -5,7 +5,8 @@
 // (set by a CanvasScaler on the same object), and its children lay out in those units.
 //
 // A camera canvas finds its camera only through SetWorldCamera (the game binds its UI camera there);
-// without one it behaves as an overlay and logs a warning once. Canvases draw after every scene camera,
+// without one it behaves as an overlay and logs a warning once. While its camera is switched off it
+// neither draws nor catches pointers. Canvases draw after every scene camera,
 // in ascending sorting order; a canvas below another canvas is part of the top one. Pointer ray casts
 // need a GraphicRaycaster next to the canvas.
 #include <memory>

@@ -145,7 +145,6 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
         last.time = now;
         d.clickCount = last.count;
         d.clickTime = now;
-        d.lastPress = Ref<GameObject>(target);
         d.pointerPress = Ref<GameObject>(down);
         d.pointerClick = Ref<GameObject>(click);
         d.rawPointerPress = Ref<GameObject>(current);

@@ -319,6 +319,9 @@ TEST_F(EventSystemTest, CameraCanvasesAreHitThroughTheirCamera) {
     log.clear();
     Tap({50, 50});
     EXPECT_TRUE(log.empty()) << "left of the camera's viewport";
+    cam->SetEnabled(false);
+    Tap({250, 50});
+    EXPECT_TRUE(log.empty()) << "the camera is off";
 }
 
 TEST_F(EventSystemTest, MasksClipHitsToTheirRect) {

@@ -47,7 +47,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) return;
     Camera* cam = canvas->GetEventCamera();
-    if (cam && !cam->GetPixelRect().Contains(data.position)) return;
+    if (cam && (!cam->IsActiveAndEnabled() || !cam->GetPixelRect().Contains(data.position))) return;
     Vector2 point;
     if (!canvas->ScreenToCanvas(data.position, point)) return;
     std::vector<Rect> clips;

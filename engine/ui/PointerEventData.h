@@ -29,12 +29,11 @@ struct PointerEventData {
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
 
-    Ref<GameObject> pointerEnter;     // the object under the pointer
-    Ref<GameObject> pointerPress;     // the object that took the press (a pointer-down handler)
-    Ref<GameObject> rawPointerPress;  // what was under the pointer at the press
-    Ref<GameObject> pointerClick;     // the click handler found at the press
-    Ref<GameObject> pointerDrag;      // the drag handler found at the press
-    Ref<GameObject> lastPress;
+    Ref<GameObject> pointerEnter;          // the object under the pointer
+    Ref<GameObject> pointerPress;          // the object that took the press (a pointer-down handler)
+    Ref<GameObject> rawPointerPress;       // what was under the pointer at the press
+    Ref<GameObject> pointerClick;          // the click handler found at the press
+    Ref<GameObject> pointerDrag;           // the drag handler found at the press
     std::vector<Ref<GameObject>> hovered;  // pointerEnter and its parents
 
     bool eligibleForClick = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -286,6 +287,18 @@ TEST_F(RectLayoutTest, SafeAreaInsetsComeFromTheSimulatedPhoneScaledToTheWindow)
         EXPECT_FALSE(ScreenSimulation::Parse(bad)) << bad;
     EXPECT_EQ(Screen::Simulation(), std::nullopt);
     EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 540, 960)) << "no App: the default screen";
+
+    // The setting's text: a preset, a bad value (logged, ignored), nothing.
+    testing::TestApp fresh;
+    Log::Capture log;
+    Screen::ApplySimulationSetting("notched-phone");
+    ASSERT_TRUE(Screen::Simulation());
+    EXPECT_EQ(Screen::Simulation()->height, 2340);
+    Screen::ApplySimulationSetting("a phone please");
+    EXPECT_EQ(log.Count("warning"), 1);
+    EXPECT_TRUE(Screen::Simulation()) << "a bad value leaves the simulation as it was";
+    Screen::ApplySimulationSetting("");
+    EXPECT_FALSE(Screen::Simulation());
 }
 
 }  // namespace

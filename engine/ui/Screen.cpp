@@ -124,6 +124,24 @@ void Screen::Simulate(const ScreenSimulation& simulation) {
     if (auto* s = Settings()) s->simulation = simulation;
 }
 
+void Screen::ApplySimulationSetting(std::string_view text) {
+    if (text.empty()) {
+        StopSimulating();
+        return;
+    }
+    if (text == "notched-phone") {
+        Simulate(ScreenSimulation::NotchedPhone());
+        return;
+    }
+    if (auto sim = ScreenSimulation::Parse(text)) {
+        Simulate(*sim);
+        return;
+    }
+    Log::Warning(
+        "Screen: the screen simulation \"{}\" is not WIDTHxHEIGHT[@DPI][:LEFT,BOTTOM,RIGHT,TOP]; ignored",
+        text);
+}
+
 void Screen::StopSimulating() {
     if (auto* s = Settings()) s->simulation.reset();
 }

@@ -38,6 +38,9 @@ public:
     static Rect SafeArea();
 
     static void Simulate(const ScreenSimulation& simulation);
+    // The "screenSimulation" setting's text: empty stops simulating, "notched-phone" is that preset,
+    // anything else is read by ScreenSimulation::Parse; a value that does not parse is logged and ignored.
+    static void ApplySimulationSetting(std::string_view text);
     static void StopSimulating();
     static std::optional<ScreenSimulation> Simulation();
     // The density when no simulation runs; 0 reads it from the display (160 when there is none).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/testing/TestApp.h"
 #include "engine/tween/Tweens.h"
@@ -50,7 +51,9 @@ TEST(UiTweensTest, DriveUiPropertiesOfTheirTargets) {
     GameObject::Destroy(bar->GetGameObject());  // its tween dies with it; the label's runs on
     t.Seconds(1.5);
     EXPECT_EQ(label->GetAlpha(), 0.25f);
+    Log::Capture log;
     EXPECT_FALSE(Tweens::FillAmount(nullptr, 1, 1).IsActive()) << "no image, no tween";
+    EXPECT_EQ(log.Count("error"), 1);
 }
 
 }  // namespace
