@@ -1,4 +1,4 @@
-#include "home/commands/CheckPropertyLevel.h"
+#include "home/commands/gameplay/properties/CheckPropertyLevel.h"
 
 #include <memory>
 #include <string>

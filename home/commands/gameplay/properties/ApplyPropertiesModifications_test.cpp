@@ -1,4 +1,4 @@
-#include "home/commands/ApplyPropertiesModifications.h"
+#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
 
 #include <memory>
 #include <string>
