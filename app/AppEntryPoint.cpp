@@ -4,9 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "foundation/bootstrap/BootstrapFailedSignal.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "foundation/bootstrap/ReportBootstrapFailure.h"
 #include "home/commands/Command.h"
 #include "home/commands/gameplay/contexts/ApplyMainGameState.h"
 
@@ -43,9 +42,9 @@ engine::Task<> AppEntryPoint::Run() {
         co_await ShowEntryScene();
     } catch (const engine::OperationCanceledException&) {
         throw;  // the entry point is going away: nothing to report
-    } catch (const std::exception& e) {
-        engine::Log::Exception("entry point step ShowEntryScene", e);
-        _signalBus->Fire(Services::Bootstrap::BootstrapFailedSignal{"ShowEntryScene", e.what()});
+    } catch (...) {
+        Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "entry point", "ShowEntryScene",
+                                                    std::current_exception());
     }
 }
 

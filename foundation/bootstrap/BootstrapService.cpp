@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/AppLoadingProgressSignal.h"
-#include "foundation/bootstrap/BootstrapFailedSignal.h"
+#include "foundation/bootstrap/ReportBootstrapFailure.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "sdk/config/assets/AnalyticsConfig.h"
 #include "sdk/studio/Tirvel.h"
@@ -119,13 +119,8 @@ engine::Task<> BootstrapService::Run() {
         FireProgress(0.99f);
     } catch (const engine::OperationCanceledException&) {
         throw;  // the service is going away: nothing to report
-    } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("app bootstrap step ") + step, e);
-        _signalBus->Fire(BootstrapFailedSignal{step, e.what()});
-        co_return;
     } catch (...) {
-        engine::Log::UnknownException(std::string("app bootstrap step ") + step);
-        _signalBus->Fire(BootstrapFailedSignal{step, "unknown error"});
+        ReportBootstrapFailure(*_signalBus, "app bootstrap", step, std::current_exception());
         co_return;
     }
     _signalBus->Fire<AppBootstrappedSignal>();

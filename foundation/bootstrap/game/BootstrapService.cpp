@@ -3,10 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
-#include "foundation/bootstrap/BootstrapFailedSignal.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "foundation/bootstrap/ReportBootstrapFailure.h"
 
 namespace Game::Services::Bootstrap {
 
@@ -88,13 +87,8 @@ engine::Task<> BootstrapService::Run() {
         _crossPromoService->Bootstrap();
     } catch (const engine::OperationCanceledException&) {
         throw;  // the service is going away: nothing to report
-    } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("game bootstrap step ") + step, e);
-        _signalBus->Fire(::Services::Bootstrap::BootstrapFailedSignal{step, e.what()});
-        co_return;
     } catch (...) {
-        engine::Log::UnknownException(std::string("game bootstrap step ") + step);
-        _signalBus->Fire(::Services::Bootstrap::BootstrapFailedSignal{step, "unknown error"});
+        ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step, std::current_exception());
         co_return;
     }
     _signalBus->Fire<GameBootstrappedSignal>();
