@@ -28,8 +28,9 @@ using Soaps = std::shared_ptr<std::vector<SaveTest::SoapItem>>;
 constexpr const char* kFlag = "Migrations.ConcreteMigrations.Migration210422";
 
 std::string OldSaveFixture() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "testdata" /
-                     "OldSave.json");
+    // From the source tree, not __FILE__: a compiler cache may record that as a relative path.
+    std::ifstream in(std::filesystem::path(PET_ASSETS_DIR).parent_path() / "foundation" / "saving" /
+                     "testdata" / "OldSave.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
