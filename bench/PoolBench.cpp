@@ -72,7 +72,8 @@ class VariantSelector final : public Utils::Pools::IPoolObjectSelector<engine::R
 public:
     engine::Ref<Tile> Select(const std::vector<engine::Ref<Tile>>& instances, int instancesCount) override {
         for (int i = 0; i < instancesCount; ++i)
-            if (instances[static_cast<std::size_t>(i)]->variant == variant) return instances[static_cast<std::size_t>(i)];
+            if (instances[static_cast<std::size_t>(i)]->variant == variant)
+                return instances[static_cast<std::size_t>(i)];
         return {};
     }
     int variant = 0;
@@ -83,8 +84,8 @@ void BM_PoolSpawnDespawnWithSelector(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     std::vector<TileParams> params;
     for (int i = 0; i < size; ++i) params.push_back({i % 4});
-    TilePool pool(std::make_shared<TileCreator>(), std::make_shared<TileSpawner>(), std::make_shared<TileDespawner>(),
-                  {}, size, params);
+    TilePool pool(std::make_shared<TileCreator>(), std::make_shared<TileSpawner>(),
+                  std::make_shared<TileDespawner>(), {}, size, params);
     VariantSelector selector;
     std::vector<engine::Ref<Tile>> live;
     live.reserve(static_cast<std::size_t>(size));

@@ -8,8 +8,9 @@ float MathExtensions::Remap(float value, float inputRangeMin, float inputRangeMa
                             float targetRangeMax) {
     // 0 / 0 would give NaN, which no clamp removes.
     if (inputRangeMin == inputRangeMax && value == inputRangeMin) return targetRangeMin;
-    const float mapped = (value - inputRangeMin) / (inputRangeMax - inputRangeMin) * (targetRangeMax - targetRangeMin) +
-                         targetRangeMin;
+    const float mapped =
+        (value - inputRangeMin) / (inputRangeMax - inputRangeMin) * (targetRangeMax - targetRangeMin) +
+        targetRangeMin;
     const float low = std::min(targetRangeMin, targetRangeMax);
     const float high = std::max(targetRangeMin, targetRangeMax);
     // An infinite quotient times an empty target range is NaN too; the range's one value is the answer.

@@ -20,17 +20,14 @@ TEST(MathExtensionsTest, Remap) {
         float value, inMin, inMax, outMin, outMax, expected;
     };
     const std::vector<Case> cases = {
-        {0.75f, 0, 0.5f, 0, 1, 1},        // clamped
-        {-30, -40, -20, 0, 1, 0.5f},
-        {0.25f, 0, 1, 10, 20, 12.5f},
-        {-1, 0, 1, 0, 1, 0},
-        {0.25f, 0, 1, 1, 0, 0.75f},       // a reversed target range maps the other way round
-        {2, 0, 1, 1, 0, 0},               // and clamps between its smaller and larger bound
-        {-1, 0, 1, 1, 0, 1},
-        {5, 5, 5, 2, 3, 2},               // an empty input range: its value gives the lower target bound
-        {6, 5, 5, 2, 3, 3},               // other values already clamp to a bound
-        {4, 5, 5, 2, 3, 2},
-        {6, 5, 5, 2, 2, 2},               // and an empty target range has its one value
+        {0.75f, 0, 0.5f, 0, 1, 1},  // clamped
+        {-30, -40, -20, 0, 1, 0.5f}, {0.25f, 0, 1, 10, 20, 12.5f}, {-1, 0, 1, 0, 1, 0},
+        {0.25f, 0, 1, 1, 0, 0.75f},                       // a reversed target range maps the other way round
+        {2, 0, 1, 1, 0, 0},                               // and clamps between its smaller and larger bound
+        {-1, 0, 1, 1, 0, 1},         {5, 5, 5, 2, 3, 2},  // an empty input range: its value gives the lower
+                                                          // target bound
+        {6, 5, 5, 2, 3, 3},                               // other values already clamp to a bound
+        {4, 5, 5, 2, 3, 2},          {6, 5, 5, 2, 2, 2},  // and an empty target range has its one value
     };
     for (const auto& c : cases) {
         const float r = MathExtensions::Remap(c.value, c.inMin, c.inMax, c.outMin, c.outMax);
@@ -45,12 +42,21 @@ TEST(MathExtensionsTest, Modulo) {
         int x, m, expected;
     };
     const std::vector<Case> cases = {
-        {-1, 5, 4}, {7, 5, 2}, {5, 5, 0}, {-5, 5, 0}, {-6, 5, 4}, {0, 3, 0},
-        {7, 0, 7},  {INT_MIN, 0, INT_MIN},  // no division by zero: x itself
-        {INT_MIN, -1, 0}, {7, -1, 0},       // no overflow of the minimum int
-        {INT_MIN, 7, ((INT_MIN % 7) + 7) % 7}, {INT_MAX, 2, 1},
+        {-1, 5, 4},
+        {7, 5, 2},
+        {5, 5, 0},
+        {-5, 5, 0},
+        {-6, 5, 4},
+        {0, 3, 0},
+        {7, 0, 7},
+        {INT_MIN, 0, INT_MIN},  // no division by zero: x itself
+        {INT_MIN, -1, 0},
+        {7, -1, 0},  // no overflow of the minimum int
+        {INT_MIN, 7, ((INT_MIN % 7) + 7) % 7},
+        {INT_MAX, 2, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(MathExtensions::Modulo(c.x, c.m), c.expected) << c.x << " mod " << c.m;
+    for (const auto& c : cases)
+        EXPECT_EQ(MathExtensions::Modulo(c.x, c.m), c.expected) << c.x << " mod " << c.m;
 }
 
 TEST(Vector2ExtensionTest, RotatesCounterClockwise) {
@@ -60,8 +66,8 @@ TEST(Vector2ExtensionTest, RotatesCounterClockwise) {
         engine::Vector2 expected;
     };
     const std::vector<Case> cases = {
-        {{1, 0}, 90, {0, 1}}, {{1, 0}, -90, {0, -1}}, {{0, 2}, 180, {0, -2}}, {{1, 1}, 360, {1, 1}},
-        {{3, 4}, 0, {3, 4}},  {{1, 0}, 45, {0.70710677f, 0.70710677f}},
+        {{1, 0}, 90, {0, 1}},  {{1, 0}, -90, {0, -1}}, {{0, 2}, 180, {0, -2}},
+        {{1, 1}, 360, {1, 1}}, {{3, 4}, 0, {3, 4}},    {{1, 0}, 45, {0.70710677f, 0.70710677f}},
     };
     for (const auto& c : cases) {
         const auto r = Vector2Extension::Rotate(c.v, c.degrees);

@@ -6,7 +6,8 @@ namespace Utils::Extensions {
 namespace {
 
 bool IsStretched(const engine::RectTransform& rect) {
-    return RectTransformExtensions::IsVerticalStretched(rect) && RectTransformExtensions::IsHorizontallyStretched(rect);
+    return RectTransformExtensions::IsVerticalStretched(rect) &&
+           RectTransformExtensions::IsHorizontallyStretched(rect);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace Utils::Pools {
 template <class T>
 class MonoByDiContainerCreator : public PoolObjectCreator<engine::Ref<T>, MonoObjectParams> {
 public:
-    explicit MonoByDiContainerCreator(const std::shared_ptr<engine::Container>& container) : _container(container) {}
+    explicit MonoByDiContainerCreator(const std::shared_ptr<engine::Container>& container)
+        : _container(container) {}
 
     engine::Ref<T> Create(MonoObjectParams parameters) override {
         auto container = _container.lock();
@@ -28,14 +29,19 @@ public:
         options.parent = parameters.parent.Get();
         options.position = parameters.position;
         options.rotation = parameters.rotation;
-        return ComponentOf(engine::InstantiatePrefab(*container, parameters.templateObject, std::move(options)),
-                           parameters.templateObject);
+        return ComponentOf(
+            engine::InstantiatePrefab(*container, parameters.templateObject, std::move(options)),
+            parameters.templateObject);
     }
 
     static engine::Ref<T> ComponentOf(engine::GameObject* root, const engine::Prefab& prefab) {
-        if (!root) throw std::runtime_error("pool creator: template \"" + prefab.name + "\" could not be instantiated");
+        if (!root)
+            throw std::runtime_error("pool creator: template \"" + prefab.name +
+                                     "\" could not be instantiated");
         T* component = root->GetComponent<T>();
-        if (!component) throw std::runtime_error("pool creator: template \"" + prefab.name + "\" lacks the pooled component");
+        if (!component)
+            throw std::runtime_error("pool creator: template \"" + prefab.name +
+                                     "\" lacks the pooled component");
         return engine::Ref<T>(component);
     }
 

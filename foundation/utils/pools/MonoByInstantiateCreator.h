@@ -18,8 +18,8 @@ public:
         options.parent = parameters.parent.Get();
         options.position = parameters.position;
         options.rotation = parameters.rotation;
-        return MonoByDiContainerCreator<T>::ComponentOf(engine::Instantiate(parameters.templateObject, options),
-                                                        parameters.templateObject);
+        return MonoByDiContainerCreator<T>::ComponentOf(
+            engine::Instantiate(parameters.templateObject, options), parameters.templateObject);
     }
 };
 

@@ -22,14 +22,15 @@ class MonoDespawner : public PoolObjectDespawner<engine::Ref<T>, MonoDespawnPara
     using Base = PoolObjectDespawner<engine::Ref<T>, MonoDespawnParams>;
 
 protected:
-    void Deactivate(engine::Ref<T> instance, MonoDespawnParams parameters, typename Base::Callback callback) override {
+    void Deactivate(engine::Ref<T> instance, MonoDespawnParams parameters,
+                    typename Base::Callback callback) override {
         if (!(parameters.delay > 0)) {
             Retire(instance, callback);
             return;
         }
         const double ms = std::trunc(static_cast<double>(parameters.delay) * 1000.0);
-        const int milliseconds = ms >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                         : static_cast<int>(ms);
+        const int milliseconds =
+            ms >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(ms);
         // Unbound on purpose: a failure after the wait (the object destroyed meanwhile) is logged.
         engine::Routines::Run([instance = std::move(instance), callback = std::move(callback),
                                milliseconds]() -> engine::Task<> {

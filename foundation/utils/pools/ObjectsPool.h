@@ -43,7 +43,9 @@ public:
     ObjectsPool(std::shared_ptr<Creator> creator, std::shared_ptr<Spawner> spawner,
                 std::shared_ptr<Despawner> despawner, const std::vector<TInstance>& preInstantiatedItems,
                 int initialSize, const std::vector<TObjectParams>& initialParams)
-        : creator(std::move(creator)), spawner(std::move(spawner)), despawner(std::move(despawner)),
+        : creator(std::move(creator)),
+          spawner(std::move(spawner)),
+          despawner(std::move(despawner)),
           itemsPool(std::make_shared<Items>()) {
         if (!this->creator || !this->spawner || !this->despawner)
             throw std::invalid_argument("ObjectsPool: the creator, spawner and despawner must be given");
@@ -52,7 +54,8 @@ public:
         itemsPool->Reserve(total);
         inactiveItemsBuffer.resize(2 * total);
         for (const TInstance& item : preInstantiatedItems) {
-            if (!Traits::Exists(item)) throw std::invalid_argument("ObjectsPool: a pre-instantiated item is missing");
+            if (!Traits::Exists(item))
+                throw std::invalid_argument("ObjectsPool: a pre-instantiated item is missing");
             Add(item);
         }
         Populate(initialSize, initialParams);
@@ -179,7 +182,8 @@ private:
 
     void Add(const TInstance& item) {
         if (!Traits::Exists(item)) throw std::runtime_error("ObjectsPool: the creator made no object");
-        if (itemsPool->Find(item)) throw std::invalid_argument("ObjectsPool: the object is already in the pool");
+        if (itemsPool->Find(item))
+            throw std::invalid_argument("ObjectsPool: the object is already in the pool");
         itemsPool->Insert(item, false);
         if (auto* handler = PoolItemAs<IPoolObjectSetupHandler>(item)) handler->OnSetup();
         if (itemsPool->Size() > inactiveItemsBuffer.size()) inactiveItemsBuffer.resize(2 * itemsPool->Size());

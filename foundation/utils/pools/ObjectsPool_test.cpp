@@ -53,7 +53,8 @@ public:
     engine::Ref<Item> Create(ItemParams parameters) override {
         if (parameters.id == "broken") throw std::runtime_error("no template for broken");
         events->push_back("create " + parameters.id);
-        return engine::Ref<Item>(engine::GameObject::Create(parameters.id)->AddComponent<Item>(events, parameters.id));
+        return engine::Ref<Item>(
+            engine::GameObject::Create(parameters.id)->AddComponent<Item>(events, parameters.id));
     }
     std::shared_ptr<Events> events;
 };
@@ -66,7 +67,8 @@ public:
         seen.assign(instances.begin(), instances.begin() + instancesCount);
         slots = instances.size();
         for (int i = 0; i < instancesCount; ++i)
-            if (instances[static_cast<std::size_t>(i)]->id == id) return instances[static_cast<std::size_t>(i)];
+            if (instances[static_cast<std::size_t>(i)]->id == id)
+                return instances[static_cast<std::size_t>(i)];
         return {};
     }
     std::string id;
@@ -80,7 +82,8 @@ class ObjectsPoolTest : public ::testing::Test {
 protected:
     std::unique_ptr<Pool> MakePool(int initialSize, std::vector<ItemParams> params = {},
                                    const std::vector<engine::Ref<Item>>& pre = {}) {
-        return std::make_unique<Pool>(std::make_shared<ItemCreator>(events), std::make_shared<MonoSpawner<Item>>(),
+        return std::make_unique<Pool>(std::make_shared<ItemCreator>(events),
+                                      std::make_shared<MonoSpawner<Item>>(),
                                       std::make_shared<MonoDespawner<Item>>(), pre, initialSize, params);
     }
     engine::Ref<Item> Loose(const std::string& id) {
@@ -101,8 +104,8 @@ TEST_F(ObjectsPoolTest, PreInstantiatedItemsComeFirstAndEveryJoinerIsSetUp) {
     EXPECT_EQ(pool->Count(), 5u);
     EXPECT_EQ(pool->FreeCount(), 5u);
     EXPECT_EQ(pool->ScratchSize(), 10u);
-    EXPECT_EQ(*events, (Events{"setup p0", "setup p1", "create a", "setup a", "create b", "setup b", "create c",
-                               "setup c"}));
+    EXPECT_EQ(*events, (Events{"setup p0", "setup p1", "create a", "setup a", "create b", "setup b",
+                               "create c", "setup c"}));
 
     IdSelector none("");
     pool->Spawn({}, {}, &none);
@@ -168,7 +171,8 @@ TEST_F(ObjectsPoolTest, SpawnParentsPlacesAndActivates) {
     auto pool = MakePool(1, {{"a"}});
     engine::Transform* holder = engine::GameObject::Create("holder")->GetTransform();
     holder->SetPosition({10, 0, 0});
-    auto item = pool->Spawn({{1, 2, 3}, engine::Quaternion::Identity(), false, engine::Ref(holder), false}, {});
+    auto item =
+        pool->Spawn({{1, 2, 3}, engine::Quaternion::Identity(), false, engine::Ref(holder), false}, {});
     EXPECT_EQ(item->GetTransform()->GetParent(), holder);
     EXPECT_FLOAT_EQ(item->GetTransform()->GetPosition().x, 1.0f) << "the position is a world position";
     EXPECT_TRUE(item->GetGameObject()->ActiveSelf());
@@ -188,9 +192,7 @@ TEST_F(ObjectsPoolTest, DespawnDelaysFreeTheObjectAtTheRightFrame) {
         int framesToFree;
     };
     const std::vector<Case> cases = {
-        {0.0f, true, 0, 0},
-        {-1.0f, true, 0, 0},
-        {std::numeric_limits<float>::quiet_NaN(), true, 0, 0},
+        {0.0f, true, 0, 0},     {-1.0f, true, 0, 0}, {std::numeric_limits<float>::quiet_NaN(), true, 0, 0},
         {0.0004f, false, 0, 1},  // below a millisecond: zero wait, still the next frame
         {0.1f, false, 5, 8},
     };
@@ -241,7 +243,9 @@ TEST_F(ObjectsPoolTest, UnknownObjectsJoinFreeWithoutSetupAndSelectorsStillSeeTh
     EXPECT_EQ(pool->Count(), 4u);
     EXPECT_EQ(pool->FreeCount(), 4u);
     EXPECT_EQ(pool->ScratchSize(), 2u) << "despawning into the pool does not grow the array";
-    EXPECT_EQ(std::count_if(events->begin(), events->end(), [](const std::string& e) { return e.rfind("setup", 0) == 0; }), 0);
+    EXPECT_EQ(std::count_if(events->begin(), events->end(),
+                            [](const std::string& e) { return e.rfind("setup", 0) == 0; }),
+              0);
 
     IdSelector pick("u3");
     EXPECT_EQ(pool->Spawn({}, {}, &pick)->id, "u3");

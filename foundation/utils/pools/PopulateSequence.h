@@ -41,7 +41,7 @@ public:
             if (!owner_ || index_ >= owner_->count_) return;
             const auto i = static_cast<std::size_t>(index_);
             owner_->pool_->Add(owner_->pool_->creator->Create(i < owner_->params_.size() ? owner_->params_[i]
-                                                                                          : TObjectParams{}));
+                                                                                         : TObjectParams{}));
         }
         const PopulateSequence* owner_ = nullptr;
         int index_ = 0;

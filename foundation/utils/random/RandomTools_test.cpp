@@ -26,8 +26,8 @@ protected:
 
 TEST_F(RandomToolsTest, ProcThresholdGrowsAfterEveryMissAndResetsOnSuccess) {
     // For chance 0.25: the thresholds after 0, 1, 2, ... misses in a row; the sixth attempt always succeeds.
-    const std::vector<float> thresholds = {0.25f, 0.25f / 0.75f, 0.25f / 0.5625f, 0.25f / 0.421875f,
-                                           0.25f / 0.31640625f, 0.25f / 0.2373046875f};
+    const std::vector<float> thresholds = {
+        0.25f, 0.25f / 0.75f, 0.25f / 0.5625f, 0.25f / 0.421875f, 0.25f / 0.31640625f, 0.25f / 0.2373046875f};
     PseudoRandomProc proc(0.25f);
     int misses = 0, successes = 0;
     for (int attempt = 0; attempt < 400; ++attempt) {

@@ -57,12 +57,14 @@ public:
         if (!stateCreator) throw std::invalid_argument("State machine: SetState without a state creator");
         const std::shared_ptr<engine::Container> container = Container();
         if (!container) {
-            engine::Log::Error("State machine: the container that makes the states is gone; transition refused");
+            engine::Log::Error(
+                "State machine: the container that makes the states is gone; transition refused");
             return;
         }
         std::shared_ptr<BaseState> made = stateCreator(*container);
         auto next = std::dynamic_pointer_cast<T>(made);
-        if (!next) throw std::invalid_argument("State machine: the creator made no state of this machine's kind");
+        if (!next)
+            throw std::invalid_argument("State machine: the creator made no state of this machine's kind");
 
         if (_currentState) {
             const std::shared_ptr<T> previous = _currentState;

@@ -128,14 +128,15 @@ TEST_F(BaseStateMachineTest, NewStateIsMadeBeforeTheOldOneIsLeft) {
         return c.Instantiate<Walk>();
     };
     machine->SetState(tracing);
-    EXPECT_EQ(trace->lines, (std::vector<std::string>{"idle enter", "create walk", "idle exit", "walk enter"}));
+    EXPECT_EQ(trace->lines,
+              (std::vector<std::string>{"idle enter", "create walk", "idle exit", "walk enter"}));
 }
 
 TEST_F(BaseStateMachineTest, ListenersSeeTheNewStateAlreadyCurrent) {
     std::vector<std::shared_ptr<BaseState>> seen;
     std::vector<bool> wasCurrent;
-    auto listener = Utils::Events::Listener<std::shared_ptr<BaseState>>(
-        this, [&](const std::shared_ptr<BaseState>& s) {
+    auto listener =
+        Utils::Events::Listener<std::shared_ptr<BaseState>>(this, [&](const std::shared_ptr<BaseState>& s) {
             seen.push_back(s);
             wasCurrent.push_back(machine->CurrentState() == s);
         });
@@ -153,8 +154,10 @@ TEST_F(BaseStateMachineTest, ListenersSeeTheNewStateAlreadyCurrent) {
 
 TEST_F(BaseStateMachineTest, NestedTransitionFromEnterRunsToItsEndFirst) {
     std::vector<std::string> changes;
-    machine->OnStateChanged().AddListener(Utils::Events::Listener<std::shared_ptr<BaseState>>(
-        this, [&](const std::shared_ptr<BaseState>& s) { changes.push_back(std::static_pointer_cast<TestState>(s)->Name()); }));
+    machine->OnStateChanged().AddListener(
+        Utils::Events::Listener<std::shared_ptr<BaseState>>(this, [&](const std::shared_ptr<BaseState>& s) {
+            changes.push_back(std::static_pointer_cast<TestState>(s)->Name());
+        }));
     machine->SetState(BaseState::GetStateCreator<Bounce>());
     EXPECT_EQ(trace->lines, (std::vector<std::string>{"bounce enter", "bounce exit", "walk enter"}));
     EXPECT_EQ(machine->CurrentState()->Name(), "walk");

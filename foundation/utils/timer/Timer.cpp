@@ -22,8 +22,8 @@ void Timer::SetupTime(const engine::DateTime& dateTime) {
 }
 
 void Timer::SetupTime(const engine::DateTime& dateTime, const engine::IClock& clock) {
-    const engine::DateTime now =
-        dateTime.kind == engine::DateTimeKind::Utc ? engine::DateTime::UtcNow(clock) : engine::DateTime::Now(clock);
+    const engine::DateTime now = dateTime.kind == engine::DateTimeKind::Utc ? engine::DateTime::UtcNow(clock)
+                                                                            : engine::DateTime::Now(clock);
     // Integer division drops the fraction toward zero, in the past as in the future.
     _initialTime = _timeLeft = (dateTime.ticks - now.ticks) / engine::DateTime::TicksPerMillisecond;
 }
@@ -41,7 +41,8 @@ void Timer::Tick() {
         _isRunning = false;
         _onTimeIsUp.Invoke();
     }
-    const float progress = _initialTime == 0 ? 0.0f : static_cast<float>(_timeLeft) / static_cast<float>(_initialTime);
+    const float progress =
+        _initialTime == 0 ? 0.0f : static_cast<float>(_timeLeft) / static_cast<float>(_initialTime);
     _onProgress.Invoke(progress);
 }
 

@@ -40,8 +40,12 @@ public:
 
     void AddOnTimeIsUpListener(Utils::Events::Listener<> listener) { _onTimeIsUp.Add(std::move(listener)); }
     void RemoveOnTimeIsUpListener(const Utils::Events::Listener<>& listener) { _onTimeIsUp.Remove(listener); }
-    void AddOnProgressListener(Utils::Events::Listener<float> listener) { _onProgress.Add(std::move(listener)); }
-    void RemoveOnProgressListener(const Utils::Events::Listener<float>& listener) { _onProgress.Remove(listener); }
+    void AddOnProgressListener(Utils::Events::Listener<float> listener) {
+        _onProgress.Add(std::move(listener));
+    }
+    void RemoveOnProgressListener(const Utils::Events::Listener<float>& listener) {
+        _onProgress.Remove(listener);
+    }
     void AddOnStopListener(Utils::Events::Listener<> listener) { _onStop.Add(std::move(listener)); }
     void RemoveOnStopListener(const Utils::Events::Listener<>& listener) { _onStop.Remove(listener); }
 

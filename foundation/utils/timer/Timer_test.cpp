@@ -26,7 +26,8 @@ protected:
     void Listen(Timer& timer) {
         timer.AddOnTimeIsUpListener(Utils::Events::Listener<>(this, [this] { calls.push_back("up"); }));
         timer.AddOnStopListener(Utils::Events::Listener<>(this, [this] { calls.push_back("stop"); }));
-        timer.AddOnProgressListener(Utils::Events::Listener<float>(this, [this](float p) { progress.push_back(p); }));
+        timer.AddOnProgressListener(
+            Utils::Events::Listener<float>(this, [this](float p) { progress.push_back(p); }));
     }
 
     engine::testing::TestApp app;

@@ -21,7 +21,8 @@ engine::ParticleSystem* TimeScalableParticleSystem::ParticleEmitter() {
 void TimeScalableParticleSystem::Awake() {
     engine::ParticleSystem* system = ParticleEmitter();
     if (!system) {
-        engine::Log::Error("\"{}\" has no particle system to drive by its time scale", GetGameObject()->GetName());
+        engine::Log::Error("\"{}\" has no particle system to drive by its time scale",
+                           GetGameObject()->GetName());
         return;
     }
     _playOnAwake = system->Main().playOnAwake;

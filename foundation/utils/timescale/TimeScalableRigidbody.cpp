@@ -142,7 +142,8 @@ void TimeScalableRigidbody::FixedUpdate() {
     // The engine adds g dt itself; this brings the step to s^2 g dt. Kinematic bodies take no gravity.
     if (body->GetUseGravity() && !body->IsKinematic())
         body->SetVelocity(body->GetVelocity() +
-                          engine::Physics::GetGravity() * (engine::Time::FixedDeltaTime() * (_timeScale * _timeScale - 1.0f)));
+                          engine::Physics::GetGravity() *
+                              (engine::Time::FixedDeltaTime() * (_timeScale * _timeScale - 1.0f)));
 }
 
 void TimeScalableRigidbody::ApplyPendingScale(engine::Rigidbody& body) {

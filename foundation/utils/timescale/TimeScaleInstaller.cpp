@@ -9,7 +9,8 @@ namespace Utils::TimeScale {
 void TimeScaleInstaller::InstallBindings(engine::Container& container) {
     _container = container.weak_from_this();
     container
-        .Bind<TimeScaleManager, Game::Services::MiniGames::IPauseHandler, Game::Services::MiniGames::IResumeHandler>()
+        .Bind<TimeScaleManager, Game::Services::MiniGames::IPauseHandler,
+              Game::Services::MiniGames::IResumeHandler>()
         .To<TimeScaleManager>()
         .AsSingle()
         .NonLazy();

@@ -85,7 +85,8 @@ TEST_F(TimeScaleTest, ScalesMultiplyDownTheContainers) {
     auto parent = StartScene();
     auto manager = StartChild();
     std::vector<float> fired;
-    manager->OnTimeScaleChange().AddListener(Utils::Events::Listener<float>(this, [&](float s) { fired.push_back(s); }));
+    manager->OnTimeScaleChange().AddListener(
+        Utils::Events::Listener<float>(this, [&](float s) { fired.push_back(s); }));
     for (const auto& c : cases) {
         parent->SetTimeScale(c.parent);
         manager->SetTimeScale(c.own);
@@ -121,7 +122,8 @@ TEST_F(TimeScaleTest, PauseAndResumeRestoreTheOwnScaleEvenWhenPausedTwice) {
     auto parent = StartScene();
     auto manager = StartChild();
     ASSERT_EQ(std::count(provider->handlers.begin(), provider->handlers.end(),
-                         static_cast<IMiniGameHandler*>(manager.get())), 1);
+                         static_cast<IMiniGameHandler*>(manager.get())),
+              1);
     parent->SetTimeScale(2);
     manager->SetTimeScale(0.5f);
 
@@ -158,15 +160,22 @@ protected:
         go->SetActive(true);
         return go;
     }
+    struct Body {
+        engine::GameObject* go;
+        engine::Rigidbody* body;
+        TimeScalableRigidbody* scaled;
+    };
+    Body MakeBody() {
+        auto* go = Make<engine::Rigidbody, TimeScalableRigidbody>();
+        return {go, go->GetComponent<engine::Rigidbody>(), go->GetComponent<TimeScalableRigidbody>()};
+    }
     static constexpr float kStep = 0.02f;  // one fixed step per frame
 };
 
 TEST_F(TimeScalableComponentsTest, BodyMovesAtTheScaledSpeedAndReadsUnscaled) {
     engine::Physics::SetGravity(engine::Vector3::Zero());
     auto manager = StartScene();
-    auto* go = Make<engine::Rigidbody, TimeScalableRigidbody>();
-    auto* body = go->GetComponent<engine::Rigidbody>();
-    auto* scaled = go->GetComponent<TimeScalableRigidbody>();
+    auto [go, body, scaled] = MakeBody();
     body->SetMass(1);
     body->SetAngularDrag(0.1f);
     scaled->SetVelocity({4, 0, 0});
@@ -192,9 +201,7 @@ TEST_F(TimeScalableComponentsTest, BodyMovesAtTheScaledSpeedAndReadsUnscaled) {
 
 TEST_F(TimeScalableComponentsTest, FreezeCachesCancelsGravityAndThawRestoresExactly) {
     auto manager = StartScene();
-    auto* go = Make<engine::Rigidbody, TimeScalableRigidbody>();
-    auto* body = go->GetComponent<engine::Rigidbody>();
-    auto* scaled = go->GetComponent<TimeScalableRigidbody>();
+    auto [go, body, scaled] = MakeBody();
     body->SetMass(2);
     body->SetDrag(0.3f);
     body->SetVelocity({4, 1, 0});
