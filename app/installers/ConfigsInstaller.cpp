@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/Settings.h"
+#include "foundation/engine/audio/AudioConfig.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "sdk/config/RemoteConfigDefaults.h"
@@ -29,6 +31,9 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Configs::MiniGamesScenesConfig>().FromInstance(
         std::make_shared<Configs::MiniGamesScenesConfig>(Configs::MiniGamesScenesConfig::Load(
             _assetsDir / std::string(Configs::MiniGamesScenesConfig::kAssetPath))));
+    container.Bind<Services::Audio::AudioConfig>().FromInstance(
+        std::make_shared<Services::Audio::AudioConfig>(
+            Services::Audio::AudioConfig::Load(_assetsDir, engine::AudioSystem::Current().Mixer())));
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The configuration assets, bound as instances: the ads and analytics settings (deployment values from the
-// settings file and the environment), the remote-config defaults and the mini-game scene names from the
-// asset directory, and the still empty food and soap sets. Needs engine::Settings bound.
+// settings file and the environment), the remote-config defaults, the mini-game scene names and the audio
+// configuration (over the running App's mixer) from the asset directory, and the still empty food and soap
+// sets. Needs engine::Settings bound.
 #include <filesystem>
 #include <utility>
 

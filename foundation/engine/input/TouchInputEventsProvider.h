@@ -1,9 +1,14 @@
 #pragma once
+#include "engine/di/ILateTickable.h"
 #include "foundation/engine/input/BaseInputEventsProvider.h"
 
 namespace Services::Input {
 
-// Turns the platform's touches into pointer events. It reads no touches yet, so nothing is sent.
-class TouchInputEventsProvider final : public BaseInputEventsProvider {};
+// Each frame after the updates, every current touch in the platform's order: began gives down, moved and
+// stationary give move with the touch's own delta, ended and cancelled give up.
+class TouchInputEventsProvider final : public BaseInputEventsProvider, public engine::ILateTickable {
+public:
+    void LateTick() override;
+};
 
 }  // namespace Services::Input

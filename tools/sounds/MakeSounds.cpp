@@ -1,0 +1,167 @@
+// Writes the game's interface sounds as 16-bit mono WAV files into the folder given (assets/audio):
+//   make-sounds assets/audio
+// Every clip is built from the engine's synthesiser, so the same build writes the same bytes.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// A clip placed at a moment of the sound, scaled.
+struct Layer {
+    std::shared_ptr<engine::AudioClip> clip;
+    float startSeconds = 0;
+    float gain = 1;
+};
+
+std::vector<float> Mix(const std::vector<Layer>& layers) {
+    std::size_t length = 0;
+    for (const auto& l : layers)
+        length = std::max(length, static_cast<std::size_t>(std::lround(l.startSeconds * kRate)) +
+                                      static_cast<std::size_t>(l.clip->Samples()));
+    std::vector<float> out(length, 0.0f);
+    for (const auto& l : layers) {
+        std::vector<float> samples(static_cast<std::size_t>(l.clip->Samples()));
+        l.clip->GetData(samples, 0);
+        const auto start = static_cast<std::size_t>(std::lround(l.startSeconds * kRate));
+        for (std::size_t i = 0; i < samples.size(); ++i) out[start + i] += l.gain * samples[i];
+    }
+    return out;
+}
+
+std::shared_ptr<engine::AudioClip> Note(engine::Waveform waveform, float hz, float seconds, float amplitude,
+                                        engine::Envelope envelope = {0.004f, 0.06f, 0.5f, 0.06f}) {
+    engine::ToneSettings tone;
+    tone.waveform = waveform;
+    tone.frequency = hz;
+    tone.seconds = seconds;
+    tone.amplitude = amplitude;
+    tone.envelope = envelope;
+    tone.sampleRate = kRate;
+    return engine::Synth::Tone("note", tone);
+}
+
+std::shared_ptr<engine::AudioClip> Sweep(engine::Waveform waveform, float fromHz, float toHz, float seconds,
+                                         float amplitude,
+                                         engine::Envelope envelope = {0.003f, 0.03f, 0.6f, 0.04f}) {
+    engine::ToneSettings tone;
+    tone.waveform = waveform;
+    tone.frequency = fromHz;
+    tone.seconds = seconds;
+    tone.amplitude = amplitude;
+    tone.envelope = envelope;
+    tone.sampleRate = kRate;
+    return engine::Synth::Chirp("sweep", tone, toHz);
+}
+
+// A short soft tick: a high triangle blip over a breath of noise.
+std::vector<float> Click(float hz) {
+    engine::NoiseSettings noise;
+    noise.seconds = 0.03f;
+    noise.amplitude = 0.12f;
+    noise.envelope = {0.001f, 0.01f, 0.2f, 0.015f};
+    noise.seed = 7;
+    noise.sampleRate = kRate;
+    return Mix({{Note(engine::Waveform::Triangle, hz, 0.05f, 0.45f, {0.001f, 0.02f, 0.3f, 0.025f})},
+                {engine::Synth::Noise("tick", noise)}});
+}
+
+// Notes one after another, each ringing on under the next.
+std::vector<float> Arpeggio(const std::vector<float>& hz, float step, float noteSeconds, float amplitude) {
+    std::vector<Layer> layers;
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        layers.push_back(
+            {Note(engine::Waveform::Sine, hz[i], noteSeconds, amplitude), step * static_cast<float>(i)});
+        // A quiet octave above gives the bell-like shine.
+        layers.push_back({Note(engine::Waveform::Triangle, hz[i] * 2, noteSeconds * 0.6f, amplitude * 0.25f),
+                          step * static_cast<float>(i)});
+    }
+    return Mix(layers);
+}
+
+bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples) {
+    std::vector<std::uint8_t> bytes;
+    auto u32 = [&bytes](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&bytes](std::uint16_t v) {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    auto tag = [&bytes](const char* t) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);  // integer PCM
+    u16(1);  // mono
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(dataBytes);
+    for (float s : samples) {
+        const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-sounds <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+
+    using engine::Waveform;
+    // Pitches of the major scale around C5.
+    constexpr float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, A5 = 880.0f, C6 = 1046.5f, E6 = 1318.5f;
+    const std::vector<std::pair<std::string, std::vector<float>>> sounds = {
+        {"clickCommon", Click(1400)},
+        {"buttonClick", Click(1100)},
+        {"toggleOn", Mix({{Sweep(Waveform::Triangle, 700, 1400, 0.09f, 0.4f)}})},
+        {"toggleOff", Mix({{Sweep(Waveform::Triangle, 1400, 700, 0.09f, 0.4f)}})},
+        {"success", Arpeggio({E5, A5}, 0.08f, 0.22f, 0.35f)},
+        {"mistake", Mix({{Sweep(Waveform::Square, 320, 180, 0.16f, 0.16f)},
+                         {Sweep(Waveform::Square, 240, 140, 0.22f, 0.16f), 0.12f}})},
+        {"completed", Arpeggio({C5, E5, G5, C6}, 0.09f, 0.35f, 0.3f)},
+        {"levelUp", Mix({{Sweep(Waveform::Sine, 400, 1600, 0.25f, 0.25f)},
+                         {Note(Waveform::Sine, G5, 0.4f, 0.3f), 0.22f},
+                         {Note(Waveform::Sine, C6, 0.45f, 0.3f), 0.32f},
+                         {Note(Waveform::Sine, E6, 0.6f, 0.28f), 0.42f}})},
+    };
+    int failures = 0;
+    for (const auto& [name, samples] : sounds) {
+        const auto path = folder / (name + ".wav");
+        if (!WriteWav(path, samples)) {
+            std::fprintf(stderr, "make-sounds: cannot write %s\n", path.c_str());
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    return failures == 0 ? 0 : 1;
+}
