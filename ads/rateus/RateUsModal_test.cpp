@@ -10,8 +10,6 @@
 #include "ads/rateus/RateUsModalPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/InputSimulator.h"
@@ -55,8 +53,6 @@ protected:
         Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
         templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<RateUsModal>(RateUsModalPrefab()));
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
-        for (GameObject* go : World::Current().GetPersistentScene().GetRootGameObjects())
-            if (go->GetName() == Navigation::RootNavigatorsInstaller::LayoutRootName) UI::Root::SetUpRootCanvas(go);
         UiFactory::CreateEventSystem();
         // What the modal covers: a pale home screen.
         UiFactory::CreateImage("Home", UiFactory::CreateCanvas("HomeCanvas")->GetTransform(), Palette::SurfaceTint)
@@ -78,7 +74,7 @@ protected:
         return (Vector2(c[0].x, c[0].y) + Vector2(c[2].x, c[2].y)) * 0.5f;
     }
 
-    testing::TestApp app;
+    engine::testing::TestApp app;
     ProjectContext project;
     std::shared_ptr<KeyValueStore> store = std::make_shared<KeyValueStore>(KeyValueStore::OpenInMemory());
     std::shared_ptr<CountingRateUs> rateUs = std::make_shared<CountingRateUs>();
