@@ -1,5 +1,9 @@
 #include "app/GameComposition.h"
 
+#include <utility>
+
+#include "ads/rateus/RateUsModal.h"
+#include "ads/rateus/RateUsModalPrefab.h"
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
@@ -30,7 +34,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    container.Install<Navigation::RootNavigatorsInstaller>(UI::Root::RootNavigatorsTemplates());
+    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
+    templates.modals.templates.push_back(
+        Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
+    container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::SetUpRootCanvas(FindPersistentRoot(Navigation::RootNavigatorsInstaller::LayoutRootName));
     container.Install<ServicesInstaller>();
     container.Install<GameServicesInstaller>();

@@ -11,7 +11,12 @@ void LevelsRewardsServiceInstaller::InstallBindings(engine::Container& container
         .To<Game::Services::LevelsRewards::LevelsRewardsService>()
         .AsSingle()
         .NonLazy();
-    container.Bind<Game::Services::Customization::PresenterScreenPresenter>().AsSingle().NonLazy();
+    using Game::Services::Customization::IPresenterScreenPresenter;
+    using Game::Services::Customization::PresenterScreenPresenter;
+    container.Bind<IPresenterScreenPresenter, PresenterScreenPresenter>()
+        .To<PresenterScreenPresenter>()
+        .AsSingle()
+        .NonLazy();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/di/Injector.h"
+#include "customization/presenter/IPresenterScreenPresenter.h"
 #include "engine/signals/SignalBus.h"
 #include "progression/levelrewards/ILevelsRewardsService.h"
 
@@ -9,10 +10,10 @@ namespace Game::Services::Customization {
 
 // Presents the rewards queued by level-ups. There is no presenter screen yet, so presenting only
 // reports it closed.
-class PresenterScreenPresenter final {
+class PresenterScreenPresenter final : public IPresenterScreenPresenter {
 public:
     void Inject(engine::Injector& in);
-    void Present();
+    void Present() override;
 
 private:
     std::shared_ptr<engine::SignalBus> _signalBus;

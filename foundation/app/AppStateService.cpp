@@ -15,29 +15,9 @@
 #include "foundation/app/AppPauseSignal.h"
 #include "foundation/app/AppQuitSignal.h"
 #include "foundation/app/AppStateChangeSignal.h"
+#include "foundation/app/RemoteValueReader.h"
 
 namespace Services::AppState {
-namespace {
-
-// The variant's own readers are compiled into the remote-config library, which builds on this one. A bool
-// setting arrives as a JSON bool, as "true" or "false" in any letter case, or as a number (non-zero: true).
-bool ReadBool(const TirvelSdk::ParameterVariant& variant) {
-    const auto& value = variant.Value;
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number()) return value.get<double>() != 0.0;
-    if (!value.is_string()) return false;
-    std::string_view text = value.get_ref<const std::string&>();
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    constexpr std::string_view kTrue = "true";
-    if (text.size() != kTrue.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != kTrue[i]) return false;
-    return true;
-}
-
-}  // namespace
 
 AppStateService::~AppStateService() {
     Teardown();
@@ -78,7 +58,7 @@ void AppStateService::LateDispose() {
 
 engine::Task<> AppStateService::ReadNetworkSetting() {
     co_await _remoteConfigService->InitializationAwaiter();
-    requestableCheckNetworkStatus = ReadBool(_remoteConfigService->GetValue(kNetworkStatusByRequestKey));
+    requestableCheckNetworkStatus = RemoteValueReader::ReadBool(_remoteConfigService->GetValue(kNetworkStatusByRequestKey));
 }
 
 engine::Task<> AppStateService::StartNetworkCheck() {

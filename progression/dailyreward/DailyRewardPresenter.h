@@ -3,14 +3,15 @@
 
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
+#include "progression/dailyreward/IDailyRewardPresenter.h"
 
 namespace Game::Services::DailyReward {
 
 // Offers today's daily reward. There is none to offer yet, so presenting only reports it closed.
-class DailyRewardPresenter final {
+class DailyRewardPresenter final : public IDailyRewardPresenter {
 public:
     void Inject(engine::Injector& in);
-    void Present();
+    void Present() override;
 
 private:
     std::shared_ptr<engine::SignalBus> _signalBus;

@@ -7,7 +7,7 @@ namespace Game::Services::DailyReward {
 
 void DailyRewardServiceInstaller::InstallBindings(engine::Container& container) {
     container.Bind<IDailyRewardService, DailyRewardService>().To<DailyRewardService>().AsSingle().NonLazy();
-    container.Bind<DailyRewardPresenter>().AsSingle().NonLazy();
+    container.Bind<IDailyRewardPresenter, DailyRewardPresenter>().To<DailyRewardPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Services::DailyReward

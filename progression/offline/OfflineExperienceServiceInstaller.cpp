@@ -12,7 +12,7 @@ void OfflineExperienceServiceInstaller::InstallBindings(engine::Container& conta
         .To<OfflineExperienceService>()
         .AsSingle()
         .NonLazy();
-    container.Bind<OfflineXPPresenter>().AsSingle().NonLazy();
+    container.Bind<IOfflineXPPresenter, OfflineXPPresenter>().To<OfflineXPPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Services::OfflineExperience

@@ -1,14 +1,21 @@
 #pragma once
+// After the home scene is first shown in a run, and only once the game-flow tutorial is complete, shows
+// the start screens one after another: the reward presenter, the daily reward, the offline experience.
+// Each presenter reports its end (or that it had nothing to show) with its closed signal, which starts
+// the next one.
+#include <functional>
 #include <memory>
 
+#include "customization/presenter/IPresenterScreenPresenter.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/startscreens/IStartScreensOrderingService.h"
+#include "foundation/app/tutorial/ITutorialService.h"
+#include "progression/dailyreward/IDailyRewardPresenter.h"
+#include "progression/offline/IOfflineXPPresenter.h"
 
 namespace Services::StartScreens {
 
-// Listens as the chain of start screens will; there are no start screens to present yet, so the first
-// main-game-state-applied signal only marks the run as presented.
 class StartScreensOrderingService final : public IStartScreensOrderingService {
 public:
     void Inject(engine::Injector& in);
@@ -18,10 +25,18 @@ public:
 
 private:
     void StartPresenting();
-    void HandlePresenterClose() {}
-    void HandleDailyRewardClose() {}
+    void HandlePresenterClose();
+    void HandleDailyRewardClose();
     void HandleOfflineXPClose() {}
 
+    // A presenter that throws is logged and counts as closed, so one broken screen hides no later one.
+    static void PresentOrSkip(const char* presenter, const std::function<void()>& present,
+                              const std::function<void()>& onClosed);
+
+    std::shared_ptr<Tutorial::ITutorialService> _tutorialService;
+    std::shared_ptr<Game::Services::DailyReward::IDailyRewardPresenter> _dailyRewardPresenter;
+    std::shared_ptr<Game::Services::OfflineExperience::IOfflineXPPresenter> _offlineXPPresenter;
+    std::shared_ptr<Game::Services::Customization::IPresenterScreenPresenter> _presenterScreenPresenter;
     std::shared_ptr<engine::SignalBus> _signalBus;
     bool isPresented = false;
 };
