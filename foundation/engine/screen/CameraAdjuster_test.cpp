@@ -1,12 +1,19 @@
 #include "foundation/engine/screen/CameraAdjuster.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshGenerator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/TestApp.h"
 #include "engine/tween/TweenManager.h"
@@ -129,6 +136,38 @@ TEST_F(ScreenFittingTest, MetricsComeFromTheSimulatedPhoneAndAnUnknownDensityIsT
     EXPECT_EQ(AndroidMetricsProvider::WidthPixels(), 540);
     EXPECT_EQ(AndroidMetricsProvider::DensityDPI(), 160);
     EXPECT_FLOAT_EQ(AndroidMetricsProvider::Density(), 1);
+}
+
+// A one-metre ball seen through a fitted camera takes the same share of the width on every phone shape.
+TEST(ScreenFittingRenderTest, ThePetTakesTheSameShareOfTheWidthOnEveryPhone) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
+    float shares[2] = {};
+    const int heights[2] = {480, 600};  // 16:9, and a tall 20:9 phone
+    for (int i = 0; i < 2; ++i) {
+        engine::testing::TestApp t;
+        auto& graphics = t.app().Extension<engine::Graphics>();
+        std::string error;
+        ASSERT_TRUE(graphics.UseOffscreen(270, heights[i], &error)) << error;
+        engine::GameObject* eye = engine::GameObject::Create("Camera");
+        eye->GetTransform()->SetPosition({0, 0, -10});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetBackgroundColor(engine::Color::Black());
+        eye->AddComponent<CameraAdjuster>(3.0f);
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Sphere(0.5f));
+        auto material = std::make_shared<engine::Material>("Unlit");
+        material->SetColor(engine::Color::White());
+        ball->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        t.Frame();
+        auto shot = graphics.Screenshot();
+        int lit = 0;
+        for (int x = 0; x < shot->Width(); ++x) lit += shot->GetPixel(x, heights[i] / 2).r > 0.5f ? 1 : 0;
+        shares[i] = static_cast<float>(lit) / static_cast<float>(shot->Width());
+    }
+    EXPECT_GT(shares[0], 0.1f);
+    EXPECT_NEAR(shares[0], shares[1], 0.01f);
 }
 
 class CameraAdjustingTest : public ScreenFittingTest {
