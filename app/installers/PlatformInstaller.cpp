@@ -1,5 +1,6 @@
 #include "app/installers/PlatformInstaller.h"
 
+#include "foundation/engine/screen/AndroidMetricsProvider.h"
 #include "sdk/network/NetworkStatusAdapterFactory.h"
 
 namespace app {
@@ -26,6 +27,8 @@ void PlatformInstaller::InstallBindings(engine::Container& container) {
     BindIfPresent(container, _platform.review);
     BindIfPresent(container, _platform.permissions);
     BindIfPresent(container, _platform.deviceInfo);
+    // Display metrics read their density from the device.
+    Services::Screen::AndroidMetricsProvider::UseDeviceInfo(_platform.deviceInfo);
     BindIfPresent(container, _platform.urlOpener);
     container.Bind<Services::Network::INetworkStatusAdapterFactory>()
         .To<Services::Network::NetworkStatusAdapterFactory>()

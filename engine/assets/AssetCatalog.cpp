@@ -12,12 +12,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ImageCodec.h"
+#include "engine/assets/MeshJson.h"
+#include "engine/assets/TextureDecoder.h"
 #include "engine/assets/ImageData.h"
 #include "engine/assets/PcmData.h"
 #include "engine/assets/WavCodec.h"
 #include "engine/async/MainThread.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
@@ -26,6 +31,8 @@ std::filesystem::path DefaultRoot() {
     const char* env = std::getenv("PET_ASSETS_DIR");
     return env && *env ? std::filesystem::path(env) : std::filesystem::path("assets");
 }
+
+std::shared_ptr<Texture2D> DecodeTexture(const AssetSource& s) { return TextureDecoder::Decode(s.bytes); }
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -71,6 +78,25 @@ void AssetCatalog::RegisterBuiltIns() {
         [](const AssetSource& s) { return std::make_shared<ImageData>(ImageCodec::DecodePng(s.bytes)); });
     RegisterLoader<PcmData>(
         [](const AssetSource& s) { return std::make_shared<PcmData>(WavCodec::Decode(s.bytes)); });
+    RegisterLoader<Texture2D>(&DecodeTexture);
+    RegisterLoader<Sprite>([](const AssetSource& s) {
+        auto sprite = Sprite::Create(DecodeTexture(s));
+        sprite->SetName(std::filesystem::path(s.address).stem().string());
+        return sprite;
+    });
+    RegisterLoader<Mesh>([](const AssetSource& s) { return MeshJson::Parse(s.bytes); });
+    loaders_[std::type_index(typeid(Prefab))] = {
+        [this](const AssetSource& s) -> Erased {
+            const auto it = prefabs_.find(s.address);
+            if (it == prefabs_.end()) throw std::runtime_error("no object template is registered at this address");
+            return it->second;
+        },
+        LoadThread::Main, false};
+}
+
+void AssetCatalog::RegisterPrefab(const std::string& address, Prefab prefab) {
+    PathOf(address);  // the same addresses as files, so both kinds read alike
+    prefabs_[address] = std::make_shared<Prefab>(std::move(prefab));
 }
 
 std::filesystem::path AssetCatalog::PathOf(const std::string& address) const {
@@ -104,6 +130,22 @@ SharedTask<AssetCatalog::Erased> AssetCatalog::Acquire(const std::string& addres
         // Still asynchronous, like a real failure.
         MainThread::Post([worker = std::weak_ptr(worker_), key, error] {
             if (auto w = worker.lock(); w && w->owner) w->owner->Complete(key, nullptr, error);
+        });
+        return task;
+    }
+    if (!job.loader.readsFile) {
+        // Still asynchronous, like a load from a file.
+        MainThread::Post([worker = std::weak_ptr(worker_), job = std::move(job)] {
+            auto w = worker.lock();
+            if (!w || !w->owner) return;
+            Erased value;
+            std::exception_ptr error;
+            try {
+                value = job.loader.fn(job.source);
+            } catch (const std::exception& e) {
+                error = std::make_exception_ptr(AssetLoadError(job.source.address, e.what()));
+            }
+            w->owner->Complete(job.key, std::move(value), error);
         });
         return task;
     }

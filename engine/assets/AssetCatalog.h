@@ -5,8 +5,10 @@
 // type share one object and count references; Release drops one, and the last drops the catalog's hold
 // (callers keep theirs). A failed load is not cached; its task fails with an AssetLoadError naming the
 // address. Built-in types: nlohmann::json, nlohmann::ordered_json, std::string (text),
-// std::vector<std::uint8_t>, ImageData (PNG) and PcmData (WAV). Other modules add theirs with
-// RegisterLoader<T>.
+// std::vector<std::uint8_t>, ImageData (PNG), PcmData (WAV), Texture2D and Sprite (PNG, decoded on the
+// worker; the GPU copy is made at the first draw, on the main thread), Mesh (MeshJson) and Prefab (an
+// object template made in code and registered under its address with RegisterPrefab; no file is read).
+// Other modules add theirs with RegisterLoader<T>.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,6 +26,7 @@
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/App.h"
+#include "engine/core/Prefab.h"
 
 namespace engine {
 
@@ -58,8 +61,12 @@ public:
     void RegisterLoader(Loader<T> loader, LoadThread thread = LoadThread::Worker) {
         loaders_[std::type_index(typeid(T))] = {
             [loader = std::move(loader)](const AssetSource& s) -> std::shared_ptr<void> { return loader(s); },
-            thread};
+            thread, true};
     }
+
+    // Load<Prefab>(address) gives this template (replacing any earlier one at the address).
+    void RegisterPrefab(const std::string& address, Prefab prefab);
+    void UnregisterPrefab(const std::string& address) { prefabs_.erase(address); }
 
     template <class T>
     Task<std::shared_ptr<T>> Load(std::string address) {
@@ -90,6 +97,7 @@ private:
     struct LoaderEntry {
         std::function<Erased(const AssetSource&)> fn;
         LoadThread thread = LoadThread::Worker;
+        bool readsFile = true;  // false: the loader runs on the main thread with no bytes
     };
     struct Entry {
         int refs = 0;
@@ -128,6 +136,7 @@ private:
     std::unordered_map<std::type_index, LoaderEntry> loaders_;
     std::map<Key, Entry> entries_;
     std::unordered_map<std::string, Failure> failures_;
+    std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
     std::shared_ptr<Worker> worker_;
     std::thread thread_;
 };

@@ -65,6 +65,8 @@ struct CurlTransport::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool failedToStart = false;
     std::string startError;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -72,7 +74,12 @@ struct CurlTransport::Transfer {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->response.body.append(data, size * count);
+        auto* t = static_cast<Transfer*>(self);
+        if (t->maxBody > 0 && t->response.body.size() + size * count > t->maxBody) {
+            t->tooLarge = true;
+            return 0;  // aborts the transfer
+        }
+        t->response.body.append(data, size * count);
         return size * count;
     }
     static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -108,6 +115,7 @@ IHttpTransport::RequestId CurlTransport::Start(HttpRequest request, Completion d
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
     t->requestBody = std::move(request.body);
+    t->maxBody = request.maxResponseBytes;
     const RequestId id = ++nextId_;
 
     auto fail = [&](std::string why) {
@@ -215,7 +223,10 @@ void CurlTransport::Poll() {
                 curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
                 t->response.status = static_cast<int>(status);
             } else {
-                const std::string detail = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+                const std::string detail =
+                    t->tooLarge ? "the response body exceeds " + std::to_string(t->maxBody) + " bytes"
+                    : t->errorBuffer[0] ? t->errorBuffer
+                                        : curl_easy_strerror(code);
                 t->response = HttpResponse::NetworkError(detail, KindOf(code));
             }
             finished.push_back(std::move(t));

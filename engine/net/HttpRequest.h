@@ -1,5 +1,6 @@
 #pragma once
 // One HTTP request as the game describes it; the transport turns it into wire traffic.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,8 @@ struct HttpRequest {
     double timeoutSeconds = 30;
     // Off: a body is sent at once instead of after the server's "100 Continue".
     bool expect100Continue = false;
+    // A response body longer than this ends the transfer with a network error; 0: no limit.
+    std::size_t maxResponseBytes = 0;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType = "application/json");

@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
+#include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "home/scenes/QuorbelinePlaceholder.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
@@ -30,14 +31,19 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// Half the visible height on a 16:9 phone, in metres at the pet.
+constexpr float kHomeCameraSize = 3.1f;
+
 void AddCamera(engine::SceneBuildContext& context) {
     GameObject* go = GameObject::Create("GameplayCamera");
     go->SetTag("MainCamera");
     go->GetTransform()->SetPosition({0, 1.3f, -8.5f});
     go->GetTransform()->LookAt({0, 0.4f, 0});
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(40);
+    camera->SetOrthographic(true);
     camera->SetBackgroundColor(Color(0.8f, 0.9f, 0.84f));
+    // Every phone shows the same width of the room; scenes that frame it closer drive this adjuster.
+    go->AddComponent<::Services::Screen::CameraAdjuster>(kHomeCameraSize);
     context.container.Install(*go->AddComponent<::Services::Bootstrap::GameplayCameraInstaller>());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiError.h"
 #include "engine/render/Camera.h"
+#include "foundation/engine/screen/CameraAdjuster.h"
 
 namespace Services::Bootstrap {
 
@@ -15,6 +16,10 @@ void GameplayCameraInstaller::InstallBindings(engine::Container& container) {
     container.Bind<engine::Camera>()
         .FromWeak(engine::Ref<engine::Camera>(camera).Weak())
         .WithId(std::string(CameraId()));
+    if (auto* adjuster = GetComponent<Services::Screen::CameraAdjuster>())
+        container.Bind<Services::Screen::CameraAdjuster>()
+            .FromWeak(engine::Ref<Services::Screen::CameraAdjuster>(adjuster).Weak())
+            .WithId(std::string(AdjusterId()));
 }
 
 }  // namespace Services::Bootstrap

@@ -1,7 +1,6 @@
 #pragma once
 // A scene installer on the gameplay camera's object: binds that camera under "GameplayCamera" for the
-// scene's objects. The camera adjuster that the id "GameplayCameraAdjuster" names does not exist yet,
-// so only the camera is bound.
+// scene's objects, and its camera adjuster, when it has one, under "GameplayCameraAdjuster".
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -20,6 +19,7 @@ public:
 
 protected:
     virtual std::string_view CameraId() const { return kCameraId; }
+    virtual std::string_view AdjusterId() const { return kAdjusterId; }
 };
 
 }  // namespace Services::Bootstrap

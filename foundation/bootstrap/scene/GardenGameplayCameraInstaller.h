@@ -5,8 +5,8 @@
 
 namespace Services::Bootstrap {
 
-// The garden's gameplay camera, under "GardenGameplayCamera" (its adjuster, "GardenGameplayCameraAdjuster",
-// does not exist yet).
+// The garden's gameplay camera, under "GardenGameplayCamera", and its adjuster under
+// "GardenGameplayCameraAdjuster".
 class GardenGameplayCameraInstaller final : public GameplayCameraInstaller {
 public:
     static constexpr std::string_view kGardenCameraId = "GardenGameplayCamera";
@@ -14,6 +14,7 @@ public:
 
 protected:
     std::string_view CameraId() const override { return kGardenCameraId; }
+    std::string_view AdjusterId() const override { return kGardenAdjusterId; }
 };
 
 }  // namespace Services::Bootstrap

@@ -17,4 +17,12 @@ private:
     std::string _address;
 };
 
+// A reference that names the kind of asset it points to (a sprite, a mesh, an object template).
+template <class TObject>
+class AssetReferenceT : public AssetReference {
+public:
+    using AssetType = TObject;
+    using AssetReference::AssetReference;
+};
+
 }  // namespace Services::Assets
