@@ -24,8 +24,11 @@ void ConditionsChecker::SetupPerformedEventCheckers(const nlohmann::ordered_json
 }
 
 bool ConditionsChecker::IsFit(DeviceProps& deviceProps, const UserProps& userProps) const {
-    for (const auto& segment : segments)
-        if (!segment.IsFit(deviceProps, userProps)) return false;
+    if (!segments.empty()) {
+        const nlohmann::ordered_json properties = SegmentChecker::BuildProperties(deviceProps, userProps);
+        for (const auto& segment : segments)
+            if (!segment.IsFit(properties)) return false;
+    }
     for (const auto& event : performedEvents)
         if (!event.IsFit(userProps)) return false;
     return true;

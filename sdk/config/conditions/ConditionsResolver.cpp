@@ -18,11 +18,16 @@ ConditionsResolver::ConditionsResolver(const nlohmann::ordered_json& array) {
 void ConditionsResolver::ResolveConditions(std::vector<Parameter>& parameters) const {
     DeviceProps& device = Tirvel::DeviceProps();
     const UserProps& user = Tirvel::UserProps();
+    // Fitting has no side effects and nothing changes during one resolution, so each condition is
+    // tested once, when a parameter first asks.
+    std::vector<signed char> fits(conditions.size(), -1);
     for (auto& parameter : parameters) {
         const auto& values = parameter.ValuesByConditions();
-        for (const auto& condition : conditions) {
-            const auto it = values.find(condition.Id());
-            if (it == values.end() || !condition.IsFit(device, user)) continue;
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            const auto it = values.find(conditions[i].Id());
+            if (it == values.end()) continue;
+            if (fits[i] < 0) fits[i] = conditions[i].IsFit(device, user) ? 1 : 0;
+            if (fits[i] == 0) continue;
             parameter.SelectValueVariant(it->second.Value);
             break;
         }
