@@ -28,7 +28,9 @@ using Soaps = std::shared_ptr<std::vector<SaveTest::SoapItem>>;
 constexpr const char* kFlag = "Migrations.ConcreteMigrations.Migration210422";
 
 std::string OldSaveFixture() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "testdata" /
+    // From the source tree's root: __FILE__ is relative to the build directory, and CTest runs the tests
+    // from another one.
+    std::ifstream in(std::filesystem::path(PET_ASSETS_DIR).parent_path() / "foundation" / "saving" / "testdata" /
                      "OldSave.json");
     std::stringstream text;
     text << in.rdbuf();
