@@ -1,5 +1,8 @@
 #include "sdk/studio/DebounceDispatcher.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,7 +58,7 @@ TEST_F(DebounceDispatcherTest, TheSameActionRunsOnceForEveryDispatch) {
     EXPECT_EQ(writer.runs.size(), 3u);
 }
 
-TEST_F(DebounceDispatcherTest, WaitingWritesReachTheStoreOnFocusLossAndWhenTheDispatcherGoes) {
+TEST_F(DebounceDispatcherTest, WaitingWritesRunOnFocusLossOnQuitAndWhenTheDispatcherGoes) {
     auto store = engine::KeyValueStore::OpenInMemory();
     engine::StoreAutoSave autosave(t.app(), store);
     {
@@ -70,10 +73,28 @@ TEST_F(DebounceDispatcherTest, WaitingWritesReachTheStoreOnFocusLossAndWhenTheDi
         Ms(600);
         EXPECT_EQ(store.GetString("k"), "changed");
 
+        dispatcher.Dispatch(DebounceDispatcher::Action([&] { store.SetString("k", "on quit"); }));
+        t.app().RaiseFocus(true);
+        t.app().RaiseQuit();
+        EXPECT_EQ(store.GetString("k"), "on quit");
+
         dispatcher.Dispatch(DebounceDispatcher::Action([&] { store.SetString("k", "on destruction"); }));
     }
     EXPECT_EQ(store.GetString("k"), "on destruction");
     Ms(600);
+}
+
+TEST_F(DebounceDispatcherTest, AWriteWaitingAtFocusLossIsOnDiskAfterTheStoreFlush) {
+    const auto file = std::filesystem::temp_directory_path() / ("pet-debounce-" + std::to_string(::getpid()) + ".db");
+    {
+        auto store = engine::KeyValueStore::Open(file);
+        engine::StoreAutoSave autosave(t.app(), store);
+        DebounceDispatcher dispatcher(200);
+        dispatcher.Dispatch(DebounceDispatcher::Action([&] { store.SetString("k", "written"); }));
+        t.app().RaiseFocus(false);
+        EXPECT_EQ(engine::KeyValueStore::Open(file).GetString("k"), "written");
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(DebounceDispatcherTest, AFailingActionIsLoggedAndTheNextStillRuns) {
