@@ -8,6 +8,7 @@
 #include "foundation/engine/audio/AudioConfig.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/washing/SoapConfigSet.h"
+#include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
 #include "sdk/config/assets/AdsConfig.h"
 #include "sdk/config/assets/AnalyticsConfig.h"
@@ -24,6 +25,9 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     using Configs::RemoteConfig::RemoteConfigDefaults;
     container.Bind<RemoteConfigDefaults>().FromInstance(std::make_shared<RemoteConfigDefaults>(
         RemoteConfigDefaults::Load(_assetsDir / std::string(RemoteConfigDefaults::kAssetPath))));
+    using Configs::RemoteConfig::BundledRemoteConfig;
+    container.Bind<BundledRemoteConfig>().FromInstance(std::make_shared<BundledRemoteConfig>(
+        BundledRemoteConfig::Load(_assetsDir / std::string(BundledRemoteConfig::kAssetPath))));
     container.Bind<Game::Services::Food::FoodConfigSet>().FromInstance(
         std::make_shared<Game::Services::Food::FoodConfigSet>());
     container.Bind<Game::Services::Washing::SoapConfigSet>().FromInstance(

@@ -18,6 +18,7 @@
 #include "foundation/engine/input/InputServiceInstaller.h"
 #include "foundation/engine/scenes/ScenesServiceInstaller.h"
 #include "foundation/saving/SavingInstaller.h"
+#include "sdk/studio/TirvelInstaller.h"
 
 namespace app {
 
@@ -29,6 +30,7 @@ void ServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Services::AppState::AppStateInstaller>();
     container.Install<Services::Assets::AssetsServiceInstaller>();
     container.Install<Services::Ads::AdsServicesInstaller>();
+    container.Install<TirvelSdk::TirvelInstaller>();
     container.Install<AnalyticsServiceInstaller>();
     container.Install<RemoteConfigServiceInstaller>();
     container.Install<Services::Offers::OffersServiceInstaller>();

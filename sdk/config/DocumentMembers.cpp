@@ -61,6 +61,25 @@ std::string Text(const nlohmann::ordered_json& object, std::string_view name) {
     return ParameterVariant(value).StringValue();
 }
 
+bool Bool(const nlohmann::ordered_json& object, std::string_view name) {
+    const auto& value = Required(object, name);
+    if (!value.is_boolean()) Fail(name, "is not true or false");
+    return value.get<bool>();
+}
+
+float Float(const nlohmann::ordered_json& object, std::string_view name, bool nullIsZero) {
+    const auto& value = Required(object, name);
+    if (value.is_null() && nullIsZero) return 0.0f;
+    if (!value.is_number()) Fail(name, "is not a number");
+    return static_cast<float>(value.get<double>());
+}
+
+const nlohmann::ordered_json& Array(const nlohmann::ordered_json& object, std::string_view name) {
+    const auto& value = Required(object, name);
+    if (!value.is_array()) Fail(name, "is not an array");
+    return value;
+}
+
 nlohmann::ordered_json Optional(const nlohmann::ordered_json& object, std::string_view name) {
     if (!object.is_object()) return nullptr;
     const auto it = object.find(name);

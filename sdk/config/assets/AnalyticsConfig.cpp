@@ -7,7 +7,8 @@ namespace {
 
 AnalyticsKeys ReadKeys(const engine::Settings& settings, const std::string& prefix) {
     return AnalyticsKeys{
-        .tirvelApiKey = settings.GetString(prefix + "TirvelApiKey"),
+        // One studio SDK token serves every platform.
+        .tirvelApiKey = settings.GetString(AnalyticsConfig::kTirvelSdkTokenSetting),
         .attributionAppId = settings.GetString(prefix + "AttributionAppId"),
         .attributionDevKey = settings.GetString(prefix + "AttributionDevKey"),
     };

@@ -7,8 +7,10 @@
 namespace Configs {
 
 struct AnalyticsConfig {
-    // Setting keys: "analyticsAndroidTirvelApiKey", "analyticsAndroidAttributionAppId",
-    // "analyticsAndroidAttributionDevKey" and the same three with "analyticsIos".
+    // Setting keys: "tirvelSdkToken" (the studio SDK token, the same for both key sets),
+    // "analyticsAndroidAttributionAppId", "analyticsAndroidAttributionDevKey" and the same two with
+    // "analyticsIos".
+    static constexpr const char* kTirvelSdkTokenSetting = "tirvelSdkToken";
     static AnalyticsConfig FromSettings(const engine::Settings& settings);
 
     AnalyticsKeys AndroidAnalyticsKeys;

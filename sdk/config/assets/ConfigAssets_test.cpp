@@ -18,14 +18,14 @@ TEST(ConfigAssetsTest, CredentialsComeFromTheSettingsAndAreEmptyByDefault) {
 
     engine::Log::Capture log;
     const engine::Settings settings(
-        {{"analyticsAndroidTirvelApiKey", "file-token"}, {"adsAndroidBannerId", "banner-1"}},
-        {{"ANALYTICS_ANDROID_TIRVEL_API_KEY", "env-token"},
+        {{"tirvelSdkToken", "file-token"}, {"adsAndroidBannerId", "banner-1"}},
+        {{"TIRVEL_SDK_TOKEN", "env-token"},
          {"ADS_MEDIATION_SDK_KEY", "sdk-key"},
          {"ANALYTICS_IOS_ATTRIBUTION_DEV_KEY", "dev"}});
     const auto analytics = AnalyticsConfig::FromSettings(settings);
     EXPECT_EQ(analytics.AndroidAnalyticsKeys.tirvelApiKey, "env-token");
     EXPECT_EQ(analytics.IOSAnalyticsKeys.attributionDevKey, "dev");
-    EXPECT_EQ(analytics.IOSAnalyticsKeys.tirvelApiKey, "");
+    EXPECT_EQ(analytics.IOSAnalyticsKeys.tirvelApiKey, "env-token");
     const auto ads = AdsConfig::FromSettings(settings);
     EXPECT_EQ(ads.MediationSdkKey, "sdk-key");
     EXPECT_EQ(ads.AndroidUnitsIds.bannerId, "banner-1");
