@@ -3,8 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/loader/LoaderAlert.h"
@@ -13,9 +11,6 @@
 
 namespace UI::Root {
 namespace {
-
-// Above the scenes' canvases (sorting order 0).
-constexpr int kRootCanvasSortingOrder = 10;
 
 template <class TScreen>
 engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
@@ -70,21 +65,6 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     };
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
     return settings;
-}
-
-void SetUpRootCanvas(engine::GameObject* navigatorsRoot) {
-    if (!navigatorsRoot) return;
-    engine::RectTransform::Ensure(navigatorsRoot);
-    auto* canvas = navigatorsRoot->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(kRootCanvasSortingOrder);
-    auto* scaler = navigatorsRoot->AddComponent<engine::CanvasScaler>();
-    scaler->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* root = navigatorsRoot->GetTransform();
-    for (int i = 0; i < root->GetChildCount(); ++i)
-        engine::RectTransform::Ensure(root->GetChild(i)->GetGameObject())->Stretch();
 }
 
 }  // namespace UI::Root
