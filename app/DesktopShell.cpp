@@ -27,7 +27,11 @@ std::unique_ptr<DesktopShell> DesktopShell::Open(engine::App& app, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    auto backend = engine::GlesBackend::CreateWindowed("Pet", kReferenceWidth, kReferenceHeight, error);
+    // Made at its fitted size, so that it never shows larger than the display, even for a moment.
+    WindowFrame frame{0, 0, kReferenceWidth, kReferenceHeight};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        frame = FitWindow({usable.x, usable.y, usable.w, usable.h});
+    auto backend = engine::GlesBackend::CreateWindowed("Pet", frame.width, frame.height, error);
     if (!backend) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
