@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/AppEntryPointInstaller.h"
+#include "engine/core/Log.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/bootstrap/ReportBootstrapFailure.h"
 #include "home/commands/Command.h"
+#include "foundation/navigation/Openers.h"
 #include "home/commands/gameplay/contexts/ApplyMainGameState.h"
 
 namespace app {
@@ -18,6 +21,7 @@ AppEntryPoint::~AppEntryPoint() {
 
 void AppEntryPoint::Inject(engine::Injector& in) {
     in.Resolve(_entrySceneName);
+    in.TryResolveId(_openAtStart, AppEntryPointInstaller::kOpenAtStartId);
     in.Resolve(_signalBus);
     _container = in.GetContainer().weak_from_this();
     in.Resolve(_scenesService);
@@ -45,6 +49,25 @@ engine::Task<> AppEntryPoint::Run() {
     } catch (...) {
         Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "entry point", "ShowEntryScene",
                                                     std::current_exception());
+        co_return;
+    }
+    if (!_openAtStart.empty()) co_await OpenAtStart();
+}
+
+engine::Task<> AppEntryPoint::OpenAtStart() {
+    const Navigation::Openers::Entry* opener = Navigation::Openers::Find(_openAtStart);
+    auto container = _container.lock();
+    if (!opener || !container) {
+        engine::Log::Error("No opener \"{}\" to run at start", _openAtStart);
+        co_return;
+    }
+    engine::Log::Info("Opening \"{}\"", _openAtStart);
+    try {
+        co_await opener->open(*container);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        engine::Log::Error("The opener \"{}\" failed: {}", _openAtStart, e.what());
     }
 }
 

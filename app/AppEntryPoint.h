@@ -1,6 +1,6 @@
 #pragma once
 // On GameBootstrappedSignal, puts the game into its main state: the home scene under the loader, then the
-// main screen.
+// main screen; then runs the opener asked for at start (`pet --open NAME`), if any.
 #include <memory>
 #include <string>
 
@@ -31,9 +31,11 @@ private:
     // Fire-and-forget. A failure is logged and reported by BootstrapFailedSignal.
     void AppBootstrappedHandler();
     engine::Task<> ShowEntryScene();
+    engine::Task<> OpenAtStart();
     engine::Task<> Run();
 
     std::string _entrySceneName;
+    std::string _openAtStart;
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::weak_ptr<engine::Container> _container;  // its own container owns it
     std::shared_ptr<Services::Scenes::IScenesService> _scenesService;

@@ -6,8 +6,9 @@ namespace app {
 
 void AppEntryPointInstaller::InstallBindings(engine::Container& container) {
     container.Bind<AppEntryPoint>()
-        .FromSubContainerResolve([](engine::Container& sub) {
+        .FromSubContainerResolve([open = _openAtStart](engine::Container& sub) {
             sub.BindValue(std::string(kEntrySceneName));
+            sub.BindValue(open).WithId(std::string(kOpenAtStartId));
             sub.Bind<AppEntryPoint>().AsSingle();
         })
         .AsSingle()

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlesBackend.h"
@@ -25,7 +27,11 @@ std::unique_ptr<DesktopShell> DesktopShell::Open(engine::App& app, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    auto backend = engine::GlesBackend::CreateWindowed("Pet", 540, 960, error);
+    // Made at its fitted size, so that it never shows larger than the display, even for a moment.
+    WindowFrame frame{0, 0, kReferenceWidth, kReferenceHeight};
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        frame = FitWindow({usable.x, usable.y, usable.w, usable.h});
+    auto backend = engine::GlesBackend::CreateWindowed("Pet", frame.width, frame.height, error);
     if (!backend) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
@@ -33,6 +39,7 @@ std::unique_ptr<DesktopShell> DesktopShell::Open(engine::App& app, std::string& 
     std::unique_ptr<DesktopShell> shell(new DesktopShell());
     shell->app_ = &app;
     shell->window_ = backend->Window();
+    shell->PlaceWindow();
     auto& graphics = app.Extension<engine::Graphics>();
     graphics.SetBackend(std::move(backend));
     graphics.SetBackgroundColor(engine::Color32(0xF6, 0xE7, 0xD8, 0xFF));
@@ -49,9 +56,35 @@ DesktopShell::~DesktopShell() {
     if (app_) {
         app_->RemoveTick(inputTick_);
         // The window goes with the shell; drawing carries on headless if the App outlives it.
-        if (auto* g = app_->FindExtension<engine::Graphics>()) g->UseNull(540, 960);
+        if (auto* g = app_->FindExtension<engine::Graphics>()) g->UseNull(kReferenceWidth, kReferenceHeight);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+WindowFrame DesktopShell::FitWindow(const WindowFrame& usable, const WindowBorders& borders) {
+    const int roomWidth = std::max(1, usable.width - borders.left - borders.right);
+    const int roomHeight = std::max(1, usable.height - borders.top - borders.bottom);
+    int height = std::min({kReferenceHeight, roomHeight, roomWidth * kReferenceHeight / kReferenceWidth});
+    int width = height * kReferenceWidth / kReferenceHeight;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    // Centred as a whole, borders included; the frame is the drawable area inside them.
+    const int outerWidth = width + borders.left + borders.right;
+    const int outerHeight = height + borders.top + borders.bottom;
+    return {usable.x + (usable.width - outerWidth) / 2 + borders.left,
+            usable.y + (usable.height - outerHeight) / 2 + borders.top, width, height};
+}
+
+void DesktopShell::PlaceWindow() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // The borders are known once the window manager has framed the window; until then guess none.
+    WindowBorders borders;
+    SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right);
+    const WindowFrame frame = FitWindow({usable.x, usable.y, usable.w, usable.h}, borders);
+    SDL_SetWindowSize(window_, frame.width, frame.height);
+    SDL_SetWindowPosition(window_, frame.x, frame.y);
 }
 
 void DesktopShell::UpdateScreenSize() {
@@ -63,6 +96,9 @@ void DesktopShell::UpdateScreenSize() {
 
 void DesktopShell::PumpEvents() {
     auto& input = app_->Extension<engine::InputSystem>();
+    const bool away = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    app_->Extension<engine::Graphics>().SetSuspended(away);
+    if (away) SDL_WaitEventTimeout(nullptr, kIdleWakeMilliseconds);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         input.HandleSdlEvent(e);
@@ -81,6 +117,13 @@ void DesktopShell::PumpEvents() {
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                     app_->RaisePause(false);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    // The window manager's borders are known now; the first placement had to guess them.
+                    if (!placedWithBorders_) {
+                        placedWithBorders_ = true;
+                        PlaceWindow();
+                    }
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateScreenSize();

@@ -9,24 +9,12 @@
 #include "app/installers/GameServicesInstaller.h"
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
 
 namespace app {
-namespace {
-
-engine::GameObject* FindPersistentRoot(const char* name) {
-    for (engine::GameObject* go : engine::World::Current().GetPersistentScene().GetRootGameObjects())
-        if (go->GetName() == name) return go;
-    return nullptr;
-}
-
-}  // namespace
 
 void ComposeGame(engine::Context& project, const GameCompositionOptions& options) {
     engine::Container& container = *project.GetContainer();
@@ -38,10 +26,9 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     templates.modals.templates.push_back(
         Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
-    UI::Root::SetUpRootCanvas(FindPersistentRoot(Navigation::RootNavigatorsInstaller::LayoutRootName));
     container.Install<ServicesInstaller>();
     container.Install<GameServicesInstaller>();
-    container.Install<AppEntryPointInstaller>();
+    container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
 
     Game::Home::RegisterNewQuorbelineScene();

@@ -5,6 +5,7 @@
 // bind concrete services of every subsystem, which only this folder may depend on.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Settings.h"
@@ -18,6 +19,7 @@ struct GameCompositionOptions {
     std::shared_ptr<engine::Settings> settings;
     engine::PlatformServices platform;
     std::filesystem::path assetsDir;
+    std::string openAtStart;  // a registered opener's name (Navigation::Openers), or empty
 };
 
 // Call with an App running and before the context starts; starting it starts the app bootstrap (at the

@@ -30,6 +30,8 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "home/scenes/NewQuorbelineScene.h"
+#include "foundation/navigation/Openers.h"
+#include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/screens/main/MainScreen.h"
 
@@ -41,7 +43,7 @@ using Journal = std::vector<std::string>;
 // The whole game, headless on the test clock, with a journal of the start-up signals.
 class GameCompositionTest : public ::testing::Test {
 protected:
-    void Compose() {
+    void Compose(std::string openAtStart = {}) {
         const auto dataDir = std::filesystem::path(::testing::TempDir()) / "composition-test";
         std::filesystem::create_directories(dataDir);
         auto settings = std::make_shared<engine::Settings>();
@@ -52,7 +54,7 @@ protected:
         platformOptions.clock = app.app().ClockPtr();
         auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
         platform.AttachTo(app.app());
-        ComposeGame(project, {store, settings, std::move(platform), PET_ASSETS_DIR});
+        ComposeGame(project, {store, settings, std::move(platform), PET_ASSETS_DIR, std::move(openAtStart)});
 
         auto& c = *project.GetContainer();
         auto bus = c.Resolve<engine::SignalBus>();
@@ -124,6 +126,31 @@ TEST_F(GameCompositionTest, AStepThatFailsLeavesAMessageNamingItAndTheAppRunning
     EXPECT_NE(text.find("could not start"), std::string::npos) << text;
     EXPECT_NE(text.find("ShowEntryScene"), std::string::npos) << text;
     EXPECT_TRUE(log.Contains("ShowEntryScene")) << log.All();
+}
+
+engine::Task<> OpenForTest(engine::Container& project) {
+    auto alerts = project.Resolve<Navigation::QueueNavigator>(Navigation::NavigatorsIds::RootAlerts);
+    engine::Log::Info("test opener ran with {} alerts", alerts->GetQueueSize());
+    co_return;
+}
+
+TEST_F(GameCompositionTest, TheOpenerAskedForRunsOnceTheMainGameStateIsApplied) {
+    const Navigation::Openers::Registration opener{"composition-test", "a test", &OpenForTest};
+    engine::Log::Capture log;
+    Compose("composition-test");
+    project.Start();
+    FramesUntil("main game state applied");
+    app.Frames(2);
+    Navigation::Openers::Unregister("composition-test");
+    EXPECT_TRUE(log.Contains("test opener ran with 0 alerts")) << "after the main state's loader has gone: " << log.All();
+
+    // The loader's own opener keeps the alert up over the home scene.
+    ASSERT_NE(Navigation::Openers::Find("loader"), nullptr);
+    auto run = Navigation::Openers::Find("loader")->open(*project.GetContainer());
+    app.Frames(2);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_NE(dynamic_cast<UI::Loader::LoaderAlert*>(alerts->GetCurrent()), nullptr);
+    EXPECT_EQ(log.Count("error"), 0) << log.All();
 }
 
 TEST(PetBinaryTest, ScreenshotsShowTheBootstrapScreenFirstAndTheHomeSceneLater) {

@@ -7,53 +7,86 @@ namespace app {
 
 std::string Usage() {
     return "usage: pet [--headless] [--frames N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
-           "  --screenshot FILE  render offscreen (no window) and write the last frame as a PNG; "
-           "1 frame unless --frames says otherwise";
+           "           [--open WHAT] [--input FILE] [--help]\n"
+           "  --headless         run without a window\n"
+           "  --frames N         stop after N frames (60 a second; never ahead of real time)\n"
+           "  --data-dir DIR     where saves and settings live (default ~/.local/share/pet-game)\n"
+           "  --scene NAME       start a registered scene instead of the game (render-demo, ui-demo)\n"
+           "  --screenshot FILE  render offscreen and write the last frame as a PNG; 1 frame unless\n"
+           "                     --frames says otherwise\n"
+           "  --open WHAT        once the game has started, open a registered screen (--open help lists them)\n"
+           "  --input FILE       replay a JSON touch script: [{\"frame\": N, \"finger\": F, \"phase\":\n"
+           "                     \"down\"|\"move\"|\"up\", \"x\": X, \"y\": Y}], window pixels from the top-left\n"
+           "exit codes: 0 done, 1 the game could not run (display, data directory, save), 2 bad flags or files";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    bool framesGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* flag) -> std::optional<std::string> {
+        // Flags that name something refuse an empty value: "" would mean "the default" by accident.
+        auto value = [&](const char* flag, const char* what) -> std::optional<std::string> {
             if (i + 1 >= args.size()) {
                 error = std::string(flag) + " needs a value";
                 return std::nullopt;
             }
+            if (args[i + 1].empty()) {
+                error = std::string(flag) + " needs " + what + ", not an empty name";
+                return std::nullopt;
+            }
             return args[++i];
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
-            auto v = value("--frames");
-            if (!v) return std::nullopt;
+            if (i + 1 >= args.size()) {
+                error = "--frames needs a value";
+                return std::nullopt;
+            }
+            const std::string& v = args[++i];
             char* end = nullptr;
-            long n = std::strtol(v->c_str(), &end, 10);
-            if (v->empty() || *end != '\0' || n < 0 || n > 100'000'000) {
-                error = "--frames needs a whole number, not \"" + *v + "\"";
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 0 || n > 100'000'000) {
+                error = "--frames needs a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
             o.frames = static_cast<int>(n);
+            framesGiven = true;
         } else if (a == "--data-dir") {
-            auto v = value("--data-dir");
+            auto v = value("--data-dir", "a directory");
             if (!v) return std::nullopt;
             o.dataDir = *v;
         } else if (a == "--scene") {
-            auto v = value("--scene");
+            auto v = value("--scene", "a scene name");
             if (!v) return std::nullopt;
             o.scene = *v;
         } else if (a == "--screenshot") {
-            auto v = value("--screenshot");
+            auto v = value("--screenshot", "a file name");
             if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = "--screenshot needs a file name";
-                return std::nullopt;
-            }
             o.screenshot = *v;
+        } else if (a == "--open") {
+            auto v = value("--open", "a name (--open help lists them)");
+            if (!v) return std::nullopt;
+            o.open = *v;
+        } else if (a == "--input") {
+            auto v = value("--input", "a file");
+            if (!v) return std::nullopt;
+            o.input = *v;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (!o.screenshot.empty() && framesGiven && o.frames == 0) {
+        error = "--screenshot needs at least one frame to draw (--frames 0 draws none)";
+        return std::nullopt;
+    }
+    if (!o.open.empty() && o.open != "help" && !o.scene.empty()) {
+        error = "--open opens part of the game, which --scene does not start";
+        return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return o;

@@ -6,11 +6,14 @@
 namespace app {
 
 struct Options {
+    bool help = false;
     bool headless = false;
     int frames = -1;  // -1: until the window closes
     std::string dataDir;
     std::string scene;
     std::string screenshot;  // non-empty: render offscreen and write the last frame here
+    std::string open;        // a registered opener's name, or "help"
+    std::string input;       // a touch script to replay
 };
 
 // Returns nullopt and fills error for unknown flags or bad values.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/Options.h"
@@ -23,6 +22,16 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
         {{"--frames", "-3"}, false, "whole number"},
         {{"--frames", "12x"}, false, "whole number"},
         {{"--fullscreen"}, false, "unknown option \"--fullscreen\""},
+        {{"--help"}, true, ""},
+        {{"--data-dir", ""}, false, "--data-dir needs a directory, not an empty name"},
+        {{"--scene", ""}, false, "needs a scene name"},
+        {{"--open", ""}, false, "--open needs a name"},
+        {{"--input", ""}, false, "--input needs a file"},
+        {{"--screenshot", "x.png", "--frames", "0"}, false, "at least one frame"},
+        {{"--frames", "0", "--screenshot", "x.png"}, false, "at least one frame"},
+        {{"--headless", "--frames", "0"}, true, ""},
+        {{"--open", "loader", "--scene", "ui-demo"}, false, "--open opens part of the game"},
+        {{"--open", "help", "--scene", "ui-demo"}, true, ""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -39,13 +48,6 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_FALSE(ParseOptions({}, error)->dataDir.empty()) << "a default data directory is always chosen";
-}
-
-TEST(PetBinaryTest, HeadlessRunExitsCleanlyAndBadFlagsFail) {
-    const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-binary-test";
-    EXPECT_EQ(std::system((pet + " --headless --frames 120 --data-dir " + dir + " 2>/dev/null").c_str()), 0);
-    EXPECT_NE(std::system((pet + " --nope 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DataDirectoryLock.h"
 #include "app/DesktopShell.h"
 #include "app/GameComposition.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/StoreWriteCheck.h"
 #include "app/demos/Demos.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Async.h"
@@ -17,6 +21,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Settings.h"
 #include "engine/data/StoreAutoSave.h"
+#include "engine/input/InputSystem.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Graphics.h"
@@ -25,6 +30,7 @@
 #include "engine/signals/Signals.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Screen.h"
+#include "foundation/navigation/Openers.h"
 
 namespace {
 
@@ -43,13 +49,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pet: %s\n%s\n", error.c_str(), app::Usage().c_str());
         return 2;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(options->dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "pet: cannot create the data directory %s: %s\n", options->dataDir.c_str(),
-                     ec.message().c_str());
-        return 2;
+    if (options->help) {
+        std::printf("%s\n", app::Usage().c_str());
+        return 0;
     }
+    // Everything that can refuse a flag does so before anything is made on disk.
     app::RegisterDemoScenes();
     if (!options->scene.empty() && !engine::SceneRegistry::IsRegistered(options->scene)) {
         std::string known;
@@ -58,8 +62,44 @@ int main(int argc, char** argv) {
                      known.c_str());
         return 2;
     }
+    if (options->open == "help") {
+        std::printf("pet --open WHAT, where WHAT is one of:\n%s", Navigation::Openers::Listing().c_str());
+        return 0;
+    }
+    if (!options->open.empty() && !Navigation::Openers::Find(options->open)) {
+        std::fprintf(stderr, "pet: nothing to open named \"%s\"; registered:\n%s", options->open.c_str(),
+                     Navigation::Openers::Listing().c_str());
+        return 2;
+    }
+    std::optional<app::InputScript> inputScript;
+    if (!options->input.empty()) {
+        inputScript = app::InputScript::Load(options->input, error);
+        if (!inputScript) {
+            std::fprintf(stderr, "pet: --input %s\n", error.c_str());
+            return 2;
+        }
+    }
     const bool screenshot = !options->screenshot.empty();
     if (screenshot && options->frames < 0) options->frames = 1;
+
+    std::error_code ec;
+    std::filesystem::create_directories(options->dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "pet: cannot create the data directory %s: %s\n", options->dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    const auto lock = app::DataDirectoryLock::Acquire(options->dataDir, error);
+    if (!lock) {
+        std::fprintf(stderr, "pet: %s\n", error.c_str());
+        return 1;
+    }
+    const std::filesystem::path storePath = std::filesystem::path(options->dataDir) / "pet.db";
+    if (!app::StoreIsWritable(storePath, error)) {
+        std::fprintf(stderr, "pet: the save %s could not be opened for writing (%s); it was left as it is\n",
+                     storePath.c_str(), error.c_str());
+        return 1;
+    }
 
     // An explicit PET_ASSETS_DIR wins over the source tree the binary was built from.
     std::string assetsDir = PET_ASSETS_DIR;
@@ -88,8 +128,7 @@ int main(int argc, char** argv) {
     auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(options->dataDir));
     // A desktop window can stand in for a phone's screen size and safe area.
     engine::Screen::ApplySimulationSetting(settings->GetString("screenSimulation"));
-    auto store = std::make_shared<engine::KeyValueStore>(
-        engine::KeyValueStore::Open(std::filesystem::path(options->dataDir) / "pet.db"));
+    auto store = std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::Open(storePath));
     engine::StoreAutoSave autosave(app, *store);
 
     engine::ProjectContext project;
@@ -100,7 +139,7 @@ int main(int argc, char** argv) {
         platformOptions.clock = app.ClockPtr();
         auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
         platform.AttachTo(app);
-        app::ComposeGame(project, {store, settings, std::move(platform), assetsDir});
+        app::ComposeGame(project, {store, settings, std::move(platform), assetsDir, options->open});
     } else {
         auto& container = *project.GetContainer();
         container.Install<engine::SignalBusInstaller>();
@@ -130,6 +169,12 @@ int main(int argc, char** argv) {
     if (!options->headless && !screenshot)
         engine::AudioSystem::Of(app).OpenDevice(engine::AudioSystem::DeviceKindFromName(
             settings->GetString("audioDevice", "sdl"), engine::AudioDeviceKind::Sdl));
+    if (inputScript) {
+        // Headless and screenshot runs have no window to give the input system its size.
+        auto& input = app.Extension<engine::InputSystem>();
+        if (input.ScreenWidth() <= 0) input.SetScreenSize(kScreenWidth, kScreenHeight);
+        std::move(*inputScript).AttachTo(app);
+    }
     project.Start();
     if (!options->scene.empty()) engine::SceneManager::Current().LoadSceneAsync(options->scene).Forget();
 

@@ -15,6 +15,11 @@ App* current = nullptr;
 
 App::App(AppOptions options)
     : clock_(options.clock ? options.clock : std::make_shared<SystemClock>()),
+      realClock_(options.realClock ? options.realClock : std::make_shared<SystemClock>()),
+      waitReal_(options.waitReal ? std::move(options.waitReal)
+                                 : [](double seconds) {
+                                       std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                                   }),
       maxFixedSteps_(options.maxFixedStepsPerFrame),
       targetFrameRate_(options.targetFrameRate) {
     fakeClock_ = dynamic_cast<FakeClock*>(clock_.get());
@@ -141,18 +146,26 @@ void App::Step(float dt) {
 }
 
 void App::Run(int maxFrames, float fixedDt) {
+    if (fixedDt > 0) {
+        const double realStart = realClock_->MonotonicSeconds();
+        double stepped = 0;
+        for (int frames = 0; !quitRequested_ && (maxFrames < 0 || frames < maxFrames); ++frames) {
+            stepped += fixedDt;
+            const double ahead = stepped - (realClock_->MonotonicSeconds() - realStart);
+            if (ahead > 0) waitReal_(ahead);
+            Step(fixedDt);
+        }
+        return;
+    }
     double last = clock_->MonotonicSeconds();
-    int frames = 0;
-    while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
-        double frameStart = clock_->MonotonicSeconds();
-        float dt = fixedDt > 0 ? fixedDt : static_cast<float>(frameStart - last);
+    for (int frames = 0; !quitRequested_ && (maxFrames < 0 || frames < maxFrames); ++frames) {
+        const double frameStart = clock_->MonotonicSeconds();
+        Step(frames == 0 ? 1.0f / std::max(targetFrameRate_, 1) : static_cast<float>(frameStart - last));
         last = frameStart;
-        Step(frames == 0 && fixedDt <= 0 ? 1.0f / std::max(targetFrameRate_, 1) : dt);
-        ++frames;
-        if (fixedDt <= 0 && targetFrameRate_ > 0) {
-            double budget = 1.0 / targetFrameRate_;
-            double spent = clock_->MonotonicSeconds() - frameStart;
-            if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+        if (targetFrameRate_ > 0) {
+            const double budget = 1.0 / targetFrameRate_;
+            const double spent = clock_->MonotonicSeconds() - frameStart;
+            if (spent < budget) waitReal_(budget - spent);
         }
     }
 }

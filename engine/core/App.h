@@ -56,6 +56,10 @@ struct AppOptions {
     std::uint64_t seed = 0;         // 0: seeded from the clock
     int targetFrameRate = 60;
     int maxFixedStepsPerFrame = 8;
+    // The real time a stepped Run may not get ahead of, and how it waits for it (default: the system
+    // clock and a sleep). Tests inject both so that pacing needs no real waiting.
+    std::shared_ptr<IClock> realClock;
+    std::function<void(double seconds)> waitReal;
 };
 
 class App {
@@ -77,7 +81,9 @@ public:
     // One frame of dt seconds (unscaled). Tests drive the loop with it; a FakeClock advances with it.
     void Step(float dt);
     // Frames paced by the target frame rate until Quit() or until maxFrames have run (-1: no limit).
-    // fixedDt > 0 runs each frame with that dt and no pacing, as headless runs do.
+    // fixedDt > 0 runs each frame with that dt, as headless runs do, so that they give the same result
+    // on every machine; a frame that would take the game's time ahead of real time waits for it, so a
+    // stepped run never dates anything in the future.
     void Run(int maxFrames = -1, float fixedDt = 0);
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -150,6 +156,8 @@ private:
     void MergePending(PhaseList& list);
 
     std::shared_ptr<IClock> clock_;
+    std::shared_ptr<IClock> realClock_;
+    std::function<void(double)> waitReal_;
     FakeClock* fakeClock_ = nullptr;
     Time::State time_;
     std::unique_ptr<World> world_;

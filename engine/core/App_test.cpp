@@ -123,6 +123,37 @@ TEST(AppTest, RunStopsAfterFramesOrQuit) {
     EXPECT_EQ(frames, 5);
 }
 
+TEST(AppTest, SteppedRunsNeverGetAheadOfRealTime) {
+    struct Case {
+        const char* name;
+        double realSecondsPerFrame;  // what each frame's work takes
+        double expectedWait;
+    };
+    const Case cases[] = {
+        {"fast frames wait out the rest of each step", 0.001, 2.0 - 119 * 0.001},
+        {"slow frames wait only for the first step", 0.05, 1.0 / 60},
+    };
+    for (const auto& c : cases) {
+        testing::TestApp t;
+        const auto gameStart = t.clock().UtcNowUnixMs();
+        const auto realStart = t.realClock().UtcNowUnixMs();
+        double waited = 0;
+        bool ahead = false;
+        t.app().AddTick(Phase::Update, 0, [&] {
+            // Game time since the run began may never pass the real time since then.
+            ahead |= t.clock().UtcNowUnixMs() - gameStart > t.realClock().UtcNowUnixMs() - realStart + 1;
+            t.realClock().Advance(c.realSecondsPerFrame);
+        });
+        const double before = t.realClock().MonotonicSeconds();
+        t.app().Run(120, 1.0f / 60);
+        waited = t.realClock().MonotonicSeconds() - before - 120 * c.realSecondsPerFrame;
+        EXPECT_FALSE(ahead) << c.name;
+        EXPECT_NEAR(waited, c.expectedWait, 1e-6) << c.name;
+        EXPECT_EQ(t.app().GetTime().frameCount, 120) << c.name;
+        EXPECT_NEAR(t.clock().MonotonicSeconds(), 2.0, 1e-4) << c.name << ": the game still steps 1/60 s";
+    }
+}
+
 TEST(AppTest, NestedAppsRestoreTheOuterOne) {
     testing::TestApp outer;
     {

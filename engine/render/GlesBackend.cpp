@@ -606,7 +606,9 @@ std::unique_ptr<GlesBackend::Impl> CreateContext(bool offscreen, const std::stri
         error = std::string("OpenGL ES 3.0 needed, got ") + (v ? v : "nothing");
         return nullptr;
     }
-    if (!offscreen) SDL_GL_SetSwapInterval(0);  // the App paces frames itself
+    // Vsync where the driver has it; the App caps the frame rate either way (a display faster than
+    // 60 Hz, or a driver without vsync, would otherwise spin).
+    if (!offscreen && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     impl->offscreen = offscreen;
     impl->offscreenWidth = std::max(1, width);
     impl->offscreenHeight = std::max(1, height);

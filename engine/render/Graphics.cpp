@@ -33,8 +33,12 @@ std::shared_ptr<Mesh> MakeFullScreenQuad() {
 
 Graphics::Graphics(App& app) : app_(app), backend_(std::make_unique<NullBackend>()) {
     fullScreenQuad_ = MakeFullScreenQuad();
-    renderTick_ = app.AddTick(Phase::Render, TickOrder::Cameras, [this] { RenderFrame(); });
-    presentTick_ = app.AddTick(Phase::Render, TickOrder::Present, [this] { Present(); });
+    renderTick_ = app.AddTick(Phase::Render, TickOrder::Cameras, [this] {
+        if (!suspended_) RenderFrame();
+    });
+    presentTick_ = app.AddTick(Phase::Render, TickOrder::Present, [this] {
+        if (!suspended_) Present();
+    });
 }
 
 Graphics::~Graphics() {
@@ -289,6 +293,7 @@ bool Graphics::SaveScreenshot(const std::string& path) {
 
 void Graphics::DrawMeshNow(const DrawCall& call, const Matrix4x4& view, const Matrix4x4& projection,
                            const RenderTexture* target, std::optional<PixelRect> scissor) {
+    if (suspended_ && !target) return;  // overlays of a frame that is not shown
     EnsureScreen();
     if (!target) target = screen_.get();
     backend_->SetRenderTarget(target, {0, 0, target->Width(), target->Height()});

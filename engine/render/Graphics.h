@@ -51,6 +51,10 @@ public:
     Color GetBackgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
 
+    // While suspended (a minimised or hidden window) frames draw and present nothing.
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    bool IsSuspended() const { return suspended_; }
+
     // The Render phase's work; public so tests and tools can draw outside the loop.
     void RenderFrame();
     void Present();
@@ -116,6 +120,7 @@ private:
     FrameStats stats_;
     FrameStats building_;
     int frames_ = 0;
+    bool suspended_ = false;
     App::TickId renderTick_ = 0;
     App::TickId presentTick_ = 0;
 };

@@ -245,6 +245,22 @@ TEST_F(OffscreenTest, OverlayDrawsOverTheSceneInPixelsAndClipsToTheScissor) {
     t_.app().RemoveTick(tick);
 }
 
+TEST_F(OffscreenTest, ASuspendedScreenKeepsItsLastFrameAndDrawsNothingNew) {
+    MakeCamera({0, 0, -5}, true, Color::Black());
+    MeshRenderer* quad = MakeMesh(MeshGenerator::Quad(10, 10), Unlit(Color::Red()), {0, 0, 0});
+    ExpectNear(Shoot()->GetPixel32(30, 30), Color::Red());
+    const int frames = graphics().FrameCount();
+
+    graphics().SetSuspended(true);
+    quad->SetSharedMaterial(Unlit(Color::Green()));
+    t_.Frames(3);
+    EXPECT_EQ(graphics().FrameCount(), frames) << "no frame was drawn";
+    ExpectNear(graphics().Screenshot()->GetPixel32(30, 30), Color::Red());
+
+    graphics().SetSuspended(false);
+    ExpectNear(Shoot()->GetPixel32(30, 30), Color::Green());
+}
+
 TEST_F(OffscreenTest, BadShaderSourceLogsAndDrawsMagenta) {
     ShaderDesc broken;
     broken.name = "Test/Broken";

@@ -11,6 +11,8 @@ public:
     explicit TestApp(std::uint64_t seed = 1234);
     App& app() { return *app_; }
     FakeClock& clock() { return *clock_; }
+    // The real time App::Run paces against; its waits advance it.
+    FakeClock& realClock() { return *realClock_; }
 
     void Frame(float dt = 1.0f / 60.0f) { app_->Step(dt); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
@@ -21,6 +23,7 @@ public:
 
 private:
     std::shared_ptr<FakeClock> clock_;
+    std::shared_ptr<FakeClock> realClock_;
     std::unique_ptr<App> app_;
 };
 

@@ -16,7 +16,14 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
@@ -28,6 +35,15 @@ namespace {
 
 using MainScreen = Testing::TestScreen<StackScreen, "Navigation.Testing.MainScreen">;
 using LoaderAlert = Testing::TestScreen<QueueScreen, "Navigation.Testing.LoaderAlert">;
+
+class ClickCounter : public engine::Component, public engine::IPointerClickHandler {
+public:
+    explicit ClickCounter(std::vector<std::string>* log) : log_(log) {}
+    void OnPointerClick(engine::PointerEventData&) override { log_->push_back(GetGameObject()->GetName()); }
+
+private:
+    std::vector<std::string>* log_;
+};
 
 engine::Task<> Load(std::string name, bool& done) {
     co_await engine::SceneManager::Current().LoadSceneAsync(std::move(name));
@@ -85,6 +101,54 @@ TEST(RootNavigatorsInstallerTest, BindsTheRootNavigatorsOnCanvasesWhoseScreensSu
     EXPECT_TRUE(loader);
     EXPECT_EQ(screens->GetCurrent(), main.Get());
     EXPECT_EQ(alerts->GetCurrent(), loader.Get());
+}
+
+TEST(RootNavigatorsInstallerTest, EachLayerCoversTheScreenAtOneScaleAndTakesTapsInSortingOrder) {
+    engine::testing::TestApp app;
+    app.app().Extension<engine::Graphics>().UseNull(540, 960);
+    app.app().Extension<engine::InputSystem>().SetScreenSize(540, 960);
+    auto& sim = app.app().Extension<engine::InputSimulator>();
+    engine::ProjectContext project;
+    project.GetContainer()->Install<engine::SignalBusInstaller>();
+    project.AddInstaller<RootNavigatorsInstaller>(RootNavigatorsSettings{});
+    project.Start();
+    engine::UiFactory::CreateEventSystem();
+
+    std::vector<std::string> clicks;
+    std::vector<engine::GameObject*> targets;
+    engine::GameObject* layout = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
+    ASSERT_NE(layout, nullptr);
+    for (int i = 0; i < layout->GetTransform()->GetChildCount(); ++i) {
+        engine::Transform* layer = layout->GetTransform()->GetChild(i);
+        engine::Image* image = engine::UiFactory::CreateImage(layer->GetGameObject()->GetName() + "/Target",
+                                                             layer, engine::Color::White());
+        image->GetRectTransform()->Stretch();
+        image->GetGameObject()->AddComponent<ClickCounter>(&clicks);
+        targets.push_back(image->GetGameObject());
+    }
+    ASSERT_EQ(targets.size(), 4u);
+    // Reversed siblings: only the sorting orders can put the alerts on top.
+    for (engine::GameObject* target : targets) target->GetTransform()->GetParent()->SetAsFirstSibling();
+    app.Frames(2);
+
+    for (engine::GameObject* target : targets) {
+        const auto corners = target->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, 0, 0.5f) << target->GetName();
+        EXPECT_NEAR(corners[0].y, 0, 0.5f) << target->GetName();
+        EXPECT_NEAR(corners[2].x, 540, 0.5f) << target->GetName() << ": one scale factor, not two";
+        EXPECT_NEAR(corners[2].y, 960, 0.5f) << target->GetName();
+    }
+
+    // Each tap reaches the topmost layer left, then that layer's target is put away.
+    std::vector<std::string> expected;
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
+        expected.push_back((*it)->GetName());
+        sim.Tap({270, 100});
+        app.Frames(3);
+        (*it)->SetActive(false);
+    }
+    EXPECT_EQ(clicks, expected);
+    EXPECT_EQ(expected.front(), std::string(NavigatorsIds::RootAlerts) + "/Target");
 }
 
 }  // namespace

@@ -144,9 +144,20 @@ void PropertiesDataProvider::Load(const PropertyList& storedProperties, const Mo
 
 void PropertiesDataProvider::ApplyOfflineTime() {
     engine::Log::Info("Properties before applying modefiers\n {}", _properties->ToString());
-    const double seconds = engine::DateTime::Now(*_clock).TotalSecondsSince(CloseDate());
+    const double seconds = SecondsAwaySince(CloseDate());
     for (const auto& modifier : *_propertyModifiers) ApplyForInterval(modifier, seconds);
     engine::Log::Info("ApplyAllModifiers complete, after apply\n {}", _properties->ToString());
+}
+
+double PropertiesDataProvider::SecondsAwaySince(const engine::DateTime& start) {
+    const double seconds = engine::DateTime::Now(*_clock).TotalSecondsSince(start);
+    if (seconds >= 0) return seconds;
+    if (!(_warnedClockBackSince && _warnedClockBackSince->ticks == start.ticks)) {
+        engine::Log::Warning("The clock is {:.0f} s before the time the game was left; the needs count no time away",
+                             -seconds);
+        _warnedClockBackSince = start;
+    }
+    return 0;
 }
 
 void PropertiesDataProvider::BindModifiers() {
@@ -198,7 +209,7 @@ void PropertiesDataProvider::CalculateSleepingEnergy() {
         sleeping.push_back(std::move(modifier));
     }
     const engine::DateTime start = _focusLostDate ? *_focusLostDate : CloseDate();
-    const double seconds = engine::DateTime::Now(*_clock).TotalSecondsSince(start);
+    const double seconds = SecondsAwaySince(start);
     engine::Log::Info("Update {} for {}", text, fmt::format("{} s", seconds));
     for (const auto& modifier : sleeping) ApplyForInterval(modifier, seconds);
 }

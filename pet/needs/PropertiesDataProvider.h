@@ -66,11 +66,15 @@ private:
     void SetUpFromScratch();
     void Load(const PropertyList& storedProperties, const ModifierList& storedModifiers);
     void ApplyOfflineTime();
+    // Seconds from start to now; a clock set back before start counts as no time away, so a pet
+    // nobody cared for is never refilled. Warns once per start date.
+    double SecondsAwaySince(const engine::DateTime& start);
     void BindModifiers();
     float ReadDrainMinutes(std::string_view key, float fallback) const;
     void HandleAppStateChange(const ::Services::AppState::AppStateChangeSignal& signal);
 
     ModifierList _propertyModifiers;
+    std::optional<engine::DateTime> _warnedClockBackSince;
     std::shared_ptr<Game::Properties::PropertiesSet> _properties;
     std::shared_ptr<::Services::Saving::ISaveContainer<PropertyList>> _propertiesContainer;
     std::shared_ptr<::Services::Saving::ISaveContainer<ModifierList>> _modifiersContainer;

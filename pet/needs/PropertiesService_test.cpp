@@ -39,6 +39,12 @@ std::vector<std::string> Tags(std::initializer_list<std::string_view> tags) {
     return {tags.begin(), tags.end()};
 }
 
+int Occurrences(const std::string& text, std::string_view what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 float RateOf(const std::shared_ptr<IPropertyModifier>& modifier) {
     return dynamic_cast<IModifierByTime&>(*modifier).DiffBySecond();
 }
@@ -163,12 +169,18 @@ TEST_F(PropertiesServiceTest, TimeAwayIsAppliedAtTheNextStart) {
          false,
          {1, 1, 1, 0.5f, 1},
          {0.5f, 0.5f, 0.5f, 0.5f - 1800.0f / 10800, 0.5f}},
-        {"a clock set back raises the levels",
+        {"a clock set back counts as no time away",
          {},
          -12,
          false,
          {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
-         {0.7f, 0.7f, 0.7f, 0.5f + 720.0f / 10800, 0.7f}},
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
+        {"a clock set back sleeps no energy in either",
+         {{"isAutoSleepOnExit", true}},
+         -12,
+         false,
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+         {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}},
         // 0.051 percent per second for 600 seconds after the energy drain of the same time.
         {"the sleep rule",
          {{"isAutoSleepOnExit", true}},
@@ -210,6 +222,7 @@ TEST_F(PropertiesServiceTest, TimeAwayIsAppliedAtTheNextStart) {
         ExpectLevels(c.after, c.name);
         EXPECT_TRUE(log.Contains("Properties before applying modefiers")) << c.name;
         EXPECT_TRUE(log.Contains("ApplyAllModifiers complete, after apply")) << c.name;
+        EXPECT_EQ(Occurrences(log.All(), "the needs count no time away"), c.minutesAway < 0 ? 1 : 0) << c.name;
         const bool sleepRule = c.remote.contains("isAutoSleepOnExit");
         EXPECT_EQ(log.Contains("Abort sleep calculation, since user manually ended session with sleep state"),
                   sleepRule && c.putToSleep)

@@ -1,21 +1,20 @@
 #include "ui/root/RootNavigatorsLayout.h"
 
+#include <cmath>
+
 #include "engine/core/Color.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSprites.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/screens/main/MainScreen.h"
 
 namespace UI::Root {
 namespace {
-
-// Above the scenes' canvases (sorting order 0).
-constexpr int kRootCanvasSortingOrder = 10;
 
 template <class TScreen>
 engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
@@ -49,11 +48,24 @@ engine::Prefab LoaderAlertPrefab() {
                     engine::Color(0.1f, 0.05f, 0.15f, 0.45f));
                 engine::RectTransform* spinnerRect =
                     engine::RectTransform::Create("Spinner", rect->GetTransform());
-                spinnerRect->SetSizeDelta({140, 140});
+                spinnerRect->SetSizeDelta({200, 200});
+                // The turning part: a wheel of dots fading round from the leading one.
                 auto* spinner = spinnerRect->GetGameObject()->AddComponent<engine::Image>();
-                spinner->SetType(engine::ImageType::Filled);
-                spinner->SetFillMethod(engine::FillMethod::Radial360);
-                spinner->SetFillAmount(0.75f);
+                spinner->SetColor(engine::Color::Clear());
+                spinner->SetRaycastTarget(false);
+                constexpr int kDots = 8;
+                for (int i = 0; i < kDots; ++i) {
+                    const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kDots;
+                    engine::RectTransform* dotRect =
+                        engine::RectTransform::Create("Dot", spinnerRect->GetTransform());
+                    dotRect->SetSizeDelta({38, 38});
+                    dotRect->SetAnchoredPosition({74 * std::cos(angle), 74 * std::sin(angle)});
+                    auto* dot = dotRect->GetGameObject()->AddComponent<engine::Image>();
+                    dot->SetSprite(engine::UiSprites::Circle(38));
+                    engine::Color color = engine::Color::White();
+                    color.a = 1.0f - 0.8f * static_cast<float>(i) / kDots;
+                    dot->SetColor(color);
+                }
                 rect->GetGameObject()->GetComponent<Loader::LoaderAlert>()->spinnerImage = spinner;
                 return rect->GetGameObject();
             }};
@@ -70,21 +82,6 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     };
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
     return settings;
-}
-
-void SetUpRootCanvas(engine::GameObject* navigatorsRoot) {
-    if (!navigatorsRoot) return;
-    engine::RectTransform::Ensure(navigatorsRoot);
-    auto* canvas = navigatorsRoot->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas->SetSortingOrder(kRootCanvasSortingOrder);
-    auto* scaler = navigatorsRoot->AddComponent<engine::CanvasScaler>();
-    scaler->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
-    engine::Transform* root = navigatorsRoot->GetTransform();
-    for (int i = 0; i < root->GetChildCount(); ++i)
-        engine::RectTransform::Ensure(root->GetChild(i)->GetGameObject())->Stretch();
 }
 
 }  // namespace UI::Root

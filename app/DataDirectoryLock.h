@@ -1,0 +1,27 @@
+#pragma once
+// One game per data directory: an exclusive lock on a file in it, held while the game runs, so that
+// a second instance cannot write the same store. The lock file holds the holder's process id, for the
+// message the second instance prints. The kernel drops the lock when the holder exits, however it ends.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace app {
+
+class DataDirectoryLock {
+public:
+    static constexpr const char* kFileName = "pet.lock";
+
+    ~DataDirectoryLock();
+    DataDirectoryLock(const DataDirectoryLock&) = delete;
+    DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+
+    // nullptr with error filled when another process holds the directory or the lock file cannot be made.
+    static std::unique_ptr<DataDirectoryLock> Acquire(const std::filesystem::path& directory, std::string& error);
+
+private:
+    explicit DataDirectoryLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+}  // namespace app

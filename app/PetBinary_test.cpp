@@ -1,0 +1,233 @@
+// The pet executable as a player and a developer run it: flags, saves, the data-directory lock and the
+// screens opened with --open. Every run gets a temporary data directory and a temporary HOME.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/KeyValueStore.h"
+#include "engine/render/Texture2D.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string output;
+};
+
+// A directory of its own per test, emptied first; HOME points into it so that no run can reach the
+// player's own data directory.
+fs::path Scratch(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("pet-binary-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    return dir;
+}
+
+std::string Command(const fs::path& scratch, const std::string& args) {
+    return "env -u XDG_DATA_HOME HOME=" + (scratch / "home").string() + " " + PET_PET_BINARY + " " + args +
+           " 2>&1";
+}
+
+Result RunPet(const fs::path& scratch, const std::string& args) {
+    Result r;
+    FILE* pipe = popen(Command(scratch, args).c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) files.push_back(e.path());
+    return files;
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::int64_t SystemNowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+constexpr const char* kQuitTime = "APP_SESSION/TIME_ON_QUIT";
+
+// The needs as stored, by their type names.
+std::map<std::string, float> StoredNeeds(const fs::path& store) {
+    auto kv = engine::KeyValueStore::Open(store);
+    const auto doc = nlohmann::json::parse(kv.GetString("savedKeys/Properties"), nullptr, false);
+    std::map<std::string, float> needs;
+    if (doc.is_discarded()) return needs;
+    for (const auto& p : doc["Item"]["$values"]) needs[p["$type"]] = p["level"]["Value"].get<float>();
+    return needs;
+}
+
+TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
+    const fs::path scratch = Scratch("flags");
+    std::ofstream(scratch / "bad.json") << R"([{"frame": 0, "finger": 0, "phase": "up", "x": 1, "y": 1}])";
+    const std::string data = " --data-dir " + (scratch / "data").string();
+    struct Case {
+        std::string args;
+        int code;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"--help", 0, "usage: pet"},
+        {"--data-dir ''", 2, "--data-dir needs a directory"},
+        {"--scene nosuch" + data, 2, "no scene named \"nosuch\""},
+        {"--screenshot " + (scratch / "x.png").string() + " --frames 0" + data, 2, "at least one frame"},
+        {"--open nosuch" + data, 2, "loader"},
+        {"--open help" + data, 0, "loader"},
+        {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
+        {"--input " + (scratch / "bad.json").string() + data, 2, "entry 0: finger 0 lifts without being down"},
+        {"--frames" + data, 2, "--frames needs a whole number"},
+        {"--nope" + data, 2, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunPet(scratch, c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_FALSE(fs::exists(scratch / "data")) << c.args;
+        EXPECT_FALSE(fs::exists(scratch / "x.png")) << c.args;
+        EXPECT_TRUE(FilesUnder(scratch / "home").empty()) << c.args;
+    }
+}
+
+TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {
+    const fs::path scratch = Scratch("clock");
+    const fs::path first = scratch / "first";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + first.string()).code, 0);
+    const std::int64_t exitedBy = SystemNowMs();
+    const auto before = StoredNeeds(first / "pet.db");
+    ASSERT_EQ(before.size(), 5u) << "the needs were saved";
+    const std::string quit = engine::KeyValueStore::Open(first / "pet.db").GetString(kQuitTime);
+    ASSERT_FALSE(quit.empty());
+    EXPECT_LE(std::stoll(quit), exitedBy) << "the stored quit time is not in the future";
+
+    struct Case {
+        const char* name;
+        std::int64_t quitOffsetMs;  // from now, written over the stored quit time; 0 keeps it
+        float satietyDrop;          // at least this much
+    };
+    const std::vector<Case> cases = {
+        {"right after", 0, 0},
+        {"the clock set back by an hour", 3'600'000, 0},
+        {"half an hour away", -1'800'000, 0.45f},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = scratch / c.name;
+        fs::create_directories(dir);
+        fs::copy_file(first / "pet.db", dir / "pet.db");
+        if (c.quitOffsetMs != 0) {
+            auto kv = engine::KeyValueStore::Open(dir / "pet.db");
+            kv.SetString(kQuitTime, std::to_string(SystemNowMs() + c.quitOffsetMs));
+            ASSERT_TRUE(kv.Save());
+        }
+        const Result r = RunPet(scratch, "--headless --frames 100 --data-dir '" + dir.string() + "'");
+        ASSERT_EQ(r.code, 0) << c.name << "\n" << r.output;
+        const auto after = StoredNeeds(dir / "pet.db");
+        for (const auto& [need, level] : before)
+            EXPECT_LE(after.at(need), level + 1e-6f) << c.name << ": " << need << " rose";
+        EXPECT_LE(after.at("SatietyProperty"), before.at("SatietyProperty") - c.satietyDrop) << c.name;
+        EXPECT_EQ(r.output.find("count no time away") != std::string::npos, c.quitOffsetMs > 0) << c.name;
+        EXPECT_LE(std::stoll(engine::KeyValueStore::Open(dir / "pet.db").GetString(kQuitTime)), SystemNowMs())
+            << c.name;
+    }
+}
+
+TEST(PetBinaryTest, OneGamePerDataDirectory) {
+    const fs::path scratch = Scratch("lock");
+    const fs::path data = scratch / "data";
+    // The first instance holds the directory from before its first log line until it exits.
+    FILE* first = popen(Command(scratch, "--headless --frames 150 --data-dir " + data.string()).c_str(), "r");
+    ASSERT_NE(first, nullptr);
+    char line[4096];
+    ASSERT_NE(fgets(line, sizeof line, first), nullptr);
+    std::string holder = Bytes(data / "pet.lock");
+    while (!holder.empty() && holder.back() == '\n') holder.pop_back();
+    ASSERT_FALSE(holder.empty());
+
+    const Result second = RunPet(scratch, "--headless --frames 10 --data-dir " + data.string());
+    EXPECT_EQ(second.code, 1) << second.output;
+    EXPECT_NE(second.output.find("the data directory " + data.string() + " is in use by another game (process " +
+                                 holder + ")"),
+              std::string::npos)
+        << second.output;
+
+    while (fgets(line, sizeof line, first)) {
+    }
+    const int status = pclose(first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first ran to its end";
+    EXPECT_EQ(StoredNeeds(data / "pet.db").size(), 5u) << "and saved";
+    EXPECT_EQ(RunPet(scratch, "--headless --frames 1 --data-dir " + data.string()).code, 0)
+        << "the directory is free again";
+}
+
+TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) {
+    const fs::path scratch = Scratch("readonly");
+    const fs::path data = scratch / "data";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + data.string()).code, 0);
+    const fs::path store = data / "pet.db";
+    const std::string saved = Bytes(store);
+    ASSERT_FALSE(saved.empty());
+    fs::permissions(store, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const Result r = RunPet(scratch, "--headless --frames 10 --data-dir " + data.string());
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("the save " + store.string() + " could not be opened for writing (the file is read-only)"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(Bytes(store), saved) << "the save is byte for byte as it was";
+    EXPECT_FALSE(fs::exists(data / "pet.db-journal"));
+
+    // A store that is no file at all is refused the same way.
+    const fs::path other = scratch / "other";
+    fs::create_directories(other / "pet.db");
+    const Result dir = RunPet(scratch, "--headless --frames 10 --data-dir " + other.string());
+    EXPECT_EQ(dir.code, 1) << dir.output;
+    EXPECT_NE(dir.output.find("could not be opened for writing (not a regular file)"), std::string::npos)
+        << dir.output;
+}
+
+TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
+    const fs::path scratch = Scratch("open");
+    const fs::path png = scratch / "loader.png";
+    const Result r =
+        RunPet(scratch, "--screenshot " + png.string() + " --frames 300 --open loader --data-dir " +
+                            (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width(), h = image->Height();
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {w - 2, 1}, {1, h - 2}, {w - 2, h - 2}}) {
+        // Without the alert the home background there is a pale green (g about 0.9); its overlay dims it.
+        const engine::Color c = image->GetPixel(x, y);
+        EXPECT_LT(c.g, 0.65f) << x << "," << y;
+        EXPECT_GT(c.g, 0.3f) << x << "," << y << ": dimmed, not hidden";
+    }
+}
+
+}  // namespace
+}  // namespace app
