@@ -62,5 +62,17 @@ function(pet_test_binary name)
   add_executable(${name} ${tests})
   target_link_libraries(${name} PRIVATE ${mods} ${test_deps} pet_test_support GTest::gmock_main)
   target_compile_definitions(${name} PRIVATE PET_ASSETS_DIR="${PET_ASSETS_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  pet_discover_tests(${name} "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# pet_discover_tests(<target> <environment list>): registers every test of the binary with CTest, each
+# run with the whole environment list. gtest_discover_tests' own PROPERTIES splits a list into separate
+# arguments and keeps only its first entry, so the list is applied by an include file of our own that
+# CTest reads after the discovered tests.
+function(pet_discover_tests target environment)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_LIST ${target}_TESTS)
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${env_file}
+    "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
