@@ -4,7 +4,7 @@
 
 namespace app {
 
-// The game services, in this order: the game bootstrap, the rate-us presenter, properties, food,
+// The in-game events, then the game services, in this order: the game bootstrap, the rate-us presenter, properties, food,
 // washing, tutorial, ads monetization, currency, shops, the notification provider, game stats,
 // experience, customization, customization preview, level rewards, daily reward, offline experience,
 // start-screens ordering, game tasks, presents, mini-games, rarity, the cross-promotion service and its
