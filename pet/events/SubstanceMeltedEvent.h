@@ -5,7 +5,8 @@ namespace Game::InGameEvents {
 
 // A melting finished.
 struct SubstanceMeltedEvent {
-    Configs::RemoteConfig::Data::Foods::FoodType foodType = Configs::RemoteConfig::Data::Foods::FoodType::Apple;
+    Configs::RemoteConfig::Data::Foods::FoodType foodType =
+        Configs::RemoteConfig::Data::Foods::FoodType::Apple;
 };
 
 }  // namespace Game::InGameEvents

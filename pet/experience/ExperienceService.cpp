@@ -37,7 +37,8 @@ void ExperienceService::Bootstrap() {
     const int storedLevel = _store->GetInt(LEVEL_KEY, 0);
     _level = std::clamp(storedLevel, 0, MAX_LEVEL);
     if (_level != storedLevel)
-        engine::Log::Warning("Stored level {} is outside 0..{}; it reads as {}", storedLevel, MAX_LEVEL, _level);
+        engine::Log::Warning("Stored level {} is outside 0..{}; it reads as {}", storedLevel, MAX_LEVEL,
+                             _level);
     const float storedXP = _store->GetFloat(CURRENTXP_KEY, 0);
     // More than the target stays: a lowered remote table levels the player up at the next gain.
     _currentXP = std::isfinite(storedXP) && storedXP > 0 ? storedXP : 0;
@@ -89,9 +90,10 @@ void ExperienceService::AddExperience(float xp) {
 }
 
 float ExperienceService::GetLevelTarget(int level) const {
-    const std::vector<float>& table = _levelsExperience.empty() ? kDefaultLevelsExperience : _levelsExperience;
-    const float entry = level < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(level)]
-                                                                : table.back();
+    const std::vector<float>& table =
+        _levelsExperience.empty() ? kDefaultLevelsExperience : _levelsExperience;
+    const float entry =
+        level < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(level)] : table.back();
     return std::clamp(entry, 0.0f, static_cast<float>(MAX_XP_PER_LEVEL));
 }
 
@@ -105,8 +107,8 @@ void ExperienceService::HandleGameFlowTutorialCompleted(const GameFlowTutorialCo
 
 void ExperienceService::ReadLevelsTable() {
     std::string error;
-    auto table =
-        Configs::RemoteConfig::TryParseJson<std::vector<float>>(_remoteConfig->GetValue("levelsExperience").StringValue(), &error);
+    auto table = Configs::RemoteConfig::TryParseJson<std::vector<float>>(
+        _remoteConfig->GetValue("levelsExperience").StringValue(), &error);
     if (table && !table->empty()) {
         _levelsExperience = std::move(*table);
         return;

@@ -71,14 +71,16 @@ void OfflineExperienceService::Bootstrap() {
     for (const auto& candidate : _offlineExperiences)
         if (candidate.levelRequirement <= level) entry = &candidate;
     if (!entry) {
-        engine::Log::Warning("No entry of \"offlineExperiences\" is for level {}; time away gives nothing", level);
+        engine::Log::Warning("No entry of \"offlineExperiences\" is for level {}; time away gives nothing",
+                             level);
         _offlineXP = 0;
         return;
     }
     if (entry->experienceCap < 0) {
-        engine::Log::Warning("The \"offlineExperiences\" entry for level {} has a negative cap {}; time away "
-                             "gives nothing",
-                             entry->levelRequirement, entry->experienceCap);
+        engine::Log::Warning(
+            "The \"offlineExperiences\" entry for level {} has a negative cap {}; time away "
+            "gives nothing",
+            entry->levelRequirement, entry->experienceCap);
         _offlineXP = 0;
         return;
     }

@@ -7,17 +7,20 @@
 namespace Game::Services::GameStats {
 namespace {
 
-using ::Services::Bootstrap::AppBootstrappedSignal;
 using InGameEvents::CustomizationCategoryOpened;
 using InGameEvents::CustomizationItemDressedEvent;
+using ::Services::Bootstrap::AppBootstrappedSignal;
 
 }  // namespace
 
 CustomizationGameStatsTracker::~CustomizationGameStatsTracker() {
     if (!_isTracking) return;
-    _signalBus->TryUnsubscribe<AppBootstrappedSignal>(this, &CustomizationGameStatsTracker::HandleAppBootstrapped);
-    _signalBus->TryUnsubscribe<CustomizationCategoryOpened>(this, &CustomizationGameStatsTracker::HandleCategoryOpened);
-    _signalBus->TryUnsubscribe<CustomizationItemDressedEvent>(this, &CustomizationGameStatsTracker::HandleItemDressed);
+    _signalBus->TryUnsubscribe<AppBootstrappedSignal>(this,
+                                                      &CustomizationGameStatsTracker::HandleAppBootstrapped);
+    _signalBus->TryUnsubscribe<CustomizationCategoryOpened>(
+        this, &CustomizationGameStatsTracker::HandleCategoryOpened);
+    _signalBus->TryUnsubscribe<CustomizationItemDressedEvent>(
+        this, &CustomizationGameStatsTracker::HandleItemDressed);
 }
 
 void CustomizationGameStatsTracker::Inject(engine::Injector& in) {
@@ -30,8 +33,10 @@ void CustomizationGameStatsTracker::StartTracking(engine::Container&) {
     if (_isTracking) return;
     _isTracking = true;
     _signalBus->Subscribe<AppBootstrappedSignal>(this, &CustomizationGameStatsTracker::HandleAppBootstrapped);
-    _signalBus->Subscribe<CustomizationCategoryOpened>(this, &CustomizationGameStatsTracker::HandleCategoryOpened);
-    _signalBus->Subscribe<CustomizationItemDressedEvent>(this, &CustomizationGameStatsTracker::HandleItemDressed);
+    _signalBus->Subscribe<CustomizationCategoryOpened>(this,
+                                                       &CustomizationGameStatsTracker::HandleCategoryOpened);
+    _signalBus->Subscribe<CustomizationItemDressedEvent>(this,
+                                                         &CustomizationGameStatsTracker::HandleItemDressed);
 }
 
 int CustomizationGameStatsTracker::GetNumberOfCategoryOpening(CustomizationType type) {
@@ -64,7 +69,8 @@ void CustomizationGameStatsTracker::HandleCategoryOpened(const CustomizationCate
 }
 
 void CustomizationGameStatsTracker::HandleItemDressed(const CustomizationItemDressedEvent& event) {
-    const CustomizationType type = Customization::CustomizationExtensions::GetCustomizationTypeByType(event.item.get());
+    const CustomizationType type =
+        Customization::CustomizationExtensions::GetCustomizationTypeByType(event.item.get());
     Load();
     StatsCounts::Set(*_lastWearSessionNumbersContainer, type, _appSession->GetSessionNumber());
 }

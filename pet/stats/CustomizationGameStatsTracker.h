@@ -26,8 +26,10 @@ public:
     using Counts = std::map<CustomizationType, int>;
 
     static constexpr const char* NUMBER_OF_OPENINGS_KEY = "GAME_STATS/CUSTOMIZATION_STATS/OPENING_NUMBER";
-    static constexpr const char* LAST_OPEN_SESSION_KEY = "GAME_STATS/CUSTOMIZATION_STATS/OPENING_SESSION_NUMBER";
-    static constexpr const char* LAST_WEAR_SESSION_KEY = "GAME_STATS/CUSTOMIZATION_STATS/WEARING_SESSION_NUMBER";
+    static constexpr const char* LAST_OPEN_SESSION_KEY =
+        "GAME_STATS/CUSTOMIZATION_STATS/OPENING_SESSION_NUMBER";
+    static constexpr const char* LAST_WEAR_SESSION_KEY =
+        "GAME_STATS/CUSTOMIZATION_STATS/WEARING_SESSION_NUMBER";
 
     CustomizationGameStatsTracker() = default;
     ~CustomizationGameStatsTracker() override;

@@ -30,7 +30,9 @@ public:
     int CurrentSessionContextChangeCount() const override { return _currentSessionContextChangeCount; }
     ContextType CurrentContextPropertyType() const override { return _currentContextPropertyType; }
     void IncrementContextChangeCount() override;
-    void SetActiveContext(ContextType contextPropertyType) override { _currentContextPropertyType = contextPropertyType; }
+    void SetActiveContext(ContextType contextPropertyType) override {
+        _currentContextPropertyType = contextPropertyType;
+    }
 
 protected:
     std::vector<std::shared_ptr<IGameStatsTracker>> Trackers() override;

@@ -6,8 +6,8 @@
 namespace Game::Services::GameStats {
 namespace {
 
-using ::Services::Bootstrap::AppBootstrappedSignal;
 using InGameEvents::MiniGameStartedEvent;
+using ::Services::Bootstrap::AppBootstrappedSignal;
 
 }  // namespace
 
@@ -50,7 +50,8 @@ void MinigamesStatsTracker::HandleMiniGameStarted(const MiniGameStartedEvent& ev
     if (!StatsCounts::IsNamed(event.gameType)) return;
     Load();
     StatsCounts::Increment(*_numberOfMiniGameOpeningContainer, event.gameType);
-    StatsCounts::Set(*_lastMiniGameOpenSessionNumbersContainer, event.gameType, _appSession->GetSessionNumber());
+    StatsCounts::Set(*_lastMiniGameOpenSessionNumbersContainer, event.gameType,
+                     _appSession->GetSessionNumber());
 }
 
 }  // namespace Game::Services::GameStats

@@ -23,7 +23,8 @@ public:
     using Counts = std::map<MiniGameType, int>;
 
     static constexpr const char* NUMBER_OF_OPENINGS_KEY = "GAME_STATS/MINIGAMES_STATS/OPENINGS_NUMBER";
-    static constexpr const char* LAST_OPEN_SESSION_KEY = "GAME_STATS/MINIGAMES_STATS/LAST_OPEN_SESSION_NUMBER";
+    static constexpr const char* LAST_OPEN_SESSION_KEY =
+        "GAME_STATS/MINIGAMES_STATS/LAST_OPEN_SESSION_NUMBER";
 
     MinigamesStatsTracker() = default;
     ~MinigamesStatsTracker() override;
