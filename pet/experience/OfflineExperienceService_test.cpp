@@ -14,6 +14,7 @@
 #include "foundation/app/AppQuitSignal.h"
 #include "pet/experience/IExperienceService.h"
 #include "pet/testing/EconomyTestRun.h"
+#include "pet/testing/FakeExperienceService.h"
 
 namespace Game::Services::Experience {
 namespace {
@@ -23,27 +24,14 @@ using Economy::Testing::FakeRemoteConfig;
 
 constexpr std::int64_t kHourMs = 3'600'000;
 
-class FixedLevel final : public IExperienceService {
-public:
-    explicit FixedLevel(int level) : level_(level) {}
-    float CurrentXP() const override { return 0; }
-    float TargetXP() const override { return 0; }
-    int Level() const override { return level_; }
-    void Bootstrap() override {}
-    void AddExperience(float) override {}
-
-private:
-    int level_;
-};
-
 // One launch of the offline service at the clock's current time, at a given level.
 struct OfflineRun : EconomyTestRun {
     OfflineRun(std::shared_ptr<engine::KeyValueStore> keptStore, std::shared_ptr<engine::FakeClock> clock,
                int level, FakeRemoteConfig::Overrides remote = {})
         : EconomyTestRun(std::move(keptStore), std::move(remote)), clock(std::move(clock)) {
         container->Bind<engine::IClock>().FromInstance(std::static_pointer_cast<engine::IClock>(this->clock));
-        container->Bind<IExperienceService>().FromInstance(
-            std::static_pointer_cast<IExperienceService>(std::make_shared<FixedLevel>(level)));
+        container->Bind<IExperienceService>().FromInstance(std::static_pointer_cast<IExperienceService>(
+            std::make_shared<Economy::Testing::FakeExperienceService>(level)));
         container->DeclareSignal<::Services::AppState::AppPauseSignal>().OptionalSubscriber();
         container->DeclareSignal<::Services::AppState::AppQuitSignal>().OptionalSubscriber();
         container->Bind<IOfflineExperienceService, OfflineExperienceService>()

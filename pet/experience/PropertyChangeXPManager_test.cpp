@@ -17,6 +17,7 @@
 #include "pet/needs/SatietyProperty.h"
 #include "pet/needs/WashingProperty.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
+#include "pet/testing/FakeExperienceService.h"
 
 namespace Game::Services::Experience {
 namespace {
@@ -27,17 +28,6 @@ using Game::Properties::Testing::PropertiesTestRun;
 using ::testing::ElementsAre;
 using ::testing::FloatEq;
 using ::testing::IsEmpty;
-
-class RecordingExperience final : public IExperienceService {
-public:
-    float CurrentXP() const override { return 0; }
-    float TargetXP() const override { return 0; }
-    int Level() const override { return 1; }
-    void Bootstrap() override {}
-    void AddExperience(float xp) override { gains.push_back(xp); }
-
-    std::vector<float> gains;
-};
 
 // The bootstrapped needs in the project container and the manager in a scene container under it; a frame
 // is the scene's late tick.
@@ -73,11 +63,11 @@ public:
     void Frame() { scene->LateTick(); }
 
     PropertiesTestRun needs;
-    std::shared_ptr<RecordingExperience> experience = std::make_shared<RecordingExperience>();
+    std::shared_ptr<Economy::Testing::FakeExperienceService> experience =
+        std::make_shared<Economy::Testing::FakeExperienceService>();
     std::shared_ptr<engine::Container> scene;
     std::shared_ptr<PropertyChangeXPManager> manager;
 };
-
 
 TEST(PropertyChangeXPManagerTest, ARiseEarnsInProportionInItsFrameAndFallsCostNothing) {
     NeedsXpRun run;

@@ -35,6 +35,7 @@
 #include "pet/stats/GameStatsServiceInstaller.h"
 #include "pet/stats/MinigamesStatsTracker.h"
 #include "pet/testing/EconomyTestRun.h"
+#include "pet/testing/FakeExperienceService.h"
 #include "sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Services::GameStats {
@@ -45,19 +46,6 @@ using Economy::Testing::EconomyTestRun;
 using MiniGames::MiniGameType;
 using Journal = std::vector<std::string>;
 namespace Configs = Quorbeline::View::Customization::Configs;
-
-class FixedLevel final : public Experience::IExperienceService {
-public:
-    explicit FixedLevel(int level) : level_(level) {}
-    float CurrentXP() const override { return 0; }
-    float TargetXP() const override { return 0; }
-    int Level() const override { return level_; }
-    void Bootstrap() override {}
-    void AddExperience(float) override {}
-
-private:
-    int level_;
-};
 
 class SessionAt final : public ::Services::AppSession::IAppSessionService {
 public:
@@ -96,7 +84,8 @@ struct StatsRun : EconomyTestRun {
         container->Bind<::Services::Analytics::IAnalyticsService>().FromInstance(
             std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(analytics));
         container->Bind<Experience::IExperienceService>().FromInstance(
-            std::static_pointer_cast<Experience::IExperienceService>(std::make_shared<FixedLevel>(level)));
+            std::static_pointer_cast<Experience::IExperienceService>(
+                std::make_shared<Economy::Testing::FakeExperienceService>(level)));
         container->DeclareSignal<Experience::LevelUpSignal>().OptionalSubscriber();
         container->Install<InGameEvents::InGameEventsInstaller>();
         container->Install<Currency::CurrencyServiceInstaller>();
