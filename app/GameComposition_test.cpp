@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
+#include "foundation/app/tutorial/GameFlowTutorialCompleted.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/AppLoadingProgressSignal.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
@@ -31,6 +32,9 @@
 #include "foundation/navigation/StackNavigator.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "foundation/navigation/Openers.h"
+#include "pet/experience/IExperienceService.h"
+#include "pet/needs/IPropertiesService.h"
+#include "pet/needs/SatietyProperty.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/screens/main/MainScreen.h"
@@ -177,6 +181,25 @@ TEST(PetBinaryTest, ScreenshotsShowTheBootstrapScreenFirstAndTheHomeSceneLater) 
         EXPECT_NEAR(corner.g, shot.corner.g, 0.03f);
         EXPECT_NEAR(corner.b, shot.corner.b, 0.03f);
     }
+}
+
+TEST_F(GameCompositionTest, RisingNeedsInTheHomeSceneEarnExperienceOnceThePlayerHasALevel) {
+    Compose();
+    project.Start();
+    FramesUntil("main game state applied");
+    auto& c = *project.GetContainer();
+    c.Resolve<engine::SignalBus>()->Fire<Services::Tutorial::GameFlowTutorialCompleted>();
+    auto xp = c.Resolve<Game::Services::Experience::IExperienceService>();
+    ASSERT_EQ(xp->Level(), 1);
+    auto satiety = c.Resolve<Game::Services::Properties::IPropertiesService>()
+                       ->PropertiesSet()
+                       .Get<Game::Properties::SatietyProperty>();
+    satiety->UpdateLevelValue(-0.5f);
+    app.Frame();
+    const float before = xp->CurrentXP();
+    satiety->UpdateLevelValue(0.3f);  // 30 points at 0.1 each
+    app.Frame();
+    EXPECT_NEAR(xp->CurrentXP() - before, 3.0f, 0.01f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/bootstrap/game/BootstrapInstaller.h"
 #include "minigames/framework/MiniGamesServiceInstaller.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
+#include "pet/events/InGameEventsInstaller.h"
 #include "pet/experience/ExperienceServiceInstaller.h"
 #include "pet/food/FoodServiceInstaller.h"
 #include "pet/needs/PropertiesServicesInstaller.h"
@@ -28,6 +29,7 @@
 namespace app {
 
 void GameServicesInstaller::InstallBindings(engine::Container& container) {
+    container.Install<Game::InGameEvents::InGameEventsInstaller>();
     container.Install<Game::Services::Bootstrap::BootstrapInstaller>();
     container.Install<Services::RateUs::RateUsPresenterServiceInstaller>();
     container.Install<Game::Services::Properties::PropertiesServicesInstaller>();

@@ -52,4 +52,8 @@ inline constexpr std::string_view ContinuousCleaningModifier = "ContinuousCleani
 inline constexpr std::string_view ContinuousEnergyModifier = "ContinuousEnergyModifier";
 inline constexpr std::string_view ContinuousWashingModifier = "ContinuousWashingModifier";
 
+// Enumerations kept as map keys by their names: the game statistics' counters.
+inline constexpr std::string_view MiniGameType = "MiniGameType";
+inline constexpr std::string_view CustomizationType = "CustomizationType";
+
 }  // namespace Services::Saving::SaveTypeTags

@@ -22,6 +22,7 @@
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "home/scenes/QuorbelinePlaceholder.h"
+#include "pet/experience/PropertyChangeXPManagerInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstanceReady.h"
 
@@ -89,6 +90,7 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     context.container.DeclareSignal<PetSignals::QuorbelineInstanceReady>().OptionalSubscriber();
     context.container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
+    context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
     AddCamera(context);
     AddLight();
     AddPetPlaceholder();

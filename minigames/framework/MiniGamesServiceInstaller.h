@@ -4,8 +4,8 @@
 
 namespace Game::Services::MiniGames {
 
-// Declares the mini-game signals (firing without a subscriber allowed) and binds the mini-games service to
-// its interfaces and itself, made when the container starts.
+// Binds the mini-games service to its interfaces and itself, made when the container starts. Its events are
+// declared with the in-game events.
 class MiniGamesServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

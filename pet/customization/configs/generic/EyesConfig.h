@@ -1,0 +1,11 @@
+#pragma once
+#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+
+namespace Game::Quorbeline::View::Customization::Configs::Generic {
+
+class EyesConfig : public BaseCustomizationItemConfig {
+public:
+    using BaseCustomizationItemConfig::BaseCustomizationItemConfig;
+};
+
+}  // namespace Game::Quorbeline::View::Customization::Configs::Generic

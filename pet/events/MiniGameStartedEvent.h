@@ -1,0 +1,11 @@
+#pragma once
+#include "minigames/framework/MiniGameType.h"
+
+namespace Game::InGameEvents {
+
+// A mini-game is being loaded.
+struct MiniGameStartedEvent {
+    Services::MiniGames::MiniGameType gameType = Services::MiniGames::MiniGameType::MusicAndDance;
+};
+
+}  // namespace Game::InGameEvents
