@@ -3,6 +3,7 @@
 // unique; removal by key keeps the order of the rest.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <string>
@@ -25,6 +26,8 @@ public:
     std::size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
     std::size_t Bytes() const { return bytes_; }
+    // Moves on with every change.
+    std::uint64_t Version() const { return version_; }
     const std::list<Entry>& Entries() const { return entries_; }
 
     // The key must be free.
@@ -32,6 +35,7 @@ public:
         entries_.push_back({key, std::move(record), bytes});
         index_.emplace(std::move(key), std::prev(entries_.end()));
         bytes_ += bytes;
+        ++version_;
     }
     void Remove(const std::string& key) {
         const auto it = index_.find(key);
@@ -39,6 +43,7 @@ public:
         bytes_ -= it->second->bytes;
         entries_.erase(it->second);
         index_.erase(it);
+        ++version_;
     }
     void RemoveOldest() {
         if (!entries_.empty()) Remove(entries_.front().key);
@@ -57,12 +62,14 @@ public:
         entries_.clear();
         index_.clear();
         bytes_ = 0;
+        ++version_;
     }
 
 private:
     std::list<Entry> entries_;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace TirvelSdk

@@ -77,23 +77,37 @@ std::string Push(OrbalexQueue<T>& queue, std::string key, T record, std::size_t 
     return key;
 }
 
+// Queue keys are decimal digits and records small: the text is joined by hand, linear in the queue.
+template <class T>
+std::string QueueText(const OrbalexQueue<T>& queue) {
+    std::string text = "{";
+    for (const auto& entry : queue.Entries()) {
+        if (text.size() > 1) text += ',';
+        text += Dump(Json(entry.key));
+        text += ':';
+        text += Dump(OrbalexStorage::ToJson(entry.record));
+    }
+    text += '}';
+    return text;
+}
+
 // The same action object every call, so each save leads to one write of the whole queue.
 template <class T>
 void DispatchWrite(DebounceDispatcher& dispatcher, const OrbalexQueue<T>& queue, std::size_t& dropped,
-                   std::string_view key, std::string_view what) {
+                   std::uint64_t& written, std::string_view key, std::string_view what) {
     std::weak_ptr<engine::KeyValueStore> store = Tirvel::State().StorePtr();
     const OrbalexQueue<T>* source = &queue;
     std::size_t* droppedCount = &dropped;
-    dispatcher.Dispatch(DebounceDispatcher::Action(source, [store, source, droppedCount, key, what] {
+    std::uint64_t* writtenVersion = &written;
+    dispatcher.Dispatch(DebounceDispatcher::Action(source, [store, source, droppedCount, writtenVersion, key, what] {
         if (*droppedCount > 0) {
             engine::Log::Warning("The stored {} queue is full: its {} oldest records were dropped", what, *droppedCount);
             *droppedCount = 0;
         }
         auto s = store.lock();
-        if (!s) return;
-        Json json = Json::object();
-        for (const auto& entry : source->Entries()) json[entry.key] = OrbalexStorage::ToJson(entry.record);
-        Storage::SetString(*s, key, Dump(json));
+        if (!s || *writtenVersion == source->Version()) return;
+        Storage::SetString(*s, key, QueueText(*source));
+        *writtenVersion = source->Version();
     }));
 }
 
@@ -122,6 +136,8 @@ void OrbalexStorage::Initialize() {
     State& state = GetState();
     Load(state._events, kEventsKey, ReadEvent);
     Load(state._userProps, kUserPropsKey, ReadUserProp);
+    state.writtenEvents = state._events.Version();
+    state.writtenUserProps = state._userProps.Version();
     state.isLoaded = true;
 }
 
@@ -165,13 +181,14 @@ void OrbalexStorage::RemoveUserProps(const std::vector<std::string>& keys) {
 
 void OrbalexStorage::SaveEvents() {
     State& state = GetState();
-    DispatchWrite(state._eventsUpdatesDispatcher, state._events, state.droppedEvents, kEventsKey, "event");
+    DispatchWrite(state._eventsUpdatesDispatcher, state._events, state.droppedEvents, state.writtenEvents, kEventsKey,
+                  "event");
 }
 
 void OrbalexStorage::SaveUserProps() {
     State& state = GetState();
-    DispatchWrite(state._userPropsUpdatesDispatcher, state._userProps, state.droppedUserProps, kUserPropsKey,
-                  "user-property");
+    DispatchWrite(state._userPropsUpdatesDispatcher, state._userProps, state.droppedUserProps, state.writtenUserProps,
+                  kUserPropsKey, "user-property");
 }
 
 }  // namespace TirvelSdk

@@ -1,10 +1,12 @@
 #pragma once
 // The event and user-property queues of the event-collection client, kept in the SDK storage as
 // "ORBALEX/ED" and "ORBALEX/UP" (one JSON object each: queue key to record, in queue order). Every change
-// writes the whole queue 500 ms later; a waiting write runs at once on focus loss and quit. A queue whose
+// writes the whole queue 500 ms later (a write that would store what is already there is skipped); a
+// waiting write runs at once on focus loss and quit. A queue whose
 // stored JSON exceeds the size cap loses its oldest records, with one warning per write giving the count.
 // A stored queue that cannot be read is moved to "<key>_UNREADABLE" and the queue starts empty.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
         std::size_t maxStoredBytes = kMaxStoredBytes;
         std::size_t droppedEvents = 0;  // since the last write
         std::size_t droppedUserProps = 0;
+        std::uint64_t writtenEvents = 0;  // the queue versions last written
+        std::uint64_t writtenUserProps = 0;
         bool isLoaded = false;
         DebounceDispatcher _eventsUpdatesDispatcher{kDebounceMs};
         DebounceDispatcher _userPropsUpdatesDispatcher{kDebounceMs};
