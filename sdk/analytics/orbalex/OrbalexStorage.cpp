@@ -66,8 +66,18 @@ void Load(OrbalexQueue<T>& queue, std::string_view key, Read read) {
 }
 
 template <class T>
-std::string Push(OrbalexQueue<T>& queue, std::string key, T record, std::size_t cap, std::size_t& dropped) {
-    while (queue.Contains(key)) key.insert(key.begin(), '0');
+std::string Push(OrbalexQueue<T>& queue, std::string key, T record, std::size_t cap, std::size_t& dropped,
+                 OrbalexStorage::LastKey& last) {
+    if (queue.Contains(key)) {
+        const std::string base = key;
+        std::size_t zeros = last.base == base ? last.zeros : 0;
+        key = std::string(zeros, '0') + base;
+        while (queue.Contains(key)) {
+            key.insert(key.begin(), '0');
+            ++zeros;
+        }
+        last = {base, zeros};
+    }
     const std::size_t bytes = Dump(OrbalexStorage::ToJson(record)).size() + key.size() + 4;
     queue.Append(key, std::move(record), bytes);
     while (queue.Bytes() > cap && queue.Size() > 1) {
@@ -155,14 +165,16 @@ const OrbalexQueue<UserPropData>& OrbalexStorage::UserProps() {
 
 std::string OrbalexStorage::PushEvent(std::string key, EventData eventData) {
     State& state = GetState();
-    key = Push(state._events, std::move(key), std::move(eventData), state.maxStoredBytes, state.droppedEvents);
+    key = Push(state._events, std::move(key), std::move(eventData), state.maxStoredBytes, state.droppedEvents,
+               state.lastEventKey);
     SaveEvents();
     return key;
 }
 
 std::string OrbalexStorage::PushUserProp(std::string key, UserPropData userProp) {
     State& state = GetState();
-    key = Push(state._userProps, std::move(key), std::move(userProp), state.maxStoredBytes, state.droppedUserProps);
+    key = Push(state._userProps, std::move(key), std::move(userProp), state.maxStoredBytes, state.droppedUserProps,
+               state.lastUserPropKey);
     SaveUserProps();
     return key;
 }

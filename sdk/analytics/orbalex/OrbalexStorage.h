@@ -26,6 +26,13 @@ public:
     static constexpr const char* kEventsKey = "ORBALEX/ED";
     static constexpr const char* kUserPropsKey = "ORBALEX/UP";
 
+    // A burst within one millisecond starts from the zeros the previous record of that moment needed, so
+    // finding a free key stays linear in the burst.
+    struct LastKey {
+        std::string base;
+        std::size_t zeros = 0;
+    };
+
     // The run's part of the SDK state. The dispatchers come after the queues they write, so their
     // last writes on destruction still find them.
     struct State {
@@ -36,6 +43,8 @@ public:
         std::size_t droppedUserProps = 0;
         std::uint64_t writtenEvents = 0;  // the queue versions last written
         std::uint64_t writtenUserProps = 0;
+        LastKey lastEventKey;
+        LastKey lastUserPropKey;
         bool isLoaded = false;
         DebounceDispatcher _eventsUpdatesDispatcher{kDebounceMs};
         DebounceDispatcher _userPropsUpdatesDispatcher{kDebounceMs};
