@@ -8,6 +8,7 @@
 #include "sdk/analytics/facade/Analytics.h"
 #include "sdk/analytics/modules/OrbalexAnalyticsModule.h"
 #include "sdk/analytics/modules/ProductAnalyticsModule.h"
+#include "sdk/analytics/pindrell/Pindrell.h"
 
 namespace Services::Analytics {
 namespace {
@@ -38,6 +39,11 @@ void AnalyticsService::Inject(engine::Injector& in) {
     in.Resolve(_config);
     in.TryResolve(_attribution);
     in.TryResolve(_productAnalytics);
+    in.TryResolve(_purchasing);
+}
+
+AnalyticsService::~AnalyticsService() {
+    if (_purchasing) _purchasing->OnPurchaseCompleted.Remove(purchaseListener_);
 }
 
 AttributionAnalyticsModule::PermittedEvents AnalyticsService::PermittedEvents() {
@@ -80,6 +86,12 @@ engine::Task<> AnalyticsService::Bootstrap() {
     for (auto& replay : deferred) replay();
     if (droppedDeferred_ > 0)
         engine::Log::Warning("{} events tracked before analytics started were dropped", droppedDeferred_);
+
+    if (_purchasing) {
+        TirvelSdk::Pindrell::Initialize(co_await GetAnalyticsAppInstanceID());
+        purchaseListener_ = _purchasing->OnPurchaseCompleted.Add(
+            [](const engine::ProductRecord& product) { TirvelSdk::Pindrell::TrackPurchaseEvent(product); });
+    }
 }
 
 void AnalyticsService::TrackEvent(std::string category, std::string action, nlohmann::ordered_json parameters,

@@ -3,7 +3,8 @@
 // collection, attribution, product analytics), the session count, and waits up to 8 s for the
 // attribution; events tracked before that are held (at most kMaxDeferredEvents) and then replayed in
 // order. A module that fails to start is logged and left out; the bootstrap still completes. User
-// properties are never held: one set before the modules exist reaches none.
+// properties are never held: one set before the modules exist reaches none. When a purchasing platform is
+// bound, purchase reporting starts after the bootstrap with the app-instance id and hears every purchase.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/di/Injector.h"
 #include "engine/platform/IAttribution.h"
 #include "engine/platform/IProductAnalytics.h"
+#include "engine/platform/IPurchasing.h"
 #include "sdk/analytics/IAnalyticsService.h"
 #include "sdk/analytics/modules/AttributionAnalyticsModule.h"
 #include "sdk/config/assets/AnalyticsConfig.h"
@@ -30,8 +32,12 @@ public:
                      std::shared_ptr<engine::IAttribution> attribution,
                      std::shared_ptr<engine::IProductAnalytics> productAnalytics);
 
-    // The configuration is required; the SDKs are optional (a missing one's module is left out).
+    ~AnalyticsService() override;
+
+    // The configuration is required; the SDKs are optional (a missing one's module is left out), and so
+    // is the purchasing platform.
     void Inject(engine::Injector& in);
+    void SetPurchasing(std::shared_ptr<engine::IPurchasing> purchasing) { _purchasing = std::move(purchasing); }
 
     engine::Task<> Bootstrap() override;
     void TrackEvent(std::string category, std::string action, nlohmann::ordered_json parameters = nullptr,
@@ -47,6 +53,8 @@ private:
     std::shared_ptr<const Configs::AnalyticsConfig> _config;
     std::shared_ptr<engine::IAttribution> _attribution;
     std::shared_ptr<engine::IProductAnalytics> _productAnalytics;
+    std::shared_ptr<engine::IPurchasing> _purchasing;
+    engine::Callbacks<const engine::ProductRecord&>::Id purchaseListener_ = 0;
     Configs::AnalyticsKeys _keys;
     std::vector<std::function<void()>> _deferredEventsPull;
     std::size_t droppedDeferred_ = 0;

@@ -10,7 +10,9 @@
 #include "engine/core/Time.h"
 #include "sdk/analytics/testing/AnalyticsFakes.h"
 #include "sdk/studio/Tirvel.h"
+#include "sdk/analytics/pindrell/Pindrell.h"
 #include "sdk/testing/SdkTestRun.h"
+#include "sdk/testing/StudioTestServer.h"
 
 namespace Services::Analytics {
 namespace {
@@ -119,6 +121,26 @@ TEST_F(AnalyticsServiceTest, TheAppInstanceIdIsCachedOnceGivenAndAskedAgainAfter
     EXPECT_EQ(ask(), "instance-1");
     EXPECT_EQ(ask(), "instance-1");
     EXPECT_EQ(product->idRequests, 3);
+}
+
+TEST_F(AnalyticsServiceTest, PurchaseReportingStartsAfterTheBootstrapOnlyWithAPurchasingPlatform) {
+    TirvelSdk::Testing::StudioTestServer server;
+    server.Script("POST", "/api/transaction/", TirvelSdk::Testing::StudioTestServer::Reply::Json("{}"));
+    run.Stop();
+    run.options.pindrellAddress = server.Address();
+    run.StartInitialized();
+    Bootstrap(0, [this] { attribution->OnConversionData.Invoke({{"at_status", "Organic"}}); });
+    EXPECT_EQ(TirvelSdk::Pindrell::GetState()._api, nullptr);
+
+    run.Restart();
+    auto purchasing = std::make_shared<engine::IPurchasing>();
+    product->ids = {"instance-7"};
+    service = std::make_shared<AnalyticsService>(std::make_shared<Configs::AnalyticsConfig>(), attribution, product);
+    service->SetPurchasing(purchasing);
+    Bootstrap(0, [this] { attribution->OnConversionData.Invoke({{"at_status", "Organic"}}); });
+    purchasing->OnPurchaseCompleted.Invoke({"gems", engine::ProductType::Consumable, 1.99, "USD", "GPA.1", "{}"});
+    ASSERT_TRUE(TirvelSdk::Testing::StudioTestServer::Pump(run.App(), [&] { return server.Requests().size() == 1; }));
+    EXPECT_EQ(Json::parse(server.Requests()[0].body)["analytics_instance_id"], "instance-7");
 }
 
 }  // namespace
