@@ -203,6 +203,27 @@ TEST_F(OrbalexTest, RecordsOfOneMillisecondTakeZeroPrefixedKeysAndAFocusLossRigh
     }
 }
 
+TEST_F(OrbalexTest, EventsTrackedWhileARequestIsOutStayForTheNextCycle) {
+    run.StartInitialized();
+    Orbalex::GetState().requestTimeoutSeconds = 10;  // the held reply must not time out
+    Orbalex::Initialize();
+    Settle();
+    Orbalex::TrackEvent("sent_first", nullptr);
+    server.Script("POST", kEventPath, Reply::Hang());
+    Seconds(4.1);  // the cycle with "sent_first" is out and held
+    ASSERT_GT(Client().InFlight(), 0u);
+    Orbalex::TrackEvent("tracked_during", nullptr);
+    server.Script("POST", kEventPath, Reply::Json("{}"));
+    server.Release();
+    Settle();
+    ASSERT_EQ(OrbalexStorage::Events().Size(), 1u);
+    EXPECT_EQ(OrbalexStorage::Events().Entries().front().record.Name, "tracked_during");
+    Seconds(4.1);
+    Settle();
+    EXPECT_EQ(EventNames(Bodies(kEventPath)), (std::vector<std::string>{"sent_first", "tracked_during"}));
+    EXPECT_TRUE(OrbalexStorage::Events().Empty());
+}
+
 TEST_F(OrbalexTest, AMalformedAnswerKeepsTheRecordsAndCountsAsAFailure) {
     for (const char* body : {"not json", "[1, 2]"}) {
         SCOPED_TRACE(body);
