@@ -1,13 +1,13 @@
 #include "app/installers/AnalyticsServiceInstaller.h"
 
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "sdk/analytics/AnalyticsService.h"
 
 namespace app {
 
 void AnalyticsServiceInstaller::InstallBindings(engine::Container& container) {
+    using Services::Analytics::AnalyticsService;
     using Services::Analytics::IAnalyticsService;
-    using Services::Analytics::InMemoryAnalyticsService;
-    container.Bind<IAnalyticsService, InMemoryAnalyticsService>().To<InMemoryAnalyticsService>().AsSingle();
+    container.Bind<IAnalyticsService, AnalyticsService>().To<AnalyticsService>().AsSingle();
 }
 
 }  // namespace app

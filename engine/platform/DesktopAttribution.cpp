@@ -8,7 +8,9 @@ namespace engine {
 
 DesktopAttribution::DesktopAttribution(const Settings& settings, std::shared_ptr<KeyValueStore> store)
     : deviceId_(PersistentId::GetOrCreate(store, DeviceIdKey)),
-      campaign_(settings.GetString("attribution.campaign")) {}
+      campaign_(settings.GetString("attribution.campaign")),
+      mediaSource_(settings.GetString("attribution.mediaSource")),
+      campaignId_(settings.GetString("attribution.campaignId")) {}
 
 void DesktopAttribution::Init(std::string devKey, std::string appId) {
     (void)devKey;  // a secret: not kept
@@ -24,8 +26,12 @@ void DesktopAttribution::Start() {
     }
     if (started_) return;
     started_ = true;
-    const StringMap data = campaign_.empty() ? StringMap{{"status", "Organic"}}
-                                             : StringMap{{"status", "Non-organic"}, {"campaign", campaign_}};
+    StringMap data{{"at_status", campaign_.empty() ? "Organic" : "Non-organic"}};
+    if (!campaign_.empty()) {
+        data["campaign"] = campaign_;
+        if (!mediaSource_.empty()) data["media_source"] = mediaSource_;
+        if (!campaignId_.empty()) data["campaign_id"] = campaignId_;
+    }
     OnConversionData.Invoke(data);
 }
 

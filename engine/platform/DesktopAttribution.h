@@ -1,5 +1,6 @@
 #pragma once
-// Records events locally; every install is organic unless the "attribution.campaign" setting names one.
+// Records events locally; every install is organic unless the "attribution.campaign" setting names one
+// ("attribution.mediaSource" and "attribution.campaignId" add those fields to a non-organic answer).
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ private:
     std::string deviceId_;
     std::string appId_;
     std::string campaign_;
+    std::string mediaSource_;
+    std::string campaignId_;
     std::vector<Event> events_;
     bool initialized_ = false;
     bool started_ = false;

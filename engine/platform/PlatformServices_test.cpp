@@ -155,13 +155,17 @@ TEST_F(PlatformTest, PushTokenOnlyWhenEnabled) {
 
 TEST_F(PlatformTest, AttributionReportsOrganicOrTheConfiguredCampaign) {
     for (const std::string campaign : {"", "spring"}) {
-        auto p = Create(Settings(nlohmann::json{{"attribution.campaign", campaign}}));
+        auto p = Create(Settings(nlohmann::json{{"attribution.campaign", campaign},
+                                                {"attribution.mediaSource", "ads_network"},
+                                                {"attribution.campaignId", "c-17"}}));
         StringMap data;
         p.attribution->OnConversionData.Add([&](const StringMap& m) { data = m; });
         p.attribution->Init("dev-key", "app-id");
         p.attribution->Start();
-        EXPECT_EQ(data["status"], campaign.empty() ? "Organic" : "Non-organic");
+        EXPECT_EQ(data["at_status"], campaign.empty() ? "Organic" : "Non-organic");
         EXPECT_EQ(data.contains("campaign"), !campaign.empty());
+        EXPECT_EQ(data.contains("media_source"), !campaign.empty());
+        EXPECT_EQ(data["campaign_id"], campaign.empty() ? "" : "c-17");
     }
 }
 

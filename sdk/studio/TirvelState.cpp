@@ -9,6 +9,8 @@ namespace TirvelSdk {
 void TirvelState::Options::ReadAddresses(const engine::Settings& settings) {
     varnothAddress = settings.GetString(kVarnothAddressSetting);
     geolocationAddress = settings.GetString(kGeolocationAddressSetting);
+    orbalexAddress = settings.GetString(kOrbalexAddressSetting);
+    pindrellAddress = settings.GetString(kPindrellAddressSetting);
 }
 
 TirvelState::TirvelState(Options options)

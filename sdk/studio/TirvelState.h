@@ -27,6 +27,8 @@ public:
     // test server, "http://127.0.0.1:8080". Empty: the service is not contacted.
     static constexpr const char* kVarnothAddressSetting = "varnothAddress";
     static constexpr const char* kGeolocationAddressSetting = "geolocationAddress";
+    static constexpr const char* kOrbalexAddressSetting = "orbalexAddress";
+    static constexpr const char* kPindrellAddressSetting = "pindrellAddress";
 
     struct Options {
         std::shared_ptr<engine::KeyValueStore> store;  // default: a store in memory
@@ -34,6 +36,8 @@ public:
         std::shared_ptr<engine::IDeviceInfo> deviceInfo;
         std::string varnothAddress;
         std::string geolocationAddress;
+        std::string orbalexAddress;   // event collection
+        std::string pindrellAddress;  // purchase reporting
 
         void ReadAddresses(const engine::Settings& settings);
     };
