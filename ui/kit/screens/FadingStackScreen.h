@@ -34,8 +34,9 @@ public:
     void SetLeaveEnabledAfterHide(bool leave) { _leaveEnabledAfterHide = leave; }
     void SetBlurredBackground(BlurredBackground* blur);
 
-    engine::Task<> Show();
-    engine::Task<> Hide();
+    // Virtual for screens that add to the entrance or the exit; an override awaits the base.
+    virtual engine::Task<> Show();
+    virtual engine::Task<> Hide();
 
     void OnAppear(std::function<void()> onComplete) override;
     void OnDisappear(std::function<void()> onComplete) override;
