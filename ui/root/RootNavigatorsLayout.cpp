@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Prefab.h"
+#include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSprites.h"
+#include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "ui/kit/layout/UILockerInstaller.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
@@ -83,6 +86,15 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     };
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
     return settings;
+}
+
+void InstallRootLocker(engine::Container& container) {
+    using Navigation::RootNavigatorsInstaller;
+    // Layers go screens, modals, notifications, alerts, one step apart.
+    constexpr int kUnderAlerts = 3 * RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
+    engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
+    container.Install(
+        *Kit::Layout::UILockerInstaller::CreateRootLocker(kUnderAlerts, root ? root->GetTransform() : nullptr));
 }
 
 }  // namespace UI::Root
