@@ -86,6 +86,26 @@ std::shared_ptr<engine::Sprite> KitArt::SoftShadow(int radius, int blur) {
     return slot;
 }
 
+std::shared_ptr<engine::Sprite> KitArt::RoundedOutline(int radius, int thickness) {
+    static std::map<std::pair<int, int>, std::shared_ptr<engine::Sprite>> cache;
+    radius = std::clamp(radius, 2, 256);
+    thickness = std::clamp(thickness, 1, radius);
+    auto& slot = cache[{radius, thickness}];
+    if (slot) return slot;
+    const int n = radius * 2 + 2;
+    const float r = static_cast<float>(radius);
+    auto tex = Paint(n, n, [&](float px, float py) {
+        const float dx = std::max({r - px, 0.0f, px - (n - r)});
+        const float dy = std::max({r - py, 0.0f, py - (n - r)});
+        const float d = std::sqrt(dx * dx + dy * dy) - r;  // 0 on the outline, < 0 inside
+        return std::min(Coverage(d), Coverage(-d - static_cast<float>(thickness)));
+    });
+    slot = engine::Sprite::Create(tex, engine::Rect(0, 0, static_cast<float>(n), static_cast<float>(n)),
+                                  {0.5f, 0.5f}, 100.0f, engine::Vector4(r, r, r, r));
+    slot->SetName("RoundedOutline");
+    return slot;
+}
+
 std::shared_ptr<engine::Sprite> KitArt::Sparkle(int size) {
     static std::map<int, std::shared_ptr<engine::Sprite>> cache;
     size = std::clamp(size, 4, 256);
@@ -113,6 +133,18 @@ std::shared_ptr<engine::Texture2D> KitArt::GlintTexture() {
         const float u = (px + (py - kH * 0.5f) * 0.6f) / kW;
         const float d = std::abs(u - 0.5f) / 0.1f;
         return Mathf::Clamp01(1 - d * d);
+    });
+    tex->SetWrapMode(engine::TextureWrapMode::Repeat);
+    return tex;
+}
+
+std::shared_ptr<engine::Texture2D> KitArt::DotPattern() {
+    static std::shared_ptr<engine::Texture2D> tex;
+    if (tex) return tex;
+    constexpr int kN = 64;
+    tex = Paint(kN, kN, [](float px, float py) {
+        const float dx = px - kN * 0.5f, dy = py - kN * 0.5f;
+        return Coverage(std::sqrt(dx * dx + dy * dy) - kN * 0.14f);
     });
     tex->SetWrapMode(engine::TextureWrapMode::Repeat);
     return tex;

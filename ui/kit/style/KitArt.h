@@ -15,10 +15,14 @@ public:
     static std::shared_ptr<engine::Sprite> Ring(int diameter, int thickness);
     // A rounded rectangle whose edge fades out over `blur` pixels; draw it Sliced under a card.
     static std::shared_ptr<engine::Sprite> SoftShadow(int radius, int blur);
+    // The rim of a rounded rectangle, `thickness` pixels wide; draw it Sliced over a frosted panel.
+    static std::shared_ptr<engine::Sprite> RoundedOutline(int radius, int thickness);
     // A soft four-pointed star for sparkles.
     static std::shared_ptr<engine::Sprite> Sparkle(int size);
     // A diagonal band of light across a transparent texture, for a glint sweeping a button.
     static std::shared_ptr<engine::Texture2D> GlintTexture();
+    // A tile of one soft dot that repeats, for scrolling pattern backgrounds.
+    static std::shared_ptr<engine::Texture2D> DotPattern();
 };
 
 }  // namespace UI::Kit::Style

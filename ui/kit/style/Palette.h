@@ -29,7 +29,8 @@ struct Palette {
     static constexpr engine::Color Glint{1, 1, 1, 0.55f};               // the light sweeping a button
     static constexpr engine::Color Backdrop{0.1f, 0.05f, 0.15f, 0.55f}; // dims what a modal covers
     static constexpr engine::Color LoaderBackdrop{0.1f, 0.05f, 0.15f, 0.45f};  // under the loading wheel
-    static constexpr engine::Color BlurTint{0.95f, 0.9f, 1.0f, 0.6f};   // over a blurred backdrop
+    static constexpr engine::Color BlurTint{0.9f, 0.86f, 1.0f, 0.7f};    // tints and frosts a blurred backdrop
+    static constexpr engine::Color FrostRim{1, 1, 1, 0.9f};             // the edge of a frosted panel
     static constexpr engine::Color Shadow{0.35f, 0.22f, 0.35f, 0.18f};  // soft drop shadows
     static constexpr engine::Color ShadowFaint{0.35f, 0.22f, 0.35f, 0.12f};
     static constexpr engine::Color Blocker{0, 0, 0, 0};                 // catches touches, shows nothing
