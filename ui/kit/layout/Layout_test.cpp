@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -90,6 +91,25 @@ TEST(SafeAreaViewChangeTest, ReappliesOnlyWhenTheSafeAreaChanges) {
     t.Frames(5);
     EXPECT_EQ(view->Applications(), 2);
     engine::Screen::StopSimulating();
+}
+
+TEST(SafeAreaViewChangeTest, WaitsWhileItsCanvasHasNoSize) {
+    engine::testing::TestApp t;
+    auto& graphics = t.app().Extension<engine::Graphics>();
+    graphics.UseNull(0, 0);
+    engine::Screen::SetSafeArea(engine::Rect(0, 24, 540, 888));
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Canvas");
+    engine::RectTransform* rect = engine::UiFactory::CreateRect("Safe", canvas->GetTransform());
+    auto* view = rect->GetGameObject()->AddComponent<SafeAreaView>();
+    t.Frames(3);
+    EXPECT_EQ(view->Applications(), 0);
+    EXPECT_FALSE(std::isnan(rect->GetAnchorMin().y)) << "no anchors from a division by zero";
+    graphics.UseNull(540, 960);
+    t.Frame();
+    EXPECT_EQ(view->Applications(), 1);
+    EXPECT_NEAR(rect->GetAnchorMin().y, 0.025f, 1e-4f);
+    EXPECT_NEAR(rect->GetAnchorMax().y, 0.95f, 1e-4f);
+    engine::Screen::SetSafeArea({});
 }
 
 TEST(TabletCanvasScalerAdjusterTest, OnlyProportionsUnderOneAndAHalfMatchTheHeight) {
