@@ -378,9 +378,9 @@ void BuildKitDemo(Container* container) {
     BuildHeader(screen);
     BuildHappiness(screen);
     BuildSettings(screen);
+    BuildSheet(screen);  // under the drop-down, which opens over it
     BuildIcons(screen);
     BuildPlay(screen);
-    BuildSheet(screen);
     Layout::UILockerInstaller::CreateRootLocker(100);
 
     InjectGameObject(*scope, root);
