@@ -142,12 +142,16 @@ void BM_BackdropBlurFrame(benchmark::State& state) {
         return;
     }
     Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {1080, 1920}, 0.5f);
-    UiFactory::CreateImage("Page", canvas->GetTransform(), UI::Kit::Style::Palette::Page)->GetRectTransform()->Stretch();
-    UiFactory::CreateImage("Card", canvas->GetTransform(), UI::Kit::Style::Palette::Surface, UiSprites::RoundedRect(32))
+    UiFactory::CreateImage("Page", canvas->GetTransform(), UI::Kit::Style::Palette::Page)
+        ->GetRectTransform()
+        ->Stretch();
+    UiFactory::CreateImage("Card", canvas->GetTransform(), UI::Kit::Style::Palette::Surface,
+                           UiSprites::RoundedRect(32))
         ->GetRectTransform()
         ->SetSizeDelta({900, 900});
     if (state.range(0)) {
-        Image* sheet = UiFactory::CreateImage("Sheet", canvas->GetTransform(), UI::Kit::Style::Palette::Surface, UiSprites::RoundedRect(48));
+        Image* sheet = UiFactory::CreateImage("Sheet", canvas->GetTransform(),
+                                              UI::Kit::Style::Palette::Surface, UiSprites::RoundedRect(48));
         sheet->GetRectTransform()->Stretch(60, 60, 60, 1200);
         auto material = std::make_shared<Material>(Canvas::BlurShaderName);
         material->SetFloat("_Size", static_cast<float>(state.range(1)));
@@ -160,6 +164,11 @@ void BM_BackdropBlurFrame(benchmark::State& state) {
         g.Backend().Finish();  // the GPU's share of the frame, not just the calls
     }
 }
-BENCHMARK(BM_BackdropBlurFrame)->Args({0, 0})->Args({1, 0})->Args({1, 24})->ArgNames({"blur", "size"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackdropBlurFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 24})
+    ->ArgNames({"blur", "size"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -72,8 +72,9 @@ RectTransform* At(RectTransform* rect, Vector2 anchor, Vector2 position, Vector2
 }
 
 // A label whose text comes from the tables by key, with `fallback` shown if the key is missing.
-Text* LocalizedLabel(const std::string& name, Transform* parent, const std::string& key, const std::string& fallback,
-                     int size, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text* LocalizedLabel(const std::string& name, Transform* parent, const std::string& key,
+                     const std::string& fallback, int size, Color color,
+                     TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* text = KitBuilders::Label(name, parent, fallback, size, color, alignment);
     auto* proxy = text->GetGameObject()->AddComponent<Texts::PText>();
     proxy->AddText(text);
@@ -86,13 +87,14 @@ void BuildBackdrop(Canvas* canvas) {
     Image* page = UiFactory::CreateImage("Page", canvas->GetTransform(), Palette::Page);
     page->GetRectTransform()->Stretch();
     page->SetRaycastTarget(false);
-    auto* pattern = UiFactory::CreateRect("Pattern", page->GetTransform())->GetGameObject()->AddComponent<RawImage>();
+    auto* pattern =
+        UiFactory::CreateRect("Pattern", page->GetTransform())->GetGameObject()->AddComponent<RawImage>();
     pattern->GetRectTransform()->Stretch();
     pattern->SetTexture(KitArt::DotPattern());
     pattern->SetColor(Palette::PageBlobWarm);
     pattern->SetRaycastTarget(false);
     pattern->GetGameObject()->AddComponent<Animations::PatternOffsetAnimation>()->Setup(pattern, {0.2f, 0.1f},
-                                                                                      0.05f, 9);
+                                                                                        0.05f, 9);
     Image* warm = UiFactory::CreateImage("BlobWarm", page->GetTransform(), Palette::PageBlobWarm,
                                          UiSprites::Circle(256));
     KitBuilders::Place(warm->GetRectTransform(), {0, 1}, {0, 1}, {0.5f, 0.5f}, {140, -420}, {560, 560});
@@ -102,21 +104,22 @@ void BuildBackdrop(Canvas* canvas) {
 }
 
 void BuildHeader(RectTransform* screen) {
-    Button* paw = KitBuilders::EmojiIconButton("PawButton", screen->GetTransform(), U'\U0001F43E', Palette::Surface);
+    Button* paw =
+        KitBuilders::EmojiIconButton("PawButton", screen->GetTransform(), U'\U0001F43E', Palette::Surface);
     At(paw->GetComponent<RectTransform>(), {0, 1}, {Metrics::Margin + 75, -110}, {150, 150});
     LocalizedLabel("Title", screen->GetTransform(), "kit.title", "Mochi", Metrics::HeadingSize, Palette::Ink,
                    TextAnchor::MiddleLeft)
         ->GetRectTransform()
         ->SetLayout({0, 1}, {0, 1}, {460, 100}, {Metrics::Margin + 400, -110});
 
-    Image* coins = UiFactory::CreateImage("Coins", screen->GetTransform(), Palette::Surface,
-                                          UiSprites::RoundedRect(40));
+    Image* coins =
+        UiFactory::CreateImage("Coins", screen->GetTransform(), Palette::Surface, UiSprites::RoundedRect(40));
     At(coins->GetRectTransform(), {1, 1}, {-Metrics::Margin - 140, -110}, {280, 100});
     KitBuilders::EmojiImage("CoinIcon", coins->GetTransform(), U'\U0001FA99', 76)
         ->GetRectTransform()
         ->SetLayout({0, 0.5f}, {0, 0.5f}, {76, 76}, {56, 0});
-    Text* amount = KitBuilders::Label("Amount", coins->GetTransform(), "", Metrics::BodySize, Palette::CoinGoldDeep,
-                                      TextAnchor::MiddleRight);
+    Text* amount = KitBuilders::Label("Amount", coins->GetTransform(), "", Metrics::BodySize,
+                                      Palette::CoinGoldDeep, TextAnchor::MiddleRight);
     amount->GetRectTransform()->Stretch(100, 0, 30, 0);
     auto* price = coins->GetGameObject()->AddComponent<Values::CoinsPrice>();
     price->SetTextComponent(amount);
@@ -129,23 +132,27 @@ void BuildHappiness(RectTransform* screen) {
     card->GetGameObject()->AddComponent<Animations::SlideInAppearanceImage>()->Setup({0, -40}, 0.3f);
 
     constexpr int kRing = 300;
-    Image* track = UiFactory::CreateImage("RingTrack", card->GetTransform(), Palette::Track, KitArt::Ring(kRing, 34));
+    Image* track =
+        UiFactory::CreateImage("RingTrack", card->GetTransform(), Palette::Track, KitArt::Ring(kRing, 34));
     At(track->GetRectTransform(), {0, 0.5f}, {210, 0}, {kRing, kRing});
     track->SetRaycastTarget(false);
-    Image* fill = UiFactory::CreateImage("RingFill", track->GetTransform(), Palette::Fill, KitArt::Ring(kRing, 34));
+    Image* fill =
+        UiFactory::CreateImage("RingFill", track->GetTransform(), Palette::Fill, KitArt::Ring(kRing, 34));
     fill->GetRectTransform()->Stretch();
     fill->SetType(ImageType::Filled);
     fill->SetFillMethod(FillMethod::Radial360);
     fill->SetFillOrigin(2);
     fill->SetFillClockwise(true);
     fill->SetRaycastTarget(false);
-    Text* percent = KitBuilders::Label("Percent", track->GetTransform(), "68%", Metrics::HeadingSize, Palette::Ink);
+    Text* percent =
+        KitBuilders::Label("Percent", track->GetTransform(), "68%", Metrics::HeadingSize, Palette::Ink);
     percent->GetRectTransform()->Stretch();
 
     // The sparkle rides a circle of the bar's radius; its object sits at the ring's centre, scaled up.
     RectTransform* sparkleRoot = UiFactory::CreateRect("SparkleRoot", track->GetTransform());
     sparkleRoot->GetTransform()->SetLocalScale({kRing / 2.0f / Values::ProgressBar::SparkleRadius * 0.89f,
-                                                kRing / 2.0f / Values::ProgressBar::SparkleRadius * 0.89f, 1});
+                                                kRing / 2.0f / Values::ProgressBar::SparkleRadius * 0.89f,
+                                                1});
     RectTransform* sparkleRect = UiFactory::CreateRect("Sparkles", sparkleRoot->GetTransform());
     GameObject* sparkleObject = sparkleRect->GetGameObject();
     auto* sparkles = sparkleObject->AddComponent<ParticleSystem>();
@@ -206,14 +213,17 @@ void BuildHappiness(RectTransform* screen) {
     display->SetTimer(timer);
 }
 
-void BuildSwitch(Transform* parent, const std::string& name, const std::string& key, const std::string& fallback,
-                 float y, bool on) {
-    LocalizedLabel(name + "Label", parent, key, fallback, Metrics::BodySize, Palette::Ink, TextAnchor::MiddleLeft)
+void BuildSwitch(Transform* parent, const std::string& name, const std::string& key,
+                 const std::string& fallback, float y, bool on) {
+    LocalizedLabel(name + "Label", parent, key, fallback, Metrics::BodySize, Palette::Ink,
+                   TextAnchor::MiddleLeft)
         ->GetRectTransform()
         ->SetLayout({0, 1}, {0, 1}, {400, 90}, {260, y});
-    Image* track = UiFactory::CreateImage(name, parent, on ? Palette::Fill : Palette::Disabled, KitArt::Pill(180, 96));
+    Image* track =
+        UiFactory::CreateImage(name, parent, on ? Palette::Fill : Palette::Disabled, KitArt::Pill(180, 96));
     At(track->GetRectTransform(), {1, 1}, {-150, y}, {180, 96});
-    Image* knob = UiFactory::CreateImage("Knob", track->GetTransform(), Palette::Surface, UiSprites::Circle(80));
+    Image* knob =
+        UiFactory::CreateImage("Knob", track->GetTransform(), Palette::Surface, UiSprites::Circle(80));
     At(knob->GetRectTransform(), {0.5f, 0.5f}, {on ? 42.0f : -42.0f, 0}, {76, 76});
     knob->SetRaycastTarget(false);
     auto* button = track->GetGameObject()->AddComponent<Button>();
@@ -259,10 +269,12 @@ void BuildIcons(RectTransform* screen) {
         pop->delay = 0.05f * i;
         pop->duration = 0.35f;
 
-        Image* badge = UiFactory::CreateImage("Badge", button->GetTransform(), Palette::Danger, UiSprites::Circle(64));
+        Image* badge =
+            UiFactory::CreateImage("Badge", button->GetTransform(), Palette::Danger, UiSprites::Circle(64));
         At(badge->GetRectTransform(), {1, 1}, {-14, -14}, {64, 64});
         badge->SetRaycastTarget(false);
-        Text* number = KitBuilders::Label("Count", badge->GetTransform(), "", Metrics::CaptionSize, Palette::OnAccent);
+        Text* number =
+            KitBuilders::Label("Count", badge->GetTransform(), "", Metrics::CaptionSize, Palette::OnAccent);
         number->GetRectTransform()->Stretch();
         auto* counter = button->GetGameObject()->AddComponent<Values::Counter>();
         counter->Setup(badge, number, icon.single);
@@ -295,8 +307,8 @@ void BuildPlay(RectTransform* screen) {
     settings.scaleValue = 1.05f;
     blink->SetSettings(settings);
 
-    Text* floating = KitBuilders::Label("Reward", screen->GetTransform(), "+5 \xF0\x9F\xAA\x99", Metrics::HeadingSize,
-                                        Palette::CoinGoldDeep);
+    Text* floating = KitBuilders::Label("Reward", screen->GetTransform(), "+5 \xF0\x9F\xAA\x99",
+                                        Metrics::HeadingSize, Palette::CoinGoldDeep);
     At(floating->GetRectTransform(), kTop, {-150, -1190}, {400, 80});
     auto* reward = floating->GetGameObject()->AddComponent<Values::FloatingUIText>();
     reward->Setup(400, 0.6f, Ease::OutQuad);
@@ -307,7 +319,8 @@ void BuildPlay(RectTransform* screen) {
 
     // "More": a drop-down of three round buttons under it.
     Button* more = KitBuilders::SecondaryButton("MoreButton", screen->GetTransform(), "\xE2\x8B\xAF");
-    RectTransform* moreRect = At(more->GetComponent<RectTransform>(), kTop, {300, -1290}, {300, Metrics::ButtonHeight});
+    RectTransform* moreRect =
+        At(more->GetComponent<RectTransform>(), kTop, {300, -1290}, {300, Metrics::ButtonHeight});
     RectTransform* listRect = UiFactory::CreateRect("MoreList", screen->GetTransform());
     At(listRect, kTop, {300, -1290}, {300, 10});
     listRect->GetTransform()->SetSiblingIndex(moreRect->GetTransform()->GetSiblingIndex());
@@ -329,7 +342,8 @@ void BuildPlay(RectTransform* screen) {
 void BuildSheet(RectTransform* screen) {
     Image* sheet = UiFactory::CreateImage("BlurSheet", screen->GetTransform(), Palette::Surface,
                                           UiSprites::RoundedRect(Metrics::PanelRadius));
-    KitBuilders::Place(sheet->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-2 * Metrics::Margin, 300});
+    KitBuilders::Place(sheet->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30},
+                       {-2 * Metrics::Margin, 300});
     auto material = std::make_shared<Material>(Canvas::BlurShaderName);
     material->SetColor("_Color", Palette::BlurTint);
     material->SetFloat("_Size", 24);
@@ -351,17 +365,20 @@ void BuildSheet(RectTransform* screen) {
 void BuildKitDemo(Container* container) {
     std::string simulation = "notched-phone";
     if (container)
-        if (auto settings = container->TryResolve<Settings>(); settings && !settings->GetString("screenSimulation").empty())
+        if (auto settings = container->TryResolve<Settings>();
+            settings && !settings->GetString("screenSimulation").empty())
             simulation = settings->GetString("screenSimulation");
     Screen::ApplySimulationSetting(simulation);
 
     // The kit's texts from the tables, when the game's platform has not bound them already.
-    std::shared_ptr<Container> scope = container ? container->CreateSubContainer() : std::make_shared<Container>();
+    std::shared_ptr<Container> scope =
+        container ? container->CreateSubContainer() : std::make_shared<Container>();
     if (!scope->TryResolve<ILocalization>())
-        scope->Bind<ILocalization>().FromInstance(std::make_shared<Localization>(
-            std::filesystem::path(PET_ASSETS_DIR) / "localization", "en"));
+        scope->Bind<ILocalization>().FromInstance(
+            std::make_shared<Localization>(std::filesystem::path(PET_ASSETS_DIR) / "localization", "en"));
 
-    Canvas* canvas = UiFactory::CreateCanvas("KitDemoCanvas", 0, Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    Canvas* canvas =
+        UiFactory::CreateCanvas("KitDemoCanvas", 0, Metrics::ReferenceResolution, Metrics::ReferenceMatch);
     UiFactory::CreateEventSystem();
     GameObject* root = canvas->GetGameObject();
     root->SetActive(false);  // built whole, injected, then woken

@@ -47,7 +47,8 @@ Rect ScreenRectOf(const std::string& path) {
 }
 
 bool Near(Color a, Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
 }
 
 class KitDemoTest : public ::testing::Test {
@@ -80,7 +81,8 @@ TEST_F(KitDemoTest, BarSafeAreaToggleAndEmojiShowOnScreen) {
     const float r = ring.width * 0.44f;
     auto at = [&](float fill) {
         const float angle = Mathf::PI / 2 - 2 * Mathf::PI * fill;
-        return shot->GetPixel(static_cast<int>(c.x + r * std::cos(angle)), static_cast<int>(c.y + r * std::sin(angle)));
+        return shot->GetPixel(static_cast<int>(c.x + r * std::cos(angle)),
+                              static_cast<int>(c.y + r * std::sin(angle)));
     };
     EXPECT_TRUE(Near(at(0.25f), Palette::Fill)) << "a quarter round is filled";
     EXPECT_TRUE(Near(at(0.55f), Palette::Fill));
@@ -105,7 +107,8 @@ TEST_F(KitDemoTest, BarSafeAreaToggleAndEmojiShowOnScreen) {
     // A tap switches the sounds on: the track turns from grey to green, the knob to the right.
     const Rect sounds = ScreenRectOf("SoundsToggle");
     const Vector2 trackSpot(sounds.XMax() - sounds.width * 0.15f, sounds.Center().y);
-    EXPECT_TRUE(Near(shot->GetPixel(static_cast<int>(trackSpot.x), static_cast<int>(trackSpot.y)), Palette::Disabled));
+    EXPECT_TRUE(Near(shot->GetPixel(static_cast<int>(trackSpot.x), static_cast<int>(trackSpot.y)),
+                     Palette::Disabled));
     auto& sim = t.app().Extension<InputSimulator>();
     sim.Tap(sounds.Center());
     t.Frames(30);
@@ -126,11 +129,13 @@ TEST_F(KitDemoTest, TheSheetBlursAndTintsWhatIsBehindIt) {
     const Rect sheet = ScreenRectOf("BlurSheet");
     const Rect page = Rect(sheet.x, sheet.YMax() + 4, sheet.width, 40);
     // Tinted towards lavender: bluer than the warm page just above it.
-    const Color inside = shot->GetPixel(static_cast<int>(sheet.XMin() + 30), static_cast<int>(sheet.YMin() + 30));
-    const Color outside = shot->GetPixel(static_cast<int>(page.XMin() + 30), static_cast<int>(page.YMin() + 4));
-    EXPECT_GT(inside.b - inside.r, outside.b - outside.r + 0.03f) << inside.r << "," << inside.g << "," << inside.b
-                                                                  << " vs " << outside.r << "," << outside.g << ","
-                                                                  << outside.b;
+    const Color inside =
+        shot->GetPixel(static_cast<int>(sheet.XMin() + 30), static_cast<int>(sheet.YMin() + 30));
+    const Color outside =
+        shot->GetPixel(static_cast<int>(page.XMin() + 30), static_cast<int>(page.YMin() + 4));
+    EXPECT_GT(inside.b - inside.r, outside.b - outside.r + 0.03f)
+        << inside.r << "," << inside.g << "," << inside.b << " vs " << outside.r << "," << outside.g << ","
+        << outside.b;
 }
 
 TEST(KitDemoBinaryTest, PetWritesAScreenshotOfTheKitDemo) {

@@ -105,8 +105,8 @@ void BuildList(RectTransform* panel) {
                               34, kMuted, TextAnchor::MiddleRight);
     Place(count->GetRectTransform(), {1, 1}, {1, 1}, {1, 0.5f}, {-60, -470}, {400, 60});
 
-    Image* view = UiFactory::CreateImage("Viewport", panel->GetTransform(), Palette::Well,
-                                         UiSprites::RoundedRect(28));
+    Image* view =
+        UiFactory::CreateImage("Viewport", panel->GetTransform(), Palette::Well, UiSprites::RoundedRect(28));
     RectTransform* viewport = view->GetRectTransform();
     Place(viewport, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     viewport->SetOffsetMin({40, 240});
@@ -132,9 +132,9 @@ void BuildList(RectTransform* panel) {
         Image* row = UiFactory::CreateImage("Row" + std::to_string(i), content->GetTransform(),
                                             Palette::Surface, UiSprites::RoundedRect(24));
         row->GetRectTransform()->SetSizeDelta({0, 116});
-        Image* badge = UiFactory::CreateImage("Badge", row->GetTransform(),
-                                              i % 2 ? Palette::BadgeWarm : Palette::BadgeCool,
-                                              UiSprites::Circle(96));
+        Image* badge =
+            UiFactory::CreateImage("Badge", row->GetTransform(),
+                                   i % 2 ? Palette::BadgeWarm : Palette::BadgeCool, UiSprites::Circle(96));
         Place(badge->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {88, 88});
         badge->SetRaycastTarget(false);
         Text* icon = UiFactory::CreateText("Icon", badge->GetTransform(), food.icon, 52, Palette::Surface);
@@ -179,12 +179,11 @@ void BuildUiDemo(Container* container) {
     Canvas* canvas = UiFactory::CreateCanvas("UiDemoCanvas", 0, {1080, 1920}, 0.5f);
     UiFactory::CreateEventSystem();
 
-    Image* background =
-        UiFactory::CreateImage("Background", canvas->GetTransform(), Palette::Page);
+    Image* background = UiFactory::CreateImage("Background", canvas->GetTransform(), Palette::Page);
     background->GetRectTransform()->Stretch();
     // Soft blobs behind the panel.
-    Image* blobA = UiFactory::CreateImage("BlobA", background->GetTransform(),
-                                          Palette::PageBlobWarm, UiSprites::Circle(256));
+    Image* blobA = UiFactory::CreateImage("BlobA", background->GetTransform(), Palette::PageBlobWarm,
+                                          UiSprites::Circle(256));
     Place(blobA->GetRectTransform(), {0, 1}, {0, 1}, {0.5f, 0.5f}, {120, -140}, {520, 520});
     Image* blobB = UiFactory::CreateImage("BlobB", background->GetTransform(), Palette::PageBlobCool,
                                           UiSprites::Circle(256));
@@ -193,8 +192,8 @@ void BuildUiDemo(Container* container) {
     RectTransform* safe = UiFactory::CreateRect("SafeArea", canvas->GetTransform());
     safe->GetGameObject()->AddComponent<SafeAreaFitter>();
 
-    Image* shadow = UiFactory::CreateImage("PanelShadow", safe->GetTransform(),
-                                           Palette::ShadowFaint, UiSprites::RoundedRect(56));
+    Image* shadow = UiFactory::CreateImage("PanelShadow", safe->GetTransform(), Palette::ShadowFaint,
+                                           UiSprites::RoundedRect(56));
     shadow->GetRectTransform()->Stretch(56, 64, 56, 84);
     shadow->SetRaycastTarget(false);
     Image* panelImage =

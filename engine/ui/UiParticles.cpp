@@ -15,7 +15,8 @@ void UiParticles::Awake() {
     Graphic::Awake();
     SetRaycastTarget(false);
     system_ = GetComponent<ParticleSystem>();
-    if (ParticleSystem* system = system_.Get()) system->Main().simulationSpace = ParticleSystemSimulationSpace::Local;
+    if (ParticleSystem* system = system_.Get())
+        system->Main().simulationSpace = ParticleSystemSimulationSpace::Local;
 }
 
 void UiParticles::Start() {
@@ -30,7 +31,8 @@ void UiParticles::LateUpdate() {
 void UiParticles::PopulateMesh(UiGeometry& out, const Rect&, float) {
     ParticleSystem* system = system_.Get();
     if (!system || system->ParticleCount() == 0) return;
-    std::shared_ptr<Texture> texture = sprite_ ? std::static_pointer_cast<Texture>(sprite_->GetTexture()) : nullptr;
+    std::shared_ptr<Texture> texture =
+        sprite_ ? std::static_pointer_cast<Texture>(sprite_->GetTexture()) : nullptr;
     const Rect uv = sprite_ ? sprite_->UVRect() : Rect(0, 0, 1, 1);
     UiGeometry::Segment& s = out.For(texture);
     for (const Particle& p : system->Particles()) {

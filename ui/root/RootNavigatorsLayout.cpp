@@ -91,10 +91,11 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
 void InstallRootLocker(engine::Container& container) {
     using Navigation::RootNavigatorsInstaller;
     // Layers go screens, modals, notifications, alerts, one step apart.
-    constexpr int kUnderAlerts = 3 * RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
+    constexpr int kUnderAlerts =
+        3 * RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
     engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
-    container.Install(
-        *Kit::Layout::UILockerInstaller::CreateRootLocker(kUnderAlerts, root ? root->GetTransform() : nullptr));
+    container.Install(*Kit::Layout::UILockerInstaller::CreateRootLocker(
+        kUnderAlerts, root ? root->GetTransform() : nullptr));
 }
 
 }  // namespace UI::Root

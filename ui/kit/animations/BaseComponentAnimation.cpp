@@ -9,7 +9,10 @@ void BaseComponentAnimation::Play() {
     _sequence.Kill();
     OnAnimationSetup();
     _sequence = engine::Tweens::Sequence();
-    _sequence.AppendInterval(delay).Append(GetTween()).SetLoops(loops == 0 ? 1 : loops, loopType).SetAutoKill(false);
+    _sequence.AppendInterval(delay)
+        .Append(GetTween())
+        .SetLoops(loops == 0 ? 1 : loops, loopType)
+        .SetAutoKill(false);
 }
 
 void BaseComponentAnimation::PlayBackwards() {

@@ -26,8 +26,9 @@ void BlinkButton::Awake() {
             }
         };
         _blinkTween = engine::Tweens::Sequence();
-        _blinkTween.Append(engine::Tweens::Virtual(0.1f, static_cast<float>(_settings.direction) + 0.1f,
-                                                   _settings.blinkDuration, moveGlint))
+        _blinkTween
+            .Append(engine::Tweens::Virtual(0.1f, static_cast<float>(_settings.direction) + 0.1f,
+                                            _settings.blinkDuration, moveGlint))
             .AppendInterval(_settings.timeout)
             .SetLoops(-1, engine::LoopType::Restart)
             .SetTarget(blink);

@@ -33,7 +33,8 @@ engine::Task<> DropdownList::Hide() {
         if (DropdownItem* item = ref.Get()) rises.push_back(item->Rise());
     engine::Ref<DropdownList> self(this);
     co_await engine::WhenAll(std::move(rises));
-    if (DropdownList* list = self.Get(); list && list->_shows == shows) list->GetGameObject()->SetActive(false);
+    if (DropdownList* list = self.Get(); list && list->_shows == shows)
+        list->GetGameObject()->SetActive(false);
 }
 
 }  // namespace UI::Kit::Buttons

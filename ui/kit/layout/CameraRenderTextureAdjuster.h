@@ -12,7 +12,9 @@ namespace UI::Kit::Layout {
 
 class CameraRenderTextureAdjuster final : public engine::Component {
 public:
-    void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) { _renderTexture = std::move(texture); }
+    void SetRenderTexture(std::shared_ptr<engine::RenderTexture> texture) {
+        _renderTexture = std::move(texture);
+    }
     void Awake() override;
 
 private:

@@ -62,19 +62,22 @@ TEST_P(SafeAreaViewTest, AnchorsFollowTheInsets) {
 
 INSTANTIATE_TEST_SUITE_P(
     Phones, SafeAreaViewTest,
-    ::testing::Values(
-        SafeCase{"NoInsets", Phone(0, 0, 0, 0), {}, {}, {0, 0}, {1, 1}},
-        SafeCase{"Notch", Phone(0, 48, 0, 96), {}, {}, {0, 0.025f}, {1, 0.95f}},
-        SafeCase{"BottomIgnored", Phone(0, 48, 0, 96), {Side::Bottom}, {}, {0, 0}, {1, 0.95f}},
-        SafeCase{"SideInsets", Phone(54, 0, 108, 0), {}, {}, {0.05f, 0}, {0.9f, 1}},
-        SafeCase{"Multipliers",
-                 Phone(0, 48, 0, 96),
-                 {},
-                 {{Side::Top, 2}, {Side::Top, 0.5f}, {Side::Bottom, 2}},
-                 {0, 0.05f},
-                 {1, 0.975f}},
-        SafeCase{"IgnoredBeatsMultiplier", Phone(0, 48, 0, 96), {Side::Top}, {{Side::Top, 2}}, {0, 0.025f},
-                 {1, 1}}),
+    ::testing::Values(SafeCase{"NoInsets", Phone(0, 0, 0, 0), {}, {}, {0, 0}, {1, 1}},
+                      SafeCase{"Notch", Phone(0, 48, 0, 96), {}, {}, {0, 0.025f}, {1, 0.95f}},
+                      SafeCase{"BottomIgnored", Phone(0, 48, 0, 96), {Side::Bottom}, {}, {0, 0}, {1, 0.95f}},
+                      SafeCase{"SideInsets", Phone(54, 0, 108, 0), {}, {}, {0.05f, 0}, {0.9f, 1}},
+                      SafeCase{"Multipliers",
+                               Phone(0, 48, 0, 96),
+                               {},
+                               {{Side::Top, 2}, {Side::Top, 0.5f}, {Side::Bottom, 2}},
+                               {0, 0.05f},
+                               {1, 0.975f}},
+                      SafeCase{"IgnoredBeatsMultiplier",
+                               Phone(0, 48, 0, 96),
+                               {Side::Top},
+                               {{Side::Top, 2}},
+                               {0, 0.025f},
+                               {1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SafeAreaViewChangeTest, ReappliesOnlyWhenTheSafeAreaChanges) {
@@ -135,8 +138,8 @@ TEST(UILockerTest, ARaisedLockerCatchesEveryTapUntilOneDeactivate) {
     auto& sim = t.app().Extension<engine::InputSimulator>();
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Screens", 10);
     engine::UiFactory::CreateEventSystem();
-    engine::Button* button = engine::UiFactory::CreateButton("Play", canvas->GetTransform(), "Play",
-                                                             Style::Palette::Accent, Style::Palette::OnAccent);
+    engine::Button* button = engine::UiFactory::CreateButton(
+        "Play", canvas->GetTransform(), "Play", Style::Palette::Accent, Style::Palette::OnAccent);
     int clicks = 0;
     button->OnClick().Add([&] { ++clicks; });
     UILockerInstaller* installer = UILockerInstaller::CreateRootLocker(35);

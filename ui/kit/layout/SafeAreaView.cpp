@@ -21,10 +21,14 @@ void SafeAreaView::Awake() {
     float top = 1, left = 1, right = 1, bottom = 1;
     auto slot = [&](Side side) -> float& {
         switch (side) {
-            case Side::Top: return top;
-            case Side::Left: return left;
-            case Side::Right: return right;
-            case Side::Bottom: return bottom;
+            case Side::Top:
+                return top;
+            case Side::Left:
+                return left;
+            case Side::Right:
+                return right;
+            case Side::Bottom:
+                return bottom;
         }
         return top;
     };

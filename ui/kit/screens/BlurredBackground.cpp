@@ -39,7 +39,8 @@ void BlurredBackground::Awake() {
 
 engine::Color BlurredBackground::CurrentColor() const {
     engine::Image* image = _image.Get();
-    return image && image->GetMaterial() ? image->GetMaterial()->GetColor(ColorProp()) : engine::Color::White();
+    return image && image->GetMaterial() ? image->GetMaterial()->GetColor(ColorProp())
+                                         : engine::Color::White();
 }
 
 float BlurredBackground::CurrentSize() const {
@@ -60,7 +61,8 @@ engine::Task<> BlurredBackground::TweenTo(engine::Color color, float size, float
     if (!image || !image->GetMaterial()) co_return;
     auto colorTween = engine::Tweens::Property(
         image, [](engine::Image& i) { return i.GetMaterial()->GetColor(ColorProp()); },
-        [](engine::Image& i, engine::Color c) { i.GetMaterial()->SetColor(ColorProp(), c); }, color, duration);
+        [](engine::Image& i, engine::Color c) { i.GetMaterial()->SetColor(ColorProp(), c); }, color,
+        duration);
     auto sizeTween = engine::Tweens::Property(
         image, [](engine::Image& i) { return i.GetMaterial()->GetFloat(SizeProp()); },
         [](engine::Image& i, float s) { i.GetMaterial()->SetFloat(SizeProp(), s); }, size, duration);

@@ -19,8 +19,8 @@ public:
     void BindData(typename Navigation::DataBinder<T>::Getter getter,
                   typename Navigation::DataBinder<T>::Setter setter,
                   typename Navigation::DataBinder<T>::Comparator comparator) {
-        _dataBinders.push_back(std::make_unique<Navigation::DataBinder<T>>(std::move(getter), std::move(setter),
-                                                                           std::move(comparator)));
+        _dataBinders.push_back(std::make_unique<Navigation::DataBinder<T>>(
+            std::move(getter), std::move(setter), std::move(comparator)));
     }
 
     void PauseBindings() { _isDataBindersEnabled = false; }

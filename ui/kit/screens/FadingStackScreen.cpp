@@ -72,7 +72,8 @@ void FadingStackScreen::ReturnToRest() {
 }
 
 engine::Task<> FadingStackScreen::RunHook(engine::Ref<FadingStackScreen> self, const char* hook,
-                                          engine::Task<> body, Finish finish, std::function<void()> orphaned) {
+                                          engine::Task<> body, Finish finish,
+                                          std::function<void()> orphaned) {
     try {
         co_await body;
     } catch (const std::exception& e) {

@@ -64,23 +64,23 @@ constexpr float kRestY = 200;
 template <class T>
 Navigation::ScreenTemplate Template(const char* name, TransitionType type, bool leave = false,
                                     bool blurred = false, bool poolable = false) {
-    engine::Prefab prefab{name, [=](engine::Transform* parent) {
-                              engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-                              rect->SetAnchoredPosition({0, kRestY});
-                              auto* screen = rect->GetGameObject()->AddComponent<T>();
-                              screen->SetTransition(type);
-                              screen->SetLeaveEnabledAfterHide(leave);
-                              if (blurred) {
-                                  auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
-                                  auto material = std::make_shared<engine::Material>("UI/Default");
-                                  material->SetColor("_Color", engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
-                                  material->SetFloat("_Size", 3);
-                                  image->SetMaterial(material);
-                                  screen->SetBlurredBackground(
-                                      rect->GetGameObject()->AddComponent<BlurredBackground>());
-                              }
-                              return rect->GetGameObject();
-                          }};
+    engine::Prefab prefab{
+        name, [=](engine::Transform* parent) {
+            engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+            rect->SetAnchoredPosition({0, kRestY});
+            auto* screen = rect->GetGameObject()->AddComponent<T>();
+            screen->SetTransition(type);
+            screen->SetLeaveEnabledAfterHide(leave);
+            if (blurred) {
+                auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+                auto material = std::make_shared<engine::Material>("UI/Default");
+                material->SetColor("_Color", engine::Color(0.2f, 0.4f, 0.6f, 0.8f));
+                material->SetFloat("_Size", 3);
+                image->SetMaterial(material);
+                screen->SetBlurredBackground(rect->GetGameObject()->AddComponent<BlurredBackground>());
+            }
+            return rect->GetGameObject();
+        }};
     return Navigation::ScreenTemplate::Of<T>(std::move(prefab), poolable);
 }
 
@@ -91,14 +91,15 @@ public:
     std::vector<std::string> activations;
 
     Rig() {
-        bed.AddStack(NavigatorsIds::RootScreens,
-                     {Template<Appearing>("Appearing", TransitionType::InAppearingOutDisappear),
-                      Template<Activity>("Activity", TransitionType::InOutOnActivity),
-                      Template<Lingering>("Lingering", TransitionType::InAppearingOutDisappear, true),
-                      Template<Blurred>("Blurred", TransitionType::InAppearingOutDisappear, false, true),
-                      Template<Faulty>("Faulty", TransitionType::InAppearingOutDisappear),
-                      Navigation::Testing::TestScreenTemplate<Plain>("Plain"),
-                      Template<Pooled>("Pooled", TransitionType::InAppearingOutDisappear, false, false, true)});
+        bed.AddStack(
+            NavigatorsIds::RootScreens,
+            {Template<Appearing>("Appearing", TransitionType::InAppearingOutDisappear),
+             Template<Activity>("Activity", TransitionType::InOutOnActivity),
+             Template<Lingering>("Lingering", TransitionType::InAppearingOutDisappear, true),
+             Template<Blurred>("Blurred", TransitionType::InAppearingOutDisappear, false, true),
+             Template<Faulty>("Faulty", TransitionType::InAppearingOutDisappear),
+             Navigation::Testing::TestScreenTemplate<Plain>("Plain"),
+             Template<Pooled>("Pooled", TransitionType::InAppearingOutDisappear, false, false, true)});
         bed.Start();
         nav = bed.Stack(NavigatorsIds::RootScreens);
         FadingStackScreen::OnNewScreenActivated().AddListener(listener);
@@ -127,7 +128,9 @@ public:
 
     // By name, also while switched off.
     engine::GameObject* Screen(const std::string& name) { return screens[name].Get(); }
-    float Alpha(const std::string& name) { return Screen(name)->GetComponent<engine::CanvasGroup>()->GetAlpha(); }
+    float Alpha(const std::string& name) {
+        return Screen(name)->GetComponent<engine::CanvasGroup>()->GetAlpha();
+    }
     float Y(const std::string& name) {
         return Screen(name)->GetComponent<engine::RectTransform>()->GetAnchoredPosition().y;
     }

@@ -52,14 +52,15 @@ Button* RoundedButton(const std::string& name, Transform* parent, const std::str
     // A darker lip under the face gives the press something to sink into.
     Image* lip = UiFactory::CreateImage(name, parent, shade, UiSprites::RoundedRect(Metrics::ButtonRadius));
     lip->GetRectTransform()->SetSizeDelta({440, Metrics::ButtonHeight});
-    Image* faceImage =
-        UiFactory::CreateImage("Face", lip->GetTransform(), face, UiSprites::RoundedRect(Metrics::ButtonRadius));
+    Image* faceImage = UiFactory::CreateImage("Face", lip->GetTransform(), face,
+                                              UiSprites::RoundedRect(Metrics::ButtonRadius));
     faceImage->GetRectTransform()->Stretch(0, 10, 0, 0);
     faceImage->SetRaycastTarget(false);
     auto* button = lip->GetGameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(lip);
     button->SetTransition(SelectableTransition::Scale);
-    Text* text = UiFactory::CreateText("Label", faceImage->GetTransform(), label, Metrics::ButtonTextSize, ink);
+    Text* text =
+        UiFactory::CreateText("Label", faceImage->GetTransform(), label, Metrics::ButtonTextSize, ink);
     text->GetRectTransform()->Stretch();
     return button;
 }
@@ -74,7 +75,8 @@ Button* KitBuilders::SecondaryButton(const std::string& name, Transform* parent,
     return RoundedButton(name, parent, label, Palette::Track, Palette::Disabled, Palette::Ink);
 }
 
-Button* KitBuilders::EmojiIconButton(const std::string& name, Transform* parent, char32_t emoji, Color plate) {
+Button* KitBuilders::EmojiIconButton(const std::string& name, Transform* parent, char32_t emoji,
+                                     Color plate) {
     const int d = static_cast<int>(Metrics::IconButton);
     Image* image = UiFactory::CreateImage(name, parent, plate, UiSprites::Circle(d));
     image->GetRectTransform()->SetSizeDelta({Metrics::IconButton, Metrics::IconButton});
@@ -86,7 +88,8 @@ Button* KitBuilders::EmojiIconButton(const std::string& name, Transform* parent,
 }
 
 Image* KitBuilders::EmojiImage(const std::string& name, Transform* parent, char32_t emoji, float size) {
-    Image* icon = UiFactory::CreateImage(name, parent, Color::White(), UiSprites::Emoji(emoji, Metrics::EmojiSize));
+    Image* icon =
+        UiFactory::CreateImage(name, parent, Color::White(), UiSprites::Emoji(emoji, Metrics::EmojiSize));
     icon->GetRectTransform()->SetSizeDelta({size, size});
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);

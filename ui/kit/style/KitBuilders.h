@@ -34,8 +34,8 @@ public:
     static engine::Button* SecondaryButton(const std::string& name, engine::Transform* parent,
                                            const std::string& label);
     // A round plate with a colour emoji on it (child "Icon").
-    static engine::Button* EmojiIconButton(const std::string& name, engine::Transform* parent,
-                                           char32_t emoji, engine::Color plate);
+    static engine::Button* EmojiIconButton(const std::string& name, engine::Transform* parent, char32_t emoji,
+                                           engine::Color plate);
     // An emoji as an image (the sprite comes from the emoji font's raster).
     static engine::Image* EmojiImage(const std::string& name, engine::Transform* parent, char32_t emoji,
                                      float size);

@@ -11,8 +11,8 @@ struct Metrics {
     static constexpr int PanelRadius = 48;
     static constexpr int CardRadius = 32;
     static constexpr int ButtonRadius = 40;
-    static constexpr float Margin = 60;    // from a panel's edge to its content
-    static constexpr float Gap = 24;       // between items
+    static constexpr float Margin = 60;  // from a panel's edge to its content
+    static constexpr float Gap = 24;     // between items
     static constexpr float ShadowDrop = 14;
 
     static constexpr float ButtonHeight = 130;

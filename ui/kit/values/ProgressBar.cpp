@@ -65,10 +65,11 @@ engine::Task<> ProgressBar::ShowSparkles() {
     _hidingCTS.Cancel();
     _hidingCTS = engine::CancellationSource();
     engine::CancellationToken token = _hidingCTS.Token();
-    if (engine::ParticleSystem* sparkles = _sparkles.Get(); sparkles && !sparkles->IsPlaying()) sparkles->Play();
+    if (engine::ParticleSystem* sparkles = _sparkles.Get(); sparkles && !sparkles->IsPlaying())
+        sparkles->Play();
     try {
-        co_await engine::DelayMs(static_cast<int>(animationDefaultLength * 1000) + 200, engine::DelayType::Scaled,
-                                 engine::Phase::Update, token);
+        co_await engine::DelayMs(static_cast<int>(animationDefaultLength * 1000) + 200,
+                                 engine::DelayType::Scaled, engine::Phase::Update, token);
     } catch (const engine::OperationCanceledException&) {
         co_return;  // a newer change owns the stop
     }

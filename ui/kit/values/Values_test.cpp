@@ -30,15 +30,16 @@ struct BarCase {
 
 TEST(ProgressBarTest, FillAndSparklePlaceFromTheRange) {
     const BarCase cases[] = {
-        {0, 0, 100, false, 0, 0, 30},             // empty: the sparkle at the top
-        {25, 0, 100, false, 0.25f, 30, 0},        // a quarter: clockwise to the right
+        {0, 0, 100, false, 0, 0, 30},       // empty: the sparkle at the top
+        {25, 0, 100, false, 0.25f, 30, 0},  // a quarter: clockwise to the right
         {50, 0, 100, false, 0.5f, 0, -30},
-        {100, 0, 100, true, 0, 0, 30},            // reversed at the maximum: empty, at the top
+        {100, 0, 100, true, 0, 0, 30},                // reversed at the maximum: empty, at the top
         {5.0002f, 5, 5, false, 0.2f, 28.53f, 9.27f},  // an empty range: (current - min) x 1000
-        {7, 5, 5, false, 1, 0, 30},               // ... clamped by the image
+        {7, 5, 5, false, 1, 0, 30},                   // ... clamped by the image
     };
     for (const BarCase& c : cases) {
-        const float fill = ProgressBar::FillAmount(ProgressBar::Progress(c.current, c.minimum, c.maximum), c.reversed);
+        const float fill =
+            ProgressBar::FillAmount(ProgressBar::Progress(c.current, c.minimum, c.maximum), c.reversed);
         EXPECT_NEAR(fill, c.fill, 1e-3f) << c.current << " in " << c.minimum << ".." << c.maximum;
         const engine::Vector3 at = ProgressBar::SparklePosition(fill);
         EXPECT_NEAR(at.x, c.sparkleX, 0.05f) << c.current;
@@ -50,7 +51,8 @@ TEST(ProgressBarTest, AnimatedChangesMoveTheFillAndSparkleUntilTheLastOneEnds) {
     engine::testing::TestApp t;
     engine::GameObject* go = engine::GameObject::Create("Bar");
     auto* fill = go->AddComponent<engine::Image>();
-    auto* sparkles = engine::GameObject::Create("Sparkles", go->GetTransform())->AddComponent<engine::ParticleSystem>();
+    auto* sparkles =
+        engine::GameObject::Create("Sparkles", go->GetTransform())->AddComponent<engine::ParticleSystem>();
     auto* bar = go->AddComponent<ProgressBar>();
     bar->Setup(fill, sparkles);
     t.Frame();
