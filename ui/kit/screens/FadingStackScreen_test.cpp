@@ -96,7 +96,7 @@ public:
             {Template<Appearing>("Appearing", TransitionType::InAppearingOutDisappear),
              Template<Activity>("Activity", TransitionType::InOutOnActivity),
              Template<Lingering>("Lingering", TransitionType::InAppearingOutDisappear, true),
-             Template<Blurred>("Blurred", TransitionType::InAppearingOutDisappear, false, true),
+             Template<Blurred>("Blurred", TransitionType::InAppearingOutDisappear, false, true, true),
              Template<Faulty>("Faulty", TransitionType::InAppearingOutDisappear),
              Navigation::Testing::TestScreenTemplate<Plain>("Plain"),
              Template<Pooled>("Pooled", TransitionType::InAppearingOutDisappear, false, false, true)});
