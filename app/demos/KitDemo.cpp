@@ -1,5 +1,6 @@
 #include "app/demos/KitDemo.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,9 +15,13 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "foundation/utils/timer/Timer.h"
+#include "ui/kit/animations/AnimatedSpawn.h"
+#include "ui/kit/animations/ComponentFadeAnimation.h"
+#include "ui/kit/animations/ComponentOffsetAnimation.h"
 #include "ui/kit/animations/ComponentScaleAnimation.h"
 #include "ui/kit/animations/PatternOffsetAnimation.h"
 #include "ui/kit/animations/SlideInAppearanceImage.h"
@@ -25,15 +30,19 @@
 #include "ui/kit/buttons/DropButton.h"
 #include "ui/kit/buttons/DropdownItem.h"
 #include "ui/kit/buttons/DropdownList.h"
+#include "ui/kit/buttons/PointerDownButton.h"
 #include "ui/kit/buttons/ToggleButton.h"
 #include "ui/kit/layout/SafeAreaView.h"
+#include "ui/kit/layout/TabletCanvasScalerAdjuster.h"
 #include "ui/kit/layout/UILockerInstaller.h"
 #include "ui/kit/screens/BlurredBackground.h"
+#include "ui/kit/screens/DataBindingView.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 #include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
+#include "ui/kit/texts/PButton.h"
 #include "ui/kit/texts/PText.h"
 #include "ui/kit/texts/PTextLocalization.h"
 #include "ui/kit/values/CoinsPrice.h"
@@ -55,6 +64,8 @@ using Style::Palette;
 
 // A screen of the demo: it fades and slides in like every stack screen.
 class KitDemoScreen final : public Screens::FadingStackScreen {};
+
+class PercentView final : public Screens::DataBindingView {};
 
 // Counts a timer down with the frames, as the container's tick list would.
 class TimerTicker final : public Component {
@@ -104,13 +115,27 @@ void BuildBackdrop(Canvas* canvas) {
 }
 
 void BuildHeader(RectTransform* screen) {
-    Button* paw =
-        KitBuilders::EmojiIconButton("PawButton", screen->GetTransform(), U'\U0001F43E', Palette::Surface);
-    At(paw->GetComponent<RectTransform>(), {0, 1}, {Metrics::Margin + 75, -110}, {150, 150});
-    LocalizedLabel("Title", screen->GetTransform(), "kit.title", "Mochi", Metrics::HeadingSize, Palette::Ink,
-                   TextAnchor::MiddleLeft)
-        ->GetRectTransform()
-        ->SetLayout({0, 1}, {0, 1}, {460, 100}, {Metrics::Margin + 400, -110});
+    // The pet's paw answers the touch itself, as the finger lands.
+    Image* paw = UiFactory::CreateImage("PawButton", screen->GetTransform(), Palette::Surface,
+                                        UiSprites::Circle(static_cast<int>(Metrics::IconButton)));
+    At(paw->GetRectTransform(), {0, 1}, {Metrics::Margin + 75, -110}, {150, 150});
+    Image* pawIcon = KitBuilders::EmojiImage("Icon", paw->GetTransform(), U'\U0001F43E', 96);
+    auto* pawButton = paw->GetGameObject()->AddComponent<Buttons::PointerDownButton>();
+    pawButton->SetTargetGraphic(paw);
+    Ref<Transform> pawIconRef(pawIcon->GetTransform());
+    pawButton->OnClick().Add([pawIconRef] {
+        if (Transform* icon = pawIconRef.Get()) {
+            Tweens::Kill(icon, true);
+            Tweens::PunchScale(icon, {0.25f, 0.25f, 0}, 0.35f, 6);
+        }
+    });
+    Text* title = LocalizedLabel("Title", screen->GetTransform(), "kit.title", "Mochi", Metrics::HeadingSize,
+                                 Palette::Ink, TextAnchor::MiddleLeft);
+    title->GetRectTransform()->SetLayout({0, 1}, {0, 1}, {460, 100}, {Metrics::Margin + 400, -110});
+    auto* fadeIn = title->GetGameObject()->AddComponent<Animations::ComponentFadeAnimation>();
+    fadeIn->duration = 0.5f;
+    fadeIn->delay = 0.1f;
+    fadeIn->ease = Ease::OutQuad;
 
     Image* coins =
         UiFactory::CreateImage("Coins", screen->GetTransform(), Palette::Surface, UiSprites::RoundedRect(40));
@@ -144,8 +169,7 @@ void BuildHappiness(RectTransform* screen) {
     fill->SetFillOrigin(2);
     fill->SetFillClockwise(true);
     fill->SetRaycastTarget(false);
-    Text* percent =
-        KitBuilders::Label("Percent", track->GetTransform(), "68%", Metrics::HeadingSize, Palette::Ink);
+    Text* percent = KitBuilders::Label("Percent", track->GetTransform(), "", Metrics::HeadingSize, Palette::Ink);
     percent->GetRectTransform()->Stretch();
 
     // The sparkle rides a circle of the bar's radius; its object sits at the ring's centre, scaled up.
@@ -172,6 +196,18 @@ void BuildHappiness(RectTransform* screen) {
 
     auto* bar = track->GetGameObject()->AddComponent<Values::ProgressBar>();
     bar->Setup(fill, sparkles);
+    // The figure follows the bar as it fills.
+    Ref<Values::ProgressBar> barRef(bar);
+    Ref<Text> percentRef(percent);
+    percent->GetGameObject()->AddComponent<PercentView>()->BindData<int>(
+        [barRef] {
+            const Values::ProgressBar* b = barRef.Get();
+            return b ? static_cast<int>(std::lround(b->Current)) : 0;
+        },
+        [percentRef](const int& value) {
+            if (Text* text = percentRef.Get()) text->SetText(std::to_string(value) + "%");
+        },
+        [](const int& previous, const int& current) { return previous != current; });
     bar->animationDefaultLength = 0.35f;
     // Once the screen has faded in; the bar stops its sparkles when it starts.
     Routines::Start(bar, [bar]() -> Task<> {
@@ -244,8 +280,14 @@ void BuildSwitch(Transform* parent, const std::string& name, const std::string& 
 void BuildSettings(RectTransform* screen) {
     Image* card = KitBuilders::Card("SettingsCard", screen->GetTransform(), {960, 260}, Palette::Surface);
     At(card->GetRectTransform(), kTop, {0, -810}, {960, 260});
-    BuildSwitch(card->GetTransform(), "MusicToggle", "ui.music", "Music", -70, true);
-    BuildSwitch(card->GetTransform(), "SoundsToggle", "ui.sounds", "Sounds", -190, false);
+    // The rows rise into the card; they sit at its centre whatever the screen's layout.
+    RectTransform* rows = UiFactory::CreateStretched("Rows", card->GetTransform());
+    auto* rise = rows->GetGameObject()->AddComponent<Animations::ComponentOffsetAnimation>();
+    rise->fromOffset = {0, -50, 0};
+    rise->delay = 0.1f;
+    rise->duration = 0.45f;
+    BuildSwitch(rows->GetTransform(), "MusicToggle", "ui.music", "Music", -70, true);
+    BuildSwitch(rows->GetTransform(), "SoundsToggle", "ui.sounds", "Sounds", -190, false);
 }
 
 void BuildIcons(RectTransform* screen) {
@@ -318,7 +360,11 @@ void BuildPlay(RectTransform* screen) {
     });
 
     // "More": a drop-down of three round buttons under it.
-    Button* more = KitBuilders::SecondaryButton("MoreButton", screen->GetTransform(), "\xE2\x8B\xAF");
+    Button* more = KitBuilders::SecondaryButton("MoreButton", screen->GetTransform(), "");
+    auto* caption = more->GetGameObject()->AddComponent<Texts::PButton>();
+    if (Transform* label = more->GetTransform()->Find("Face/Label"))
+        caption->AddText(label->GetGameObject()->GetComponent<Text>());
+    caption->SetText("\xE2\x8B\xAF");
     RectTransform* moreRect =
         At(more->GetComponent<RectTransform>(), kTop, {300, -1290}, {300, Metrics::ButtonHeight});
     RectTransform* listRect = UiFactory::CreateRect("MoreList", screen->GetTransform());
@@ -339,11 +385,13 @@ void BuildPlay(RectTransform* screen) {
         UiSprites::RoundedRect(Metrics::ButtonRadius), UiSprites::RoundedRect(Metrics::CardRadius), list);
 }
 
+constexpr float kSheetHeight = 300;
+
 void BuildSheet(RectTransform* screen) {
     Image* sheet = UiFactory::CreateImage("BlurSheet", screen->GetTransform(), Palette::Surface,
                                           UiSprites::RoundedRect(Metrics::PanelRadius));
     KitBuilders::Place(sheet->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 30},
-                       {-2 * Metrics::Margin, 300});
+                       {-2 * Metrics::Margin, kSheetHeight});
     auto material = std::make_shared<Material>(Canvas::BlurShaderName);
     material->SetColor("_Color", Palette::BlurTint);
     material->SetFloat("_Size", 24);
@@ -358,6 +406,10 @@ void BuildSheet(RectTransform* screen) {
     Text* hint = KitBuilders::Label("Hint", sheet->GetTransform(), "\xF0\x9F\x90\xBE  Mochi is happy today!",
                                     Metrics::BodySize, Palette::Ink);
     hint->GetRectTransform()->Stretch();
+    // Local coordinates count from the sheet's pivot, its bottom edge: the middle is half its height up.
+    hint->GetRectTransform()->SetAnchoredPosition({0, -40});
+    hint->GetGameObject()->AddComponent<Animations::AnimatedSpawn>()->Setup(
+        Animations::AnimatedSpawn::Direction::Vertical, kSheetHeight / 2, 0.4f, 250);
 }
 
 }  // namespace
@@ -382,6 +434,7 @@ void BuildKitDemo(Container* container) {
     UiFactory::CreateEventSystem();
     GameObject* root = canvas->GetGameObject();
     root->SetActive(false);  // built whole, injected, then woken
+    root->AddComponent<Layout::TabletCanvasScalerAdjuster>();
     BuildBackdrop(canvas);
 
     RectTransform* safe = UiFactory::CreateRect("SafeArea", canvas->GetTransform());
