@@ -95,8 +95,10 @@ void FadingStackScreen::OnAppear(std::function<void()> onComplete) {
 engine::Task<> FadingStackScreen::AppearBody() {
     TakeParts();
     _restPosition = _rectTransform.Get()->GetAnchoredPosition();
+    engine::Ref<FadingStackScreen> self(this);
     if (BlurredBackground* blur = _blurredBackground.Get()) co_await blur->Hide(0);
-    if (_transitionType == TransitionType::InAppearingOutDisappear) co_await Show();
+    FadingStackScreen* screen = self.Get();  // it may have gone during the wait
+    if (screen && screen->_transitionType == TransitionType::InAppearingOutDisappear) co_await screen->Show();
 }
 
 void FadingStackScreen::OnDisappear(std::function<void()> onComplete) {

@@ -262,6 +262,18 @@ TEST(FadingStackScreenTest, AFailingExitIsLoggedAndStillCompletes) {
     EXPECT_EQ(rig.activations.back(), "Appearing") << "the stack went on to the screen below";
 }
 
+TEST(FadingStackScreenTest, AScreenDestroyedDuringItsEntranceStillCompletesItOnce) {
+    Rig rig;
+    rig.Run("push Blurred");
+    engine::GameObject* go = rig.Screen("Blurred");
+    auto* screen = go->GetComponent<Blurred>();
+    int done = 0;
+    screen->OnAppear([&] { ++done; });
+    engine::GameObject::Destroy(go);
+    rig.Run("wait 0.5");
+    EXPECT_EQ(done, 1) << "the navigator's completion runs, once, without the screen";
+}
+
 TEST(FadingStackScreenTest, AReusedScreenKeepsItsRest) {
     Rig rig;
     for (int i = 0; i < 3; ++i) {
