@@ -26,6 +26,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     templates.modals.templates.push_back(
         Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
+    UI::Root::InstallRootLocker(container);
     container.Install<ServicesInstaller>();
     container.Install<GameServicesInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));

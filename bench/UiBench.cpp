@@ -1,6 +1,8 @@
 // The UI kit on a canvas of 2,000 elements (400 rows of a background, an icon, a label and a value,
 // laid out by nested layout groups): the layout pass, the draw-list build, and whole headless frames.
 // Also the text path's choice: glyphs from the atlas versus rasterising each new string whole.
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -8,9 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
+#include "ui/kit/style/Palette.h"
 
 namespace {
 
@@ -125,5 +129,46 @@ void BM_TextNewStringRaster(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextNewStringRaster)->Unit(benchmark::kMicrosecond);
+
+// A frame of a 540x960 offscreen canvas (a page and a card) with and without a full-width blurred sheet
+// over it, on the software GL renderer: the sheet's cost is one downsampled copy and two blur passes.
+void BM_BackdropBlurFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
+    testing::TestApp t;
+    std::string error;
+    if (!App::Current().Extension<Graphics>().UseOffscreen(540, 960, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {1080, 1920}, 0.5f);
+    UiFactory::CreateImage("Page", canvas->GetTransform(), UI::Kit::Style::Palette::Page)
+        ->GetRectTransform()
+        ->Stretch();
+    UiFactory::CreateImage("Card", canvas->GetTransform(), UI::Kit::Style::Palette::Surface,
+                           UiSprites::RoundedRect(32))
+        ->GetRectTransform()
+        ->SetSizeDelta({900, 900});
+    if (state.range(0)) {
+        Image* sheet = UiFactory::CreateImage("Sheet", canvas->GetTransform(),
+                                              UI::Kit::Style::Palette::Surface, UiSprites::RoundedRect(48));
+        sheet->GetRectTransform()->Stretch(60, 60, 60, 1200);
+        auto material = std::make_shared<Material>(Canvas::BlurShaderName);
+        material->SetFloat("_Size", static_cast<float>(state.range(1)));
+        sheet->SetMaterial(material);
+    }
+    t.Frames(2);
+    Graphics& g = App::Current().Extension<Graphics>();
+    for (auto _ : state) {
+        t.Frame();
+        g.Backend().Finish();  // the GPU's share of the frame, not just the calls
+    }
+}
+BENCHMARK(BM_BackdropBlurFrame)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 24})
+    ->ArgNames({"blur", "size"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

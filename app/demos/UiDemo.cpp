@@ -12,33 +12,23 @@
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "ui/kit/style/KitArt.h"
+#include "ui/kit/style/Palette.h"
 
 namespace app {
 namespace {
 
 using namespace engine;
 
-const Color kInk(0.24f, 0.2f, 0.33f);
-const Color kMuted(0.52f, 0.48f, 0.6f);
-const Color kAccent(0.98f, 0.49f, 0.58f);
-const Color kAccentDeep(0.88f, 0.36f, 0.48f);
-const Color kTrack(0.93f, 0.91f, 0.95f);
-const Color kFill(0.45f, 0.8f, 0.55f);
+using UI::Kit::Style::KitArt;
+using UI::Kit::Style::Palette;
 
-// A pill of exactly the bar's proportions, so a horizontal fill cuts it without stretching the ends.
-std::shared_ptr<Sprite> Pill(int width, int height) {
-    auto tex = std::make_shared<Texture2D>(width, height);
-    const float r = height * 0.5f;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float cx = Mathf::Clamp(px, r, width - r);
-            const float d = std::sqrt((px - cx) * (px - cx) + (py - r) * (py - r)) - r;
-            tex->SetPixel(x, y, Color(1, 1, 1, Mathf::Clamp01(0.5f - d)));
-        }
-    tex->Apply();
-    return Sprite::Create(tex, 100.0f);
-}
+constexpr Color kInk = Palette::Ink;
+constexpr Color kMuted = Palette::Muted;
+constexpr Color kAccent = Palette::Accent;
+constexpr Color kAccentDeep = Palette::AccentDeep;
+constexpr Color kTrack = Palette::Track;
+constexpr Color kFill = Palette::Fill;
 
 RectTransform* Place(RectTransform* rt, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 position,
                      Vector2 size) {
@@ -73,12 +63,12 @@ void BuildHeader(RectTransform* panel) {
     Image* band = UiFactory::CreateImage("HeaderBand", header->GetTransform(), kAccent);
     Place(band->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60});
     Text* title = UiFactory::CreateText("Title", header->GetTransform(), "Mochi \xF0\x9F\x90\xBE", 72,
-                                        Color::White(), TextAnchor::MiddleLeft);
+                                        Palette::OnAccent, TextAnchor::MiddleLeft);
     Place(title->GetRectTransform(), {0, 0.5f}, {1, 1}, {0, 0.5f}, {60, -10}, {-120, 0});
     Text* subtitle =
         UiFactory::CreateText("Subtitle", header->GetTransform(),
                               "Level 7  \xC2\xB7  Next meal in " + TextFormat::MinutesSeconds(125), 36,
-                              Color(1, 1, 1, 0.88f), TextAnchor::MiddleLeft);
+                              Palette::OnAccentSoft, TextAnchor::MiddleLeft);
     Place(subtitle->GetRectTransform(), {0, 0}, {1, 0.5f}, {0, 0.5f}, {60, 20}, {-120, 0});
 }
 
@@ -91,7 +81,7 @@ void BuildBar(RectTransform* panel) {
     Place(percent->GetRectTransform(), {1, 1}, {1, 1}, {1, 0.5f}, {-60, -310}, {300, 60});
 
     const Vector2 size(800, 44);
-    auto pill = Pill(static_cast<int>(size.x), static_cast<int>(size.y));
+    auto pill = KitArt::Pill(static_cast<int>(size.x), static_cast<int>(size.y));
     Image* track = UiFactory::CreateImage("BarTrack", panel->GetTransform(), kTrack, pill);
     Place(track->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -380}, size);
     Image* fill = UiFactory::CreateImage("BarFill", track->GetTransform(), kFill, pill);
@@ -115,8 +105,8 @@ void BuildList(RectTransform* panel) {
                               34, kMuted, TextAnchor::MiddleRight);
     Place(count->GetRectTransform(), {1, 1}, {1, 1}, {1, 0.5f}, {-60, -470}, {400, 60});
 
-    Image* view = UiFactory::CreateImage("Viewport", panel->GetTransform(), Color(0.97f, 0.96f, 0.98f),
-                                         UiSprites::RoundedRect(28));
+    Image* view =
+        UiFactory::CreateImage("Viewport", panel->GetTransform(), Palette::Well, UiSprites::RoundedRect(28));
     RectTransform* viewport = view->GetRectTransform();
     Place(viewport, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     viewport->SetOffsetMin({40, 240});
@@ -140,14 +130,14 @@ void BuildList(RectTransform* panel) {
     for (int i = 0; i < 50; ++i) {
         const Food& food = kFoods[static_cast<size_t>(i) % kFoods.size()];
         Image* row = UiFactory::CreateImage("Row" + std::to_string(i), content->GetTransform(),
-                                            Color::White(), UiSprites::RoundedRect(24));
+                                            Palette::Surface, UiSprites::RoundedRect(24));
         row->GetRectTransform()->SetSizeDelta({0, 116});
-        Image* badge = UiFactory::CreateImage("Badge", row->GetTransform(),
-                                              i % 2 ? Color(1.0f, 0.93f, 0.9f) : Color(0.92f, 0.95f, 1.0f),
-                                              UiSprites::Circle(96));
+        Image* badge =
+            UiFactory::CreateImage("Badge", row->GetTransform(),
+                                   i % 2 ? Palette::BadgeWarm : Palette::BadgeCool, UiSprites::Circle(96));
         Place(badge->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {88, 88});
         badge->SetRaycastTarget(false);
-        Text* icon = UiFactory::CreateText("Icon", badge->GetTransform(), food.icon, 52, Color::White());
+        Text* icon = UiFactory::CreateText("Icon", badge->GetTransform(), food.icon, 52, Palette::Surface);
         icon->GetRectTransform()->Stretch();
         Text* name =
             UiFactory::CreateText("Name", row->GetTransform(), food.name, 38, kInk, TextAnchor::MiddleLeft);
@@ -166,7 +156,7 @@ void BuildList(RectTransform* panel) {
 
 void BuildButton(RectTransform* panel) {
     Button* button = UiFactory::CreateButton("FeedButton", panel->GetTransform(), "Feed \xF0\x9F\x8D\x8E",
-                                             kAccent, Color::White(), 46);
+                                             kAccent, Palette::OnAccent, 46);
     Place(button->GetComponent<RectTransform>(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-150, 70}, {440, 130});
     Text* counter = UiFactory::CreateText("ClickCount", panel->GetTransform(), "Fed 0 times", 38, kMuted,
                                           TextAnchor::MiddleLeft);
@@ -189,26 +179,25 @@ void BuildUiDemo(Container* container) {
     Canvas* canvas = UiFactory::CreateCanvas("UiDemoCanvas", 0, {1080, 1920}, 0.5f);
     UiFactory::CreateEventSystem();
 
-    Image* background =
-        UiFactory::CreateImage("Background", canvas->GetTransform(), Color(0.99f, 0.94f, 0.9f));
+    Image* background = UiFactory::CreateImage("Background", canvas->GetTransform(), Palette::Page);
     background->GetRectTransform()->Stretch();
     // Soft blobs behind the panel.
-    Image* blobA = UiFactory::CreateImage("BlobA", background->GetTransform(),
-                                          Color(1.0f, 0.84f, 0.84f, 0.7f), UiSprites::Circle(256));
+    Image* blobA = UiFactory::CreateImage("BlobA", background->GetTransform(), Palette::PageBlobWarm,
+                                          UiSprites::Circle(256));
     Place(blobA->GetRectTransform(), {0, 1}, {0, 1}, {0.5f, 0.5f}, {120, -140}, {520, 520});
-    Image* blobB = UiFactory::CreateImage("BlobB", background->GetTransform(), Color(0.84f, 0.9f, 1.0f, 0.8f),
+    Image* blobB = UiFactory::CreateImage("BlobB", background->GetTransform(), Palette::PageBlobCool,
                                           UiSprites::Circle(256));
     Place(blobB->GetRectTransform(), {1, 0}, {1, 0}, {0.5f, 0.5f}, {-80, 160}, {640, 640});
 
     RectTransform* safe = UiFactory::CreateRect("SafeArea", canvas->GetTransform());
     safe->GetGameObject()->AddComponent<SafeAreaFitter>();
 
-    Image* shadow = UiFactory::CreateImage("PanelShadow", safe->GetTransform(),
-                                           Color(0.35f, 0.22f, 0.35f, 0.12f), UiSprites::RoundedRect(56));
+    Image* shadow = UiFactory::CreateImage("PanelShadow", safe->GetTransform(), Palette::ShadowFaint,
+                                           UiSprites::RoundedRect(56));
     shadow->GetRectTransform()->Stretch(56, 64, 56, 84);
     shadow->SetRaycastTarget(false);
     Image* panelImage =
-        UiFactory::CreateImage("Panel", safe->GetTransform(), Color::White(), UiSprites::RoundedRect(48));
+        UiFactory::CreateImage("Panel", safe->GetTransform(), Palette::Surface, UiSprites::RoundedRect(48));
     RectTransform* panel = panelImage->GetRectTransform();
     panel->Stretch(60, 80, 60, 90);
 

@@ -268,6 +268,41 @@ void Graphics::RenderCamera(Camera& cam) {
     }
 }
 
+std::shared_ptr<RenderTexture> Graphics::BackdropBlur(std::shared_ptr<RenderTexture> source, float size,
+                                                      int downsample) {
+    EnsureScreen();
+    if (!source) source = screen_;
+    downsample = std::max(1, downsample);
+    const int w = std::max(1, source->Width() / downsample), h = std::max(1, source->Height() / downsample);
+    // Slots past the two that post passes use.
+    constexpr int kA = 2, kB = 3;
+    const RenderTexture* a = TemporaryTarget(kA, w, h);
+    const RenderTexture* b = TemporaryTarget(kB, w, h);
+    MaterialPropertyBlock copy;
+    copy.SetTexture(Material::MainTexId(), source);
+    backend_->SetRenderTarget(a, {0, 0, w, h});
+    backend_->SetView(MakeView({}, {}, {}));
+    DrawFullScreen(*Material::Default("Hidden/Blit"), &copy);
+    if (size > 0) {
+        // Blur radius in the downsampled image's texels.
+        const float texels = size / static_cast<float>(downsample);
+        const Material& pass = *Material::Default("Hidden/BlurPass");
+        MaterialPropertyBlock across;
+        across.SetTexture(Material::MainTexId(), temporaries_[kA]);
+        across.SetVector("_BlurDirection", {1, 0, 0, 0});
+        across.SetFloat("_Size", texels);
+        backend_->SetRenderTarget(b, {0, 0, w, h});
+        DrawFullScreen(pass, &across);
+        MaterialPropertyBlock down;
+        down.SetTexture(Material::MainTexId(), temporaries_[kB]);
+        down.SetVector("_BlurDirection", {0, 1, 0, 0});
+        down.SetFloat("_Size", texels);
+        backend_->SetRenderTarget(a, {0, 0, w, h});
+        DrawFullScreen(pass, &down);
+    }
+    return temporaries_[kA];
+}
+
 void Graphics::Present() {
     if (!screen_) return;
     backend_->Present(screen_.get());

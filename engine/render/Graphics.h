@@ -71,6 +71,11 @@ public:
     void DrawMeshNow(const DrawCall& call, const Matrix4x4& view, const Matrix4x4& projection,
                      const RenderTexture* target = nullptr, std::optional<PixelRect> scissor = {});
 
+    // What `source` (nullptr: the screen) shows so far, downsampled by `downsample` and blurred over about
+    // `size` source pixels in two separable passes (none when size is 0); valid until the next call.
+    std::shared_ptr<RenderTexture> BackdropBlur(std::shared_ptr<RenderTexture> source, float size,
+                                                int downsample = 4);
+
     struct FrameStats {
         int cameras = 0;
         int drawCalls = 0;

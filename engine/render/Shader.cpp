@@ -103,6 +103,13 @@ std::vector<ShaderDesc> Builtins() {
     ui.renderQueue = RenderQueue::Overlay;
     ui.defaults.SetColor("_Color", Color::White());
     out.push_back(ui);
+    // Draws the canvas's backdrop, blurred, where the graphic is (Canvas asks Graphics for the backdrop).
+    auto blur = Transparent(Desc("UI/Blur", "UIBlur.glsl"));
+    blur.zTest = CompareFunction::Always;
+    blur.renderQueue = RenderQueue::Overlay;
+    blur.defaults.SetColor("_Color", Color::White());
+    blur.defaults.SetFloat("_Size", 0);
+    out.push_back(blur);
     auto text = Transparent(Desc("Text", "Text.glsl"));
     text.defaults.SetColor("_Color", Color::White());
     out.push_back(text);
@@ -117,6 +124,11 @@ std::vector<ShaderDesc> Builtins() {
     blit.zTest = CompareFunction::Always;
     blit.cull = CullMode::Off;
     out.push_back(blit);
+    auto blurPass = Desc("Hidden/BlurPass", "BlurPass.glsl");
+    blurPass.zWrite = false;
+    blurPass.zTest = CompareFunction::Always;
+    blurPass.cull = CullMode::Off;
+    out.push_back(blurPass);
     return out;
 }
 

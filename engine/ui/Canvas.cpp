@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/CanvasBatcher.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -192,6 +194,13 @@ void Canvas::Render(Graphics& graphics) {
         }
         MaterialPropertyBlock& block = blocks_[i];
         block.SetTexture(Material::MainTexId(), b.texture);
+        if (b.material && b.material->GetShader() && b.material->GetShader()->GetName() == BlurShaderName) {
+            // What this canvas and everything before it drew so far, under this graphic.
+            static const int backdropId = Shader::PropertyToID("_BackdropTex");
+            static const int sizeId = Shader::PropertyToID("_Size");
+            block.SetTexture(backdropId, graphics.BackdropBlur(cam ? cam->GetTargetTexture() : nullptr,
+                                                               b.material->GetFloat(sizeId)));
+        }
         DrawCall call;
         call.mesh = &mesh;
         call.material = b.material;

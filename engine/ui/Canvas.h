@@ -36,6 +36,9 @@ public:
     Canvas();
     ~Canvas() override;
 
+    // Graphics with a material of this shader show the blurred backdrop (the material's "_Size", "_Color").
+    static constexpr const char* BlurShaderName = "UI/Blur";
+
     RenderMode GetRenderMode() const { return mode_; }
     void SetRenderMode(RenderMode m) { mode_ = m; }
     Camera* GetWorldCamera() const;

@@ -9,6 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/testing/TestApp.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiSprites.h"
 
 namespace engine {
@@ -144,6 +148,54 @@ TEST_F(CanvasRenderTest, CameraCanvasesDrawIntoTheirCamerasTarget) {
     Render();
     ExpectColor(At(150, 100), Color::Green(), "the target shown in a raw image");
     ExpectColor(At(50, 100), Color::Black(), "");
+}
+
+TEST_F(CanvasRenderTest, ABlurGraphicShowsWhatIsUnderItBlurredAndTinted) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {200, 200}, 0);
+    Box(canvas->GetTransform(), {0, 0, 100, 200}, Color::White());  // a sharp edge at x = 100
+    Image* sheet = Box(canvas->GetTransform(), {0, 0, 200, 100}, Color::White());
+    auto material = std::make_shared<Material>(Canvas::BlurShaderName);
+    material->SetFloat("_Size", 40);
+    sheet->SetMaterial(material);
+    Render();
+    ExpectColor(At(100, 150), Color::Black(), "above the sheet the edge stays sharp");
+    ExpectColor(At(99, 150), Color::White(), "");
+    const Color edge = At(100, 50);
+    EXPECT_GT(edge.r, 0.2f) << "under the sheet the edge is smeared";
+    EXPECT_LT(edge.r, 0.8f);
+    ExpectColor(At(20, 50), Color::White(), "far from the edge the backdrop shows as it is");
+
+    material->SetColor("_Color", Color(1, 0, 0, 0.5f));
+    material->SetFloat("_Size", 0);
+    Render();
+    ExpectColor(At(20, 50), Color(1, 0.5f, 0.5f), "red tint, frosted half way to white");
+    ExpectColor(At(180, 50), Color(0.5f, 0.5f, 0.5f), "black stays black under the tint, then frosts");
+}
+
+TEST_F(CanvasRenderTest, ParticlesDrawInsideTheCanvasInItsOrder) {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas", 0, {200, 200}, 0);
+    RectTransform* emitter = UiFactory::CreateRect("Sparkles", canvas->GetTransform());
+    emitter->SetAnchoredPosition({0, 0});
+    GameObject* go = emitter->GetGameObject();
+    go->SetActive(false);
+    auto* system = go->AddComponent<ParticleSystem>();
+    system->Main().startSpeed = 0;
+    system->Main().startSize = 40;
+    system->Main().startLifetime = 10;
+    system->Main().startColor = MinMaxGradient(Color::Green());
+    system->Emission().rateOverTime = 0;
+    system->Shape().enabled = false;
+    go->AddComponent<UiParticles>();
+    // Drawn after the particles: a later sibling covers them, as any graphic would.
+    Box(canvas->GetTransform(), {100, 0, 100, 200}, Color::Blue());
+    go->SetActive(true);
+    system->Emit(1);
+    Render();
+    Render();
+    ExpectColor(At(90, 100), Color::Green(), "the particle, at the canvas's centre");
+    ExpectColor(At(110, 100), Color::Blue(), "under the later sibling");
+    ExpectColor(At(60, 100), Color::Black(), "40 units wide");
+    EXPECT_FALSE(go->GetComponent<ParticleSystemRenderer>()->IsEnabled()) << "not drawn again by the cameras";
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"

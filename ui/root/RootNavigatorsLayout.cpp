@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Prefab.h"
+#include "engine/di/Container.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSprites.h"
+#include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "ui/kit/layout/UILockerInstaller.h"
+#include "ui/kit/style/Palette.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/screens/main/MainScreen.h"
@@ -45,7 +49,7 @@ engine::Prefab LoaderAlertPrefab() {
     return {"LoaderAlert", [](engine::Transform* parent) {
                 engine::RectTransform* rect = FullScreen<Loader::LoaderAlert>("LoaderAlert", parent);
                 rect->GetGameObject()->AddComponent<engine::Image>()->SetColor(
-                    engine::Color(0.1f, 0.05f, 0.15f, 0.45f));
+                    Kit::Style::Palette::LoaderBackdrop);
                 engine::RectTransform* spinnerRect =
                     engine::RectTransform::Create("Spinner", rect->GetTransform());
                 spinnerRect->SetSizeDelta({200, 200});
@@ -62,7 +66,7 @@ engine::Prefab LoaderAlertPrefab() {
                     dotRect->SetAnchoredPosition({74 * std::cos(angle), 74 * std::sin(angle)});
                     auto* dot = dotRect->GetGameObject()->AddComponent<engine::Image>();
                     dot->SetSprite(engine::UiSprites::Circle(38));
-                    engine::Color color = engine::Color::White();
+                    engine::Color color = Kit::Style::Palette::OnAccent;
                     color.a = 1.0f - 0.8f * static_cast<float>(i) / kDots;
                     dot->SetColor(color);
                 }
@@ -82,6 +86,16 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     };
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
     return settings;
+}
+
+void InstallRootLocker(engine::Container& container) {
+    using Navigation::RootNavigatorsInstaller;
+    // Layers go screens, modals, notifications, alerts, one step apart.
+    constexpr int kUnderAlerts =
+        3 * RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
+    engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
+    container.Install(*Kit::Layout::UILockerInstaller::CreateRootLocker(
+        kUnderAlerts, root ? root->GetTransform() : nullptr));
 }
 
 }  // namespace UI::Root

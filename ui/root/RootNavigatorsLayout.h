@@ -2,9 +2,17 @@
 // What the root navigators show: the screen templates of each navigator.
 #include "foundation/navigation/RootNavigatorsSettings.h"
 
+namespace engine {
+class Container;
+}
+
 namespace UI::Root {
 
 // The bootstrap and main screens on the screens stack, the loader on the alerts queue.
 Navigation::RootNavigatorsSettings RootNavigatorsTemplates();
+
+// The UILocker on a layer of its own between the game notifications and the alerts, kept with the root
+// navigators across scenes; call it after the root navigators are installed.
+void InstallRootLocker(engine::Container& container);
 
 }  // namespace UI::Root

@@ -1,0 +1,122 @@
+#include "ui/kit/style/KitBuilders.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSprites.h"
+#include "ui/kit/style/KitArt.h"
+#include "ui/kit/style/Metrics.h"
+#include "ui/kit/style/Palette.h"
+
+namespace UI::Kit::Style {
+
+using namespace engine;
+
+RectTransform* KitBuilders::Place(RectTransform* rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                                  Vector2 position, Vector2 size) {
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot(pivot);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Image* KitBuilders::Panel(const std::string& name, Transform* parent, float left, float bottom, float right,
+                          float top) {
+    constexpr int kBlur = 28;
+    Image* shadow = UiFactory::CreateImage(name + "Shadow", parent, Palette::Shadow,
+                                           KitArt::SoftShadow(Metrics::PanelRadius, kBlur));
+    shadow->GetRectTransform()->Stretch(left - kBlur, bottom - kBlur - Metrics::ShadowDrop, right - kBlur,
+                                        top - kBlur + Metrics::ShadowDrop);
+    shadow->SetRaycastTarget(false);
+    Image* panel =
+        UiFactory::CreateImage(name, parent, Palette::Surface, UiSprites::RoundedRect(Metrics::PanelRadius));
+    panel->GetRectTransform()->Stretch(left, bottom, right, top);
+    return panel;
+}
+
+Image* KitBuilders::Card(const std::string& name, Transform* parent, Vector2 size, Color color) {
+    Image* card = UiFactory::CreateImage(name, parent, color, UiSprites::RoundedRect(Metrics::CardRadius));
+    card->GetRectTransform()->SetSizeDelta(size);
+    return card;
+}
+
+namespace {
+
+Button* RoundedButton(const std::string& name, Transform* parent, const std::string& label, Color face,
+                      Color shade, Color ink) {
+    // A darker lip under the face gives the press something to sink into.
+    Image* lip = UiFactory::CreateImage(name, parent, shade, UiSprites::RoundedRect(Metrics::ButtonRadius));
+    lip->GetRectTransform()->SetSizeDelta({440, Metrics::ButtonHeight});
+    Image* faceImage = UiFactory::CreateImage("Face", lip->GetTransform(), face,
+                                              UiSprites::RoundedRect(Metrics::ButtonRadius));
+    faceImage->GetRectTransform()->Stretch(0, 10, 0, 0);
+    faceImage->SetRaycastTarget(false);
+    auto* button = lip->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(lip);
+    button->SetTransition(SelectableTransition::Scale);
+    Text* text =
+        UiFactory::CreateText("Label", faceImage->GetTransform(), label, Metrics::ButtonTextSize, ink);
+    text->GetRectTransform()->Stretch();
+    return button;
+}
+
+}  // namespace
+
+Button* KitBuilders::PrimaryButton(const std::string& name, Transform* parent, const std::string& label) {
+    return RoundedButton(name, parent, label, Palette::Accent, Palette::AccentDeep, Palette::OnAccent);
+}
+
+Button* KitBuilders::SecondaryButton(const std::string& name, Transform* parent, const std::string& label) {
+    return RoundedButton(name, parent, label, Palette::Track, Palette::Disabled, Palette::Ink);
+}
+
+Button* KitBuilders::EmojiIconButton(const std::string& name, Transform* parent, char32_t emoji,
+                                     Color plate) {
+    const int d = static_cast<int>(Metrics::IconButton);
+    Image* image = UiFactory::CreateImage(name, parent, plate, UiSprites::Circle(d));
+    image->GetRectTransform()->SetSizeDelta({Metrics::IconButton, Metrics::IconButton});
+    auto* button = image->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    button->SetTransition(SelectableTransition::Scale);
+    EmojiImage("Icon", image->GetTransform(), emoji, Metrics::IconButton * 0.62f);
+    return button;
+}
+
+Image* KitBuilders::EmojiImage(const std::string& name, Transform* parent, char32_t emoji, float size) {
+    Image* icon =
+        UiFactory::CreateImage(name, parent, Color::White(), UiSprites::Emoji(emoji, Metrics::EmojiSize));
+    icon->GetRectTransform()->SetSizeDelta({size, size});
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    return icon;
+}
+
+Text* KitBuilders::Title(const std::string& name, Transform* parent, const std::string& text, Color color) {
+    return Label(name, parent, text, Metrics::TitleSize, color);
+}
+
+Text* KitBuilders::Label(const std::string& name, Transform* parent, const std::string& text, int fontSize,
+                         Color color, TextAnchor alignment) {
+    return UiFactory::CreateText(name, parent, text, fontSize, color, alignment);
+}
+
+Image* KitBuilders::PillBar(const std::string& name, Transform* parent, Vector2 size, Color fill) {
+    auto pill = KitArt::Pill(static_cast<int>(size.x), static_cast<int>(size.y));
+    Image* track = UiFactory::CreateImage(name, parent, Palette::Track, pill);
+    track->GetRectTransform()->SetSizeDelta(size);
+    track->SetRaycastTarget(false);
+    Image* bar = UiFactory::CreateImage(name + "Fill", track->GetTransform(), fill, pill);
+    bar->GetRectTransform()->Stretch();
+    bar->SetType(ImageType::Filled);
+    bar->SetFillMethod(FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    bar->SetRaycastTarget(false);
+    return bar;
+}
+
+}  // namespace UI::Kit::Style

@@ -1,0 +1,52 @@
+#pragma once
+// The kit's building blocks for screens made in code, all in the palette's colours and the metrics'
+// reference units. Each builds under the parent it is given and returns the piece's main component.
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/TextMesh.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace UI::Kit::Style {
+
+class KitBuilders {
+public:
+    // Anchors, pivot, position and size in one call.
+    static engine::RectTransform* Place(engine::RectTransform* rect, engine::Vector2 anchorMin,
+                                        engine::Vector2 anchorMax, engine::Vector2 pivot,
+                                        engine::Vector2 position, engine::Vector2 size);
+    // A white rounded panel on a soft shadow, stretched over the parent with these insets.
+    static engine::Image* Panel(const std::string& name, engine::Transform* parent, float left, float bottom,
+                                float right, float top);
+    // A smaller rounded card of a given colour, centred, of the given size.
+    static engine::Image* Card(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                               engine::Color color);
+    static engine::Button* PrimaryButton(const std::string& name, engine::Transform* parent,
+                                         const std::string& label);
+    static engine::Button* SecondaryButton(const std::string& name, engine::Transform* parent,
+                                           const std::string& label);
+    // A round plate with a colour emoji on it (child "Icon").
+    static engine::Button* EmojiIconButton(const std::string& name, engine::Transform* parent, char32_t emoji,
+                                           engine::Color plate);
+    // An emoji as an image (the sprite comes from the emoji font's raster).
+    static engine::Image* EmojiImage(const std::string& name, engine::Transform* parent, char32_t emoji,
+                                     float size);
+    static engine::Text* Title(const std::string& name, engine::Transform* parent, const std::string& text,
+                               engine::Color color);
+    static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
+                               int fontSize, engine::Color color,
+                               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A horizontal pill bar of this size: the track (returned's parent) and the fill (returned), empty.
+    static engine::Image* PillBar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                  engine::Color fill);
+};
+
+}  // namespace UI::Kit::Style
