@@ -1,5 +1,6 @@
 #include "care/keypoints/UpdateableMeshBakedKeyPoints.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/data/JsonError.h"
@@ -8,9 +9,14 @@ namespace Game::Care {
 
 namespace {
 
+double Round(float x) {
+    const double r = std::round(static_cast<double>(x) * 1e5) / 1e5;
+    return r == 0 ? 0.0 : r;
+}
+
 nlohmann::json Vecs(const std::vector<engine::Vector3>& vs) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& v : vs) out.push_back({v.x, v.y, v.z});
+    for (const auto& v : vs) out.push_back({Round(v.x), Round(v.y), Round(v.z)});
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "care/updateablemesh/UpdateableMeshBakedConnections.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/data/JsonError.h"
@@ -8,7 +9,13 @@ namespace Game::Care {
 
 namespace {
 
-nlohmann::json Vec(const engine::Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+// Written to 1e-5, so the baked file stays small and stable.
+double Round(float x) {
+    const double r = std::round(static_cast<double>(x) * 1e5) / 1e5;
+    return r == 0 ? 0.0 : r;
+}
+
+nlohmann::json Vec(const engine::Vector3& v) { return nlohmann::json::array({Round(v.x), Round(v.y), Round(v.z)}); }
 
 engine::Vector3 ReadVec(const nlohmann::json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 3) throw engine::JsonError(where + ": expected three numbers");
@@ -20,11 +27,13 @@ engine::Vector3 ReadVec(const nlohmann::json& j, const std::string& where) {
 // Slots are written as [isSetted, vertexIndex, distance, [offset]], compact for a mesh of thousands.
 nlohmann::json UpdateableMeshBakedConnections::ToJson() const {
     nlohmann::json slots = nlohmann::json::array();
-    for (const auto& c : data) slots.push_back({c.isSetted, c.vertexIndex, c.distance, Vec(c.offset)});
+    for (const auto& c : data) slots.push_back({c.isSetted, c.vertexIndex, Round(c.distance), Vec(c.offset)});
     nlohmann::json joined = nlohmann::json::array();
     for (const auto& j : joinedVertices) joined.push_back(j.vertices);
+    nlohmann::json staticity = nlohmann::json::array();
+    for (float x : verticesStaticity) staticity.push_back(Round(x));
     return {{"chunkSize", chunkSize}, {"data", slots}, {"joinedVertices", joined},
-            {"verticesStaticity", verticesStaticity}};
+            {"verticesStaticity", staticity}};
 }
 
 std::shared_ptr<UpdateableMeshBakedConnections> UpdateableMeshBakedConnections::FromJson(const nlohmann::json& j) {

@@ -1,5 +1,6 @@
 #include "pet/view/QuorbelineView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"

@@ -30,8 +30,11 @@ engine::Task<> EatingState::CloseMouthThenChew() {
     // A meal left before the mouth closed must not start chewing: the trigger would stay set and make
     // the pet chew later, asleep or after waking.
     if (!IsCurrent()) co_return;
-    if (auto* current = GetView(); current && current->Animator())
+    if (auto* current = GetView(); current && current->Animator()) {
+        // A stop left set by an earlier meal that never chewed would end this one at once.
+        current->Animator()->ResetTrigger(AnimatorTriggers::EatingStop);
         current->Animator()->SetTrigger(AnimatorTriggers::EatingStart);
+    }
 }
 
 void EatingState::Update() {
