@@ -12,7 +12,7 @@
 #include "home/scenes/NewQuorbelineScene.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/newanimations/StaticStateConfig.h"
-#include "pet/view/body/QuorbelineBody.h"
+#include "care/prefab/QuorbelineBody.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
@@ -51,7 +51,7 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     try {
         container.Bind<engine::Prefab>()
             .FromInstance(std::make_shared<engine::Prefab>(
-                Game::Care::QuorbelinePrefab::Create(Game::Quorbeline::View::Body::QuorbelineBody::Load(_assetsDir))))
+                Game::Care::QuorbelinePrefab::Create(Game::Care::QuorbelineBody::Load(_assetsDir))))
             .WithId(std::string(Game::Home::kQuorbelinePrefabId));
     } catch (const std::exception& e) {
         engine::Log::Error("the pet's body could not be loaded: {}", e.what());

@@ -1,5 +1,6 @@
 #include "care/prefab/QuorbelinePrefab.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,6 @@ namespace Game::Care {
 
 namespace {
 
-using Game::Quorbeline::View::Body::QuorbelineBody;
 using engine::GameObject;
 using engine::Transform;
 
@@ -108,6 +108,8 @@ GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* 
     look->AddEye(eyeR->GetTransform());
 
     animator->SetController(body->animator);
+    // Each bite of the meal; the chewing sound listens here.
+    animator->AddEventHandler("ChewingStart", std::function<void()>([] {}));
     return root;
 }
 

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "engine/core/Prefab.h"
-#include "pet/view/body/QuorbelineBody.h"
+#include "care/prefab/QuorbelineBody.h"
 
 namespace Game::Care {
 
 struct QuorbelinePrefab {
     static constexpr std::string_view kPrefabId = "Quorbeline";
 
-    static engine::Prefab Create(std::shared_ptr<const Game::Quorbeline::View::Body::QuorbelineBody> body);
+    static engine::Prefab Create(std::shared_ptr<const Game::Care::QuorbelineBody> body);
 };
 
 }  // namespace Game::Care

@@ -17,7 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "pet/view/KeyPointType.h"
 
-namespace Game::Quorbeline::View::Body {
+namespace Game::Care {
 
 struct QuorbelineBody {
     struct Bone {
@@ -31,7 +31,7 @@ struct QuorbelineBody {
         engine::Quaternion rotation;
     };
     struct KeyPoint {
-        KeyPointType type;
+        Game::Quorbeline::View::KeyPointType type;
         int vertex = 0;
     };
 
@@ -56,4 +56,4 @@ struct QuorbelineBody {
     static void RegisterShader();
 };
 
-}  // namespace Game::Quorbeline::View::Body
+}  // namespace Game::Care

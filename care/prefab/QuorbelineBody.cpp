@@ -1,4 +1,4 @@
-#include "pet/view/body/QuorbelineBody.h"
+#include "care/prefab/QuorbelineBody.h"
 
 #include <array>
 #include <fstream>
@@ -9,7 +9,10 @@
 #include "engine/render/Texture2D.h"
 #include "pet/view/body/MeshJson.h"
 
-namespace Game::Quorbeline::View::Body {
+namespace Game::Care {
+
+using Game::Quorbeline::View::Body::MeshJson;
+using Game::Quorbeline::View::KeyPointType;
 
 namespace {
 
@@ -92,12 +95,12 @@ std::shared_ptr<QuorbelineBody> QuorbelineBody::Load(const std::filesystem::path
     } catch (const std::out_of_range& e) {
         throw engine::JsonError(descriptionPath.string() + ": a mesh is missing");
     }
-    body->connections = Game::Care::UpdateableMeshBakedConnections::FromJson(ReadJson(assetsDir / std::string(kConnectionsPath)));
-    body->bakedKeyPoints = Game::Care::UpdateableMeshBakedKeyPoints::FromJson(ReadJson(assetsDir / std::string(kKeyPointsPath)));
+    body->connections = UpdateableMeshBakedConnections::FromJson(ReadJson(assetsDir / std::string(kConnectionsPath)));
+    body->bakedKeyPoints = UpdateableMeshBakedKeyPoints::FromJson(ReadJson(assetsDir / std::string(kKeyPointsPath)));
     body->animator = engine::AnimatorController::FromJson(ReadJson(assetsDir / std::string(kAnimatorPath)));
     if (body->connections->VertexCount() != body->meshes.at("Body")->VertexCount())
         throw engine::JsonError(std::string(kConnectionsPath) + ": baked for another body mesh");
     return body;
 }
 
-}  // namespace Game::Quorbeline::View::Body
+}  // namespace Game::Care
