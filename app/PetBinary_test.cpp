@@ -229,5 +229,29 @@ TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
     }
 }
 
+// The home scene's pet: a pink body filling the middle of the screen, with two dark eyes in its face.
+TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
+    const fs::path scratch = Scratch("pet");
+    const fs::path png = scratch / "pet.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 300 --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width(), h = image->Height();
+    // The camera looks along the floor from a little above the pet, so the pet sits below the screen's
+    // middle: its forehead just below the centre, its eyes lower.
+    const engine::Color body = image->GetPixel(w / 2, h / 2 - h / 40);
+    EXPECT_GT(body.r, body.g + 0.15f) << "pink";
+    EXPECT_GT(body.r, body.b);
+    for (int side : {-1, 1}) {
+        int dark = 0;
+        for (int y = h / 2 - h / 8; y < h / 2 - h / 20; ++y)
+            for (int x = w / 2 + side * w / 20; x != w / 2 + side * w / 4; x += side)
+                dark += image->GetPixel(x, y).Grayscale() < 0.25f;
+        EXPECT_GT(dark, 100) << (side < 0 ? "left" : "right") << " eye";
+    }
+}
+
 }  // namespace
 }  // namespace app

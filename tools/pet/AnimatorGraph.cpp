@@ -170,8 +170,8 @@ json GenerateAnimatorGraph() {
                                    Curve(kHead + "/BrowR/Lift", "localPosition.y", {{0, 0}, {1, 0.3f}})});
     for (const auto& eye : kEyes) happyExtra.push_back(Curve(eye, "blendShape.Happy", {{0, 0}, {1, 55}}));
     layers.push_back(FaceLayer("Happy", happyExtra));
-    layers.push_back(FaceLayer("Sad", json::array({Curve(kHead + "/BrowL/Lift/Tilt", "localEulerAngles.z", {{0, 0}, {1, 16}}),
-                                                   Curve(kHead + "/BrowR/Lift/Tilt", "localEulerAngles.z", {{0, 0}, {1, -16}})})));
+    layers.push_back(FaceLayer("Sad", json::array({Curve(kHead + "/BrowL/Lift/Tilt", "localEulerAngles.z", {{0, 0}, {1, 24}}),
+                                                   Curve(kHead + "/BrowR/Lift/Tilt", "localEulerAngles.z", {{0, 0}, {1, -24}})})));
     layers.push_back(FaceLayer("Hungry", json::array()));
     json tiredExtra = json::array();
     for (const auto& eye : kEyes) tiredExtra.push_back(Curve(eye, "blendShape.Tiered", {{0, 0}, {1, 100}}));

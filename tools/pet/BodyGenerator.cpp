@@ -31,7 +31,7 @@ constexpr float kDeg = kPi / 180.0f;
 // The blob's half extents: the face lies near z = 7.4, between the drag planes at 7 and 8.
 constexpr float kRx = 8.0f, kRy = 6.6f, kRz = 7.4f;
 constexpr int kRows = 56;     // latitude bands
-constexpr int kColumns = 80;  // longitude bands; the uv seam runs down the back
+constexpr int kColumns = 88;  // longitude bands; the uv seam runs down the back
 constexpr int kChunkSize = 8;
 
 float Smoothstep(float a, float b, float x) {
@@ -46,7 +46,7 @@ float Latitude(int row) {
 }
 float Longitude(int column) {
     const float s = -1.0f + 2.0f * static_cast<float>(column) / kColumns;
-    return 180.0f * s * (0.32f + 0.68f * std::abs(s));
+    return 180.0f * s * (0.22f + 0.78f * std::abs(s));
 }
 
 // The blob's surface at longitude theta, latitude phi (degrees): squat, wider low, flat underneath.
@@ -197,7 +197,7 @@ std::shared_ptr<engine::Mesh> MakeBody(const Grid& g, const std::vector<std::pai
         const float u = g.theta[v] / kNeutral.a;
         const float y = (g.phi[v] - kNeutral.phiM - Corner(kNeutral, u)) / kNeutral.b;
         const float e = u * u + y * y;
-        const float dark = 1.0f - Smoothstep(0.62f, 0.95f, e);
+        const float dark = 1.0f - Smoothstep(0.45f, 0.95f, e);
         colors[v] = Color::Lerp(Palette::Surface, cavity, dark);
         const float head = Smoothstep(-2.5f, 2.5f, vertices[v].y);
         weights[v].boneIndex0 = 1;
@@ -429,7 +429,7 @@ GeneratedBody GenerateBody() {
     auto eye = MakeDome("QuorbelineEye", kEyeW, kEyeH, 0.55f, 10, 36);
     AddEyeShapes(*eye, kEyeW, kEyeH);
     const auto brow = MakeBrow();
-    const auto jaw = MakeDome("QuorbelineJaw", 1.15f, 0.5f, 0.3f, 5, 24);
+    const auto jaw = MakeDome("QuorbelineJaw", 0.95f, 0.42f, 0.25f, 5, 24);
     const auto blush = MakeQuad("QuorbelineBlush", 2.5f, 1.5f);
 
     nlohmann::json bones = nlohmann::json::array();
@@ -480,7 +480,7 @@ GeneratedBody GenerateBody() {
                       {"_RimIntensity", 0.32}, {"_RimPower", 2.6}}}}},
         {"Eye", {{"shader", "Unlit/Texture"}, {"texture", "pet/Eye.png"}, {"colors", {{"_Color", ColorJson(Palette::Surface)}}}}},
         {"Brow", {{"shader", "Unlit/Color"}, {"colors", {{"_Color", ColorJson(Palette::Ink)}}}}},
-        {"Jaw", {{"shader", "Toon/Lit"}, {"colors", {{"_Color", ColorJson(Palette::AccentDeep)}}}}},
+        {"Jaw", {{"shader", "Toon/Lit"}, {"colors", {{"_Color", ColorJson(Color::Lerp(Palette::AccentDeep, Palette::Ink, 0.2f))}}}}},
         {"Blush", {{"shader", "Unlit/Transparent"}, {"texture", "pet/Blush.png"}, {"colors", {{"_Color", ColorJson(blushTint)}}}}},
     };
     constexpr float kEyeTheta = 23.0f, kEyePhi = 7.0f;
@@ -493,7 +493,7 @@ GeneratedBody GenerateBody() {
           {"EyeR", Placement("Head", kEyeTheta, kEyePhi, -0.2f, 0)},
           {"BrowL", Placement("Head", -22.0f, 21.0f, 0.02f, -8.0f)},
           {"BrowR", Placement("Head", 22.0f, 21.0f, 0.02f, 8.0f)},
-          {"Jaw", Placement("Head", 0, kNeutral.phiM - 1.2f, -0.62f, 0)},
+          {"Jaw", Placement("Head", 0, kNeutral.phiM - 2.6f, -0.72f, 0)},
           {"BlushL", Placement("Head", -37.0f, -8.0f, 0.14f, 0)},
           {"BlushR", Placement("Head", 37.0f, -8.0f, 0.14f, 0)}}},
         {"keyPoints", keyPoints},
