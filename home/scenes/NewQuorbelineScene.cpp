@@ -19,7 +19,9 @@
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
+#include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstaller.h"
+#include "pet/instance/QuorbelineInstanceReady.h"
 #include "pet/newanimations/NewAnimationsInstaller.h"
 #include "pet/usertarget/QuorbelineLookAtRig.h"
 #include "pet/usertarget/UserTargetInstaller.h"
@@ -63,17 +65,26 @@ engine::Light* AddLight() {
     return light;
 }
 
+// Without its pet the scene still runs: what listens for the pet hears nothing.
+void DeclarePetSignals(engine::Container& container) {
+    namespace PetSignals = Quorbeline::Signals::Generic;
+    container.DeclareSignal<PetSignals::QuorbelineInstanceReady>().OptionalSubscriber();
+    container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
+}
+
 // The pet from its prefab, with its installers: the instance, its idle poses and the point it looks at.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
         engine::Log::Error("the home scene has no pet: no \"{}\" prefab is bound", kQuorbelinePrefabId);
+        DeclarePetSignals(context.container);
         return;
     }
     GameObject* pet = engine::Instantiate(*prefab);
     auto* view = pet ? pet->GetComponent<Quorbeline::View::QuorbelineView>() : nullptr;
     if (!view) {
         engine::Log::Error("the home scene has no pet: its prefab failed");
+        DeclarePetSignals(context.container);
         return;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
