@@ -30,8 +30,8 @@ constexpr float kDeg = kPi / 180.0f;
 
 // The blob's half extents: the face lies near z = 7.4, between the drag planes at 7 and 8.
 constexpr float kRx = 8.0f, kRy = 6.6f, kRz = 7.4f;
-constexpr int kRows = 56;     // latitude bands
-constexpr int kColumns = 88;  // longitude bands; the uv seam runs down the back
+constexpr int kRows = 72;     // latitude bands
+constexpr int kColumns = 112;  // longitude bands; the uv seam runs down the back
 constexpr int kChunkSize = 8;
 
 float Smoothstep(float a, float b, float x) {
@@ -110,7 +110,7 @@ FaceSample ShapeMouth(float theta, float phi, const Mouth& m) {
     const float openArc = m.b * kDeg * kRy;
     const float depth = 0.8f * openArc + 0.35f;
     const float cavity = e < 1 ? std::sqrt(1 - e) : 0.0f;
-    const float lip = std::exp(-std::pow((e - 1.25f) / 0.35f, 2.0f)) * 0.12f;
+    const float lip = std::exp(-std::pow((e - 1.3f) / 0.4f, 2.0f)) * 0.07f;
     s.inset = lip - depth * cavity;
     return s;
 }
@@ -197,7 +197,7 @@ std::shared_ptr<engine::Mesh> MakeBody(const Grid& g, const std::vector<std::pai
         const float u = g.theta[v] / kNeutral.a;
         const float y = (g.phi[v] - kNeutral.phiM - Corner(kNeutral, u)) / kNeutral.b;
         const float e = u * u + y * y;
-        const float dark = 1.0f - Smoothstep(0.45f, 0.95f, e);
+        const float dark = 1.0f - Smoothstep(0.7f, 0.98f, e);
         colors[v] = Color::Lerp(Palette::Surface, cavity, dark);
         const float head = Smoothstep(-2.5f, 2.5f, vertices[v].y);
         weights[v].boneIndex0 = 1;
@@ -429,7 +429,7 @@ GeneratedBody GenerateBody() {
     auto eye = MakeDome("QuorbelineEye", kEyeW, kEyeH, 0.55f, 10, 36);
     AddEyeShapes(*eye, kEyeW, kEyeH);
     const auto brow = MakeBrow();
-    const auto jaw = MakeDome("QuorbelineJaw", 0.95f, 0.42f, 0.25f, 5, 24);
+    const auto jaw = MakeDome("QuorbelineJaw", 0.8f, 0.34f, 0.2f, 5, 24);
     const auto blush = MakeQuad("QuorbelineBlush", 2.5f, 1.5f);
 
     nlohmann::json bones = nlohmann::json::array();
@@ -493,7 +493,7 @@ GeneratedBody GenerateBody() {
           {"EyeR", Placement("Head", kEyeTheta, kEyePhi, -0.2f, 0)},
           {"BrowL", Placement("Head", -22.0f, 21.0f, 0.02f, -8.0f)},
           {"BrowR", Placement("Head", 22.0f, 21.0f, 0.02f, 8.0f)},
-          {"Jaw", Placement("Head", 0, kNeutral.phiM - 2.6f, -0.72f, 0)},
+          {"Jaw", Placement("Head", 0, kNeutral.phiM - 3.4f, -0.78f, 0)},
           {"BlushL", Placement("Head", -37.0f, -8.0f, 0.14f, 0)},
           {"BlushR", Placement("Head", 37.0f, -8.0f, 0.14f, 0)}}},
         {"keyPoints", keyPoints},
