@@ -116,7 +116,14 @@ json GenerateAnimatorGraph() {
                      {"curves", json::array({Curve(kHead, "localEulerAngles.y",
                                                    {{0, 0}, {0.15f, 14}, {0.35f, -14}, {0.55f, 10}, {0.75f, -5}, {0.9f, 0}}),
                                              Curve(kHead, "localPosition.y", {{0, 2.8f}})})}});
+    // A poke (or the start of a phrase): the body squashes and springs back.
+    clips.push_back({{"name", "Poked"}, {"length", 0.5},
+                     {"curves", json::array({Curve(kRoot, "localScale.y", {{0, 1}, {0.12f, 0.88f}, {0.28f, 1.05f}, {0.5f, 1}}),
+                                             Curve(kRoot, "localScale.x", {{0, 1}, {0.12f, 1.08f}, {0.28f, 0.97f}, {0.5f, 1}}),
+                                             Curve(kRoot, "localScale.z", {{0, 1}, {0.12f, 1.08f}, {0.28f, 0.97f}, {0.5f, 1}}),
+                                             Curve(kHead, "localPosition.y", {{0, 2.8f}, {0.12f, 2.55f}, {0.3f, 2.9f}, {0.5f, 2.8f}})})}});
     for (const char* s : {"Eating", "Sleeping", "Listening"}) base.push_back(State(s, s, true));
+    base.push_back(State("Poked", "Poked", false));
     base.push_back(State("Yawn", "Yawn", false));
     base.push_back(State("Refuse", "Refuse", false));
 
@@ -126,7 +133,7 @@ json GenerateAnimatorGraph() {
     transitions.push_back(Transition("StartPose", "Sleeping", {Cond("Start", "If"), Cond("IsSleeping", "If")}, 0.3f));
     // Sleep follows the bool alone, so a wake-up and a fall-asleep in one frame end asleep.
     std::vector<std::string> toSleep = awake;
-    for (const char* s : {"Eating", "Listening", "Yawn", "Refuse"}) toSleep.push_back(s);
+    for (const char* s : {"Eating", "Listening", "Yawn", "Refuse", "Poked"}) toSleep.push_back(s);
     for (const auto& s : toSleep) transitions.push_back(Transition(s, "Sleeping", {Cond("IsSleeping", "If")}, 0.5f));
     transitions.push_back(Transition("Sleeping", idle, {Cond("IsSleeping", "IfNot")}, 0.5f));
     auto any = [&](const std::string& to, json conditions, float duration) {
@@ -138,8 +145,9 @@ json GenerateAnimatorGraph() {
     any("Listening", {Cond("ListeningStart", "If"), Cond("IsSleeping", "IfNot")}, 0.25f);
     any("Yawn", {Cond("Yawning", "If"), Cond("IsSleeping", "IfNot")}, 0.2f);
     any("Refuse", {Cond("Refuses", "If"), Cond("IsSleeping", "IfNot")}, 0.1f);
-    json reset = Transition("Any", idle, {Cond("Reset", "If"), Cond("IsSleeping", "IfNot")}, 0.2f);
+    json reset = Transition("Any", "Poked", {Cond("Reset", "If"), Cond("IsSleeping", "IfNot")}, 0.05f);
     transitions.push_back(reset);
+    transitions.push_back(ExitTransition("Poked", idle, 0.15f));
     transitions.push_back(Transition("Eating", idle, {Cond("EatingStop", "If")}, 0.25f));
     transitions.push_back(Transition("Listening", idle, {Cond("ListeningStop", "If")}, 0.25f));
     transitions.push_back(ExitTransition("Yawn", idle, 0.25f));
