@@ -253,5 +253,32 @@ TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
     }
 }
 
+// A tap on the pet squashes it for a moment: the body is wider a few frames later.
+TEST(PetBinaryTest, APokedPetSquashes) {
+    const fs::path scratch = Scratch("poke");
+    const fs::path script = scratch / "poke.json";
+    std::ofstream(script) << R"([{"frame": 280, "finger": 0, "phase": "down", "x": 270, "y": 560},
+                                  {"frame": 281, "finger": 0, "phase": "up", "x": 270, "y": 560}])";
+    const auto width = [&](const std::string& name, const std::string& extra) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 289 --data-dir " +
+                                             (scratch / ("data-" + name)).string() + extra);
+        EXPECT_EQ(r.code, 0) << r.output;
+        auto image = engine::Texture2D::LoadFromFile(png.string());
+        if (!image) return 0;
+        int pink = 0;
+        const int y = image->Height() / 2 - image->Height() / 10;
+        for (int x = 0; x < image->Width(); ++x) {
+            const engine::Color c = image->GetPixel(x, y);
+            pink += c.r > c.g + 0.15f;
+        }
+        return pink;
+    };
+    const int still = width("still", "");
+    const int poked = width("poked", " --input " + script.string());
+    EXPECT_GT(still, 200);
+    EXPECT_GT(poked, still + 10);
+}
+
 }  // namespace
 }  // namespace app
