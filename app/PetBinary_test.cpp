@@ -229,5 +229,56 @@ TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
     }
 }
 
+// The home scene's pet: a pink body filling the middle of the screen, with two dark eyes in its face.
+TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
+    const fs::path scratch = Scratch("pet");
+    const fs::path png = scratch / "pet.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 300 --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width(), h = image->Height();
+    // The camera looks along the floor from a little above the pet, so the pet sits below the screen's
+    // middle: its forehead just below the centre, its eyes lower.
+    const engine::Color body = image->GetPixel(w / 2, h / 2 - h / 40);
+    EXPECT_GT(body.r, body.g + 0.15f) << "pink";
+    EXPECT_GT(body.r, body.b);
+    for (int side : {-1, 1}) {
+        int dark = 0;
+        for (int y = h / 2 - h / 8; y < h / 2 - h / 20; ++y)
+            for (int x = w / 2 + side * w / 20; x != w / 2 + side * w / 4; x += side)
+                dark += image->GetPixel(x, y).Grayscale() < 0.25f;
+        EXPECT_GT(dark, 100) << (side < 0 ? "left" : "right") << " eye";
+    }
+}
+
+// A tap on the pet squashes it for a moment: the body is wider a few frames later.
+TEST(PetBinaryTest, APokedPetSquashes) {
+    const fs::path scratch = Scratch("poke");
+    const fs::path script = scratch / "poke.json";
+    std::ofstream(script) << R"([{"frame": 280, "finger": 0, "phase": "down", "x": 270, "y": 560},
+                                  {"frame": 281, "finger": 0, "phase": "up", "x": 270, "y": 560}])";
+    const auto width = [&](const std::string& name, const std::string& extra) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 289 --data-dir " +
+                                             (scratch / ("data-" + name)).string() + extra);
+        EXPECT_EQ(r.code, 0) << r.output;
+        auto image = engine::Texture2D::LoadFromFile(png.string());
+        if (!image) return 0;
+        int pink = 0;
+        const int y = image->Height() / 2 - image->Height() / 10;
+        for (int x = 0; x < image->Width(); ++x) {
+            const engine::Color c = image->GetPixel(x, y);
+            pink += c.r > c.g + 0.15f;
+        }
+        return pink;
+    };
+    const int still = width("still", "");
+    const int poked = width("poked", " --input " + script.string());
+    EXPECT_GT(still, 200);
+    EXPECT_GT(poked, still + 10);
+}
+
 }  // namespace
 }  // namespace app

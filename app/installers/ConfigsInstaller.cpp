@@ -3,10 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "care/prefab/QuorbelinePrefab.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/data/Settings.h"
 #include "foundation/engine/audio/AudioConfig.h"
+#include "home/scenes/NewQuorbelineScene.h"
 #include "pet/food/FoodConfigSet.h"
+#include "pet/newanimations/StaticStateConfig.h"
+#include "care/prefab/QuorbelineBody.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
@@ -38,6 +44,18 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Services::Audio::AudioConfig>().FromInstance(
         std::make_shared<Services::Audio::AudioConfig>(
             Services::Audio::AudioConfig::Load(_assetsDir, engine::AudioSystem::Current().Mixer())));
+    container.Bind<Game::NewAnimations::StaticStateConfigs>().FromInstance(
+        std::make_shared<Game::NewAnimations::StaticStateConfigs>(
+            Game::NewAnimations::LoadStaticStateConfigs(_assetsDir)));
+    // A body that cannot be read leaves the home scene without its pet (logged there), not the game.
+    try {
+        container.Bind<engine::Prefab>()
+            .FromInstance(std::make_shared<engine::Prefab>(
+                Game::Care::QuorbelinePrefab::Create(Game::Care::QuorbelineBody::Load(_assetsDir))))
+            .WithId(std::string(Game::Home::kQuorbelinePrefabId));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the pet's body could not be loaded: {}", e.what());
+    }
 }
 
 }  // namespace app

@@ -9,10 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshGenerator.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/signals/Signals.h"
@@ -21,10 +19,14 @@
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
-#include "home/scenes/QuorbelinePlaceholder.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
+#include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/QuorbelineInstanceReady.h"
+#include "pet/newanimations/NewAnimationsInstaller.h"
+#include "pet/usertarget/QuorbelineLookAtRig.h"
+#include "pet/usertarget/UserTargetInstaller.h"
+#include "pet/view/QuorbelineView.h"
 
 namespace Game::Home {
 namespace {
@@ -32,14 +34,19 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// Half the visible height on a 16:9 phone, in metres at the pet.
-constexpr float kHomeCameraSize = 3.1f;
+// Half the visible height on a 16:9 phone, in units at the pet (whose face is 7.4 units from its centre).
+constexpr float kHomeCameraSize = 19.0f;
+// The pet faces +z; the camera looks back at it from that side, beyond every drag plane.
+constexpr float kCameraDistance = 40.0f;
+// Where the pet looks when nothing claims its attention: straight at the player.
+const engine::Vector3 kUserTargetRest{0, 1.5f, 30};
+constexpr float kUserTargetSpeed = 5.0f;
 
 void AddCamera(engine::SceneBuildContext& context) {
     GameObject* go = GameObject::Create("GameplayCamera");
     go->SetTag("MainCamera");
-    go->GetTransform()->SetPosition({0, 1.3f, -8.5f});
-    go->GetTransform()->LookAt({0, 0.4f, 0});
+    go->GetTransform()->SetPosition({0, 3.0f, kCameraDistance});
+    go->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
     auto* camera = go->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetBackgroundColor(Color(0.8f, 0.9f, 0.84f));
@@ -48,32 +55,47 @@ void AddCamera(engine::SceneBuildContext& context) {
     context.container.Install(*go->AddComponent<::Services::Bootstrap::GameplayCameraInstaller>());
 }
 
-void AddLight() {
+engine::Light* AddLight() {
     GameObject* go = GameObject::Create("Sun");
-    go->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0.5f, -0.65f, 0.6f}));
+    // From above, in front of the pet and a little to the player's left.
+    go->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0.35f, -0.6f, -0.72f}));
     auto* light = go->AddComponent<engine::Light>();
     light->SetColor(Color(1.0f, 0.97f, 0.92f));
     light->SetIntensity(0.9f);
     engine::RenderSettings::SetAmbientLight(Color(0.42f, 0.4f, 0.44f));
+    return light;
 }
 
-// A squat, toon-shaded sphere with a soft rim stands in for the pet until its body exists.
-void AddPetPlaceholder() {
-    GameObject* pet = GameObject::Create("Quorbeline");
-    pet->AddComponent<QuorbelinePlaceholder>();
-    GameObject* body = GameObject::Create("Body", pet->GetTransform());
-    body->GetTransform()->SetLocalScale({1.08f, 0.92f, 1.08f});
-    body->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Icosphere(1.0f, 4));
-    auto skin = std::make_shared<engine::Material>("Toon/Lit");
-    skin->SetColor(Color(0.98f, 0.62f, 0.72f));
-    skin->SetFloat("_RampThreshold", 0.45f);
-    skin->SetFloat("_RampSmoothing", 0.55f);
-    skin->SetColor("_SColor", Color(0.62f, 0.42f, 0.66f));
-    skin->SetColor("_RimColor", Color(1.0f, 0.95f, 1.0f));
-    skin->SetFloat("_RimIntensity", 0.3f);
-    skin->SetFloat("_RimPower", 2.5f);
-    skin->SetFloat("_Gloss", 0.4f);
-    body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(skin);
+// Without its pet the scene still runs: what listens for the pet hears nothing.
+void DeclarePetSignals(engine::Container& container) {
+    namespace PetSignals = Quorbeline::Signals::Generic;
+    container.DeclareSignal<PetSignals::QuorbelineInstanceReady>().OptionalSubscriber();
+    container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
+}
+
+// The pet from its prefab, with its installers: the instance, its idle poses and the point it looks at.
+void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
+    auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
+    if (!prefab || !*prefab) {
+        engine::Log::Error("the home scene has no pet: no \"{}\" prefab is bound", kQuorbelinePrefabId);
+        DeclarePetSignals(context.container);
+        return;
+    }
+    GameObject* pet = engine::Instantiate(*prefab);
+    auto* view = pet ? pet->GetComponent<Quorbeline::View::QuorbelineView>() : nullptr;
+    if (!view) {
+        engine::Log::Error("the home scene has no pet: its prefab failed");
+        DeclarePetSignals(context.container);
+        return;
+    }
+    context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
+    Game::NewAnimations::StaticStateConfigs configs;
+    if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
+    context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
+    GameObject* target = GameObject::Create("UserTarget");
+    target->GetTransform()->SetPosition(kUserTargetRest);
+    context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
+    if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
 }
 
 void AddEventSystem(engine::SceneBuildContext& context) {
@@ -85,15 +107,12 @@ void AddEventSystem(engine::SceneBuildContext& context) {
 }  // namespace
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
-    // The pet's installers will declare these; until then the home scene does.
-    namespace PetSignals = Quorbeline::Signals::Generic;
-    context.container.DeclareSignal<PetSignals::QuorbelineInstanceReady>().OptionalSubscriber();
-    context.container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
+    AddCamera(context);
+    engine::Light* light = AddLight();
+    // The pet's installer declares the signals the impact applier subscribes to.
+    AddPet(context, light);
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
     context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
-    AddCamera(context);
-    AddLight();
-    AddPetPlaceholder();
     AddEventSystem(context);
 }
 

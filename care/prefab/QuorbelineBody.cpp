@@ -1,0 +1,106 @@
+#include "care/prefab/QuorbelineBody.h"
+
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/data/JsonError.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "pet/view/body/MeshJson.h"
+
+namespace Game::Care {
+
+using Game::Quorbeline::View::Body::MeshJson;
+using Game::Quorbeline::View::KeyPointType;
+
+namespace {
+
+using nlohmann::json;
+
+json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        throw engine::JsonError(path.string() + ": " + e.what());
+    }
+}
+
+engine::Vector3 Vec(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
+
+constexpr std::array<std::string_view, 10> kKeyPointNames = {"ForeheadCenter", "ForeheadLeft", "ForeheadRight", "Nose",
+                                                            "CheekLeft",      "CheekRight",   "Mouth",         "ChinCenter",
+                                                            "ChinLeft",       "ChinRight"};
+
+}  // namespace
+
+void QuorbelineBody::RegisterShader() {
+    if (auto existing = engine::Shader::Find(std::string(kShaderName))) return;
+    engine::ShaderDesc desc;
+    desc.name = std::string(kShaderName);
+    desc.file = "QuorbelineBody.glsl";
+    if (auto toon = engine::Shader::Find("Toon/Lit")) desc.defaults = toon->Defaults();
+    desc.defaults.SetFloat("_DirtMaskLerp", 0.0f);
+    desc.defaults.SetFloat("_DirtIntensity", 0.0f);
+    engine::Shader::Register(std::move(desc));
+}
+
+std::shared_ptr<QuorbelineBody> QuorbelineBody::Load(const std::filesystem::path& assetsDir) {
+    RegisterShader();
+    auto body = std::make_shared<QuorbelineBody>();
+    const auto descriptionPath = assetsDir / std::string(kDescriptionPath);
+    const json d = ReadJson(descriptionPath);
+    try {
+        for (const auto& [name, mesh] : d.at("meshes").items()) body->meshes[name] = MeshJson::Read(mesh);
+        for (const auto& b : d.at("bones"))
+            body->bones.push_back({b.at("name").get<std::string>(), b.at("parent").get<int>(), Vec(b.at("position"))});
+        for (const auto& [name, p] : d.at("parts").items()) {
+            const auto& r = p.at("rotation");
+            body->parts[name] = {p.at("bone").get<std::string>(), Vec(p.at("position")),
+                                 engine::Quaternion(r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
+                                                    r.at(3).get<float>())};
+        }
+        const auto bodyMesh = body->meshes.at("Body");
+        for (const auto& k : d.at("keyPoints")) {
+            const auto name = k.at("type").get<std::string>();
+            const int vertex = k.at("vertex").get<int>();
+            int type = -1;
+            for (std::size_t i = 0; i < kKeyPointNames.size(); ++i)
+                if (kKeyPointNames[i] == name) type = static_cast<int>(i);
+            if (type < 0) throw engine::JsonError("keyPoints: unknown type \"" + name + "\"");
+            if (vertex < 0 || vertex >= bodyMesh->VertexCount()) throw engine::JsonError("keyPoints: vertex out of range");
+            body->keyPoints.push_back({static_cast<KeyPointType>(type), vertex});
+        }
+        for (const auto& [name, m] : d.at("materials").items()) {
+            auto material = std::make_shared<engine::Material>(m.at("shader").get<std::string>());
+            material->SetName(name);
+            const json colors = m.value("colors", json::object());
+            const json floats = m.value("floats", json::object());
+            for (const auto& [prop, c] : colors.items())
+                material->SetColor(prop, engine::Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                                                       c.at(3).get<float>()));
+            for (const auto& [prop, f] : floats.items()) material->SetFloat(prop, f.get<float>());
+            if (m.contains("texture")) {
+                const auto path = assetsDir / m.at("texture").get<std::string>();
+                auto texture = engine::Texture2D::LoadFromFile(path.string());
+                if (!texture) throw std::runtime_error(path.string() + ": cannot be read");
+                material->SetTexture("_MainTex", texture);
+            }
+            body->materials[name] = material;
+        }
+    } catch (const json::exception& e) {
+        throw engine::JsonError(descriptionPath.string() + ": " + e.what());
+    } catch (const std::out_of_range& e) {
+        throw engine::JsonError(descriptionPath.string() + ": a mesh is missing");
+    }
+    body->connections = UpdateableMeshBakedConnections::FromJson(ReadJson(assetsDir / std::string(kConnectionsPath)));
+    body->bakedKeyPoints = UpdateableMeshBakedKeyPoints::FromJson(ReadJson(assetsDir / std::string(kKeyPointsPath)));
+    body->animator = engine::AnimatorController::FromJson(ReadJson(assetsDir / std::string(kAnimatorPath)));
+    if (body->connections->VertexCount() != body->meshes.at("Body")->VertexCount())
+        throw engine::JsonError(std::string(kConnectionsPath) + ": baked for another body mesh");
+    return body;
+}
+
+}  // namespace Game::Care

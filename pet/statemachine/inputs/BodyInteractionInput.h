@@ -1,0 +1,8 @@
+#pragma once
+#include "pet/statemachine/inputs/AbstractStateMachineInput.h"
+
+namespace Game::Quorbeline::StateMachine::Inputs {
+
+class BodyInteractionInput final : public AbstractStateMachineInput {};
+
+}  // namespace Game::Quorbeline::StateMachine::Inputs

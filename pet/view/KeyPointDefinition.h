@@ -1,0 +1,13 @@
+#pragma once
+#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "engine/core/Object.h"
+#include "pet/view/KeyPointType.h"
+
+namespace Game::Quorbeline::View {
+
+struct KeyPointDefinition {
+    KeyPointType type = KeyPointType::ForeheadCenter;
+    engine::Ref<Game::Care::UpdateableMeshKeyPoint> keyPoint;
+};
+
+}  // namespace Game::Quorbeline::View

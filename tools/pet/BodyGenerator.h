@@ -1,0 +1,31 @@
+#pragma once
+// The pet's procedural body: a squat, uv-mapped blob with a mouth (a lip ring round a cavity darkened by
+// vertex colour), face blend shapes, three bones, separate eyes, brows, jaw and blush, the soft body's
+// baked connections and the key points' blend frames. Everything is a pure function of the constants
+// in BodyGenerator.cpp, so a build writes the same files every time.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "care/keypoints/UpdateableMeshBakedKeyPoints.h"
+#include "care/updateablemesh/UpdateableMeshBakedConnections.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture2D.h"
+
+namespace PetTools {
+
+struct GeneratedBody {
+    nlohmann::json description;  // assets/pet/Quorbeline.json
+    std::shared_ptr<Game::Care::UpdateableMeshBakedConnections> connections;
+    std::shared_ptr<Game::Care::UpdateableMeshBakedKeyPoints> keyPoints;
+    std::shared_ptr<engine::Texture2D> eyeTexture;
+    std::shared_ptr<engine::Texture2D> blushTexture;
+};
+
+GeneratedBody GenerateBody();
+// assets/animators/Quorbeline.json
+nlohmann::json GenerateAnimatorGraph();
+
+}  // namespace PetTools

@@ -1,0 +1,42 @@
+// Writes the pet's generated body and animator graph under the assets folder given:
+//   make-pet assets
+// assets/pet/Quorbeline.json (meshes, bones, face parts, key points, materials), BodyConnections.json and
+// BodyKeyPoints.json (the soft body's bake), Eye.png and Blush.png; assets/animators/Quorbeline.json.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BodyGenerator.h"
+
+namespace {
+
+bool Write(const std::filesystem::path& path, const nlohmann::json& j) {
+    std::ofstream out(path, std::ios::binary);
+    out << j.dump(0) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-pet <assets folder>\n");
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    std::filesystem::create_directories(assets / "pet");
+    std::filesystem::create_directories(assets / "animators");
+    const PetTools::GeneratedBody body = PetTools::GenerateBody();
+    bool ok = Write(assets / "pet" / "Quorbeline.json", body.description) &&
+              Write(assets / "pet" / "BodyConnections.json", body.connections->ToJson()) &&
+              Write(assets / "pet" / "BodyKeyPoints.json", body.keyPoints->ToJson()) &&
+              body.eyeTexture->SavePNG((assets / "pet" / "Eye.png").string()) &&
+              body.blushTexture->SavePNG((assets / "pet" / "Blush.png").string()) &&
+              Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph());
+    if (!ok) {
+        std::fprintf(stderr, "make-pet: could not write into %s\n", assets.string().c_str());
+        return 1;
+    }
+    return 0;
+}
