@@ -417,4 +417,8 @@ bool KeyValueStore::Save() {
     return impl_->Save();
 }
 
+bool KeyValueStore::HasPendingChanges() const {
+    return impl_->HasPending();
+}
+
 }  // namespace engine

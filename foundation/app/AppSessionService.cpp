@@ -27,6 +27,7 @@ std::optional<std::int64_t> ParseUnixMs(const std::string& text) {
 }  // namespace
 
 AppSessionService::~AppSessionService() {
+    if (_periodicApp && engine::App::TryCurrent() == _periodicApp) _periodicApp->OnPeriodicSave.Remove(_periodicSave);
     if (!_isBootstrapped || !_signalBus) return;
     _signalBus->TryUnsubscribe<AppState::AppQuitSignal>(this, &AppSessionService::HandleQuit);
     _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
@@ -49,6 +50,10 @@ void AppSessionService::Bootstrap() {
     if (!_isQuitTimeRead) ReadStoredQuitTime();
     _signalBus->Subscribe<AppState::AppQuitSignal>(this, &AppSessionService::HandleQuit);
     _signalBus->Subscribe<AppState::AppStateChangeSignal>(this, &AppSessionService::HandleAppStateChange);
+    if (auto* app = engine::App::TryCurrent()) {
+        _periodicApp = app;
+        _periodicSave = app->OnPeriodicSave.Add([this] { WriteQuitTime(); });
+    }
     const std::int32_t number = _store->GetInt(SESSION_NUMBER, 0);
     if (number < std::numeric_limits<std::int32_t>::max()) _store->SetInt(SESSION_NUMBER, number + 1);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Counts app starts and remembers when the app was last left (on quit and on every focus change), which
-// offline decay uses to apply the time spent away. Stored forms: "APP_SESSION/NUMBER" an integer,
+// offline decay uses to apply the time spent away. Every periodic save writes the time too, in the same
+// flush as the needs it goes with, so that after a crash the time away is counted from the saved needs. Stored forms: "APP_SESSION/NUMBER" an integer,
 // "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix milliseconds (UTC).
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/data/KeyValueStore.h"
@@ -48,6 +50,8 @@ private:
     std::shared_ptr<engine::KeyValueStore> _store;
     std::shared_ptr<engine::IClock> _clock;
     bool _isBootstrapped = false;
+    engine::App* _periodicApp = nullptr;
+    engine::Callbacks<>::Id _periodicSave = 0;
 };
 
 }  // namespace Services::AppSession

@@ -8,6 +8,7 @@
 namespace Services::Saving {
 
 SavingService::~SavingService() {
+    if (_periodicApp && engine::App::TryCurrent() == _periodicApp) _periodicApp->OnPeriodicSave.Remove(_periodicSave);
     if (isBootstrapComplete && _signalBus)
         _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
                                                                    &SavingService::HandleAppStateChanged);
@@ -28,6 +29,10 @@ void SavingService::Bootstrap() {
     if (isBootstrapComplete) return;
     _signalBus->Subscribe<AppState::AppStateChangeSignal>(this, &SavingService::HandleAppStateChanged);
     isBootstrapComplete = true;
+    if (auto* app = engine::App::TryCurrent()) {
+        _periodicApp = app;
+        _periodicSave = app->OnPeriodicSave.Add([this] { WritePackages(true); });
+    }
     items.clear();
     persistantJsons =
         std::make_unique<Utils::Persistent::PersistentStringDictionary>(_store, std::string(kPackagesPrefix));
@@ -40,7 +45,7 @@ std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::st
     Package* package = Find(packageKey);
     if (!package) {
         auto container = type.create();
-        items.emplace_back(packageKey, Package{container, std::nullopt, {}});
+        items.emplace_back(packageKey, Package{container, std::nullopt, {}, {}});
         return container;
     }
     if (package->container) {
@@ -66,9 +71,14 @@ std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::st
 }
 
 void SavingService::Save() {
+    WritePackages(false);
+    _store->Save();
+}
+
+void SavingService::WritePackages(bool onlyChanged) {
     if (!isBootstrapComplete) Bootstrap();
     const auto context = Context();
-    for (const auto& [key, package] : items) {
+    for (auto& [key, package] : items) {
         // A package nobody asked for this run keeps its stored text as it is.
         if (!package.container) continue;
         std::string text;
@@ -79,9 +89,10 @@ void SavingService::Save() {
                                  key, e.what());
             continue;
         }
+        if (onlyChanged && text == package.writtenText) continue;
+        package.writtenText = text;
         persistantJsons->Set(key, std::move(text));
     }
-    _store->Save();
 }
 
 void SavingService::Load() {
@@ -101,6 +112,7 @@ void SavingService::Load() {
             auto json = engine::Json::TryParse(text, &error);
             if (json && json->is_object()) {
                 package.stored = std::move(json);
+                package.writtenText = text;
                 package.storedText = std::move(text);
             } else {
                 engine::Log::Warning("Saved package \"{}\" is not readable: {}", key,
