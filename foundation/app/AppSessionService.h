@@ -4,6 +4,7 @@
 // flush as the needs it goes with, so that after a crash the time away is counted from the saved needs. Stored forms: "APP_SESSION/NUMBER" an integer,
 // "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix milliseconds (UTC).
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
 
 private:
     void ReadStoredQuitTime();
+    // The stored count; one kept in another slot type is warned about, backed up and read as far as it can be.
+    std::int32_t ReadSessionNumber();
     void WriteQuitTime();
     void HandleQuit(const AppState::AppQuitSignal&);
     void HandleAppStateChange(const AppState::AppStateChangeSignal&);

@@ -153,6 +153,7 @@ public:
                     ? "ISavingService.Bootstrap after migration"
                     : "ISavingService.Bootstrap");
     }
+    void ReportDamaged(const std::string&, const std::string&) override {}
 
 protected:
     std::shared_ptr<Saving::SaveContainerBase> GetPackageOfType(const std::string&,

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "foundation/saving/SaveBackup.h"
+#include "foundation/saving/SaveReadDamage.h"
 
 namespace Services::Saving {
 
@@ -43,6 +44,7 @@ std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::st
                                                                    const SavePackageType& type) {
     if (!isBootstrapComplete) Bootstrap();
     Package* package = Find(packageKey);
+    if (!package) package = RecoverUnlisted(packageKey);
     if (!package) {
         auto container = type.create();
         items.emplace_back(packageKey, Package{container, std::nullopt, {}, {}});
@@ -56,6 +58,7 @@ std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::st
         return type.create();
     }
     if (package->stored) {
+        SaveReadDamage::Collection damage;
         try {
             package->container = type.read(*package->stored, Context());
         } catch (const std::exception& e) {
@@ -63,7 +66,7 @@ std::shared_ptr<SaveContainerBase> SavingService::GetPackageOfType(const std::st
             KeepUnreadable(packageKey, package->storedText);
         }
         package->stored.reset();
-        package->storedText.clear();
+        if (package->container && !damage.Reports().empty()) ReportDamaged(packageKey, damage.Text());
         if (package->container) return package->container;
     }
     package->container = type.create();
@@ -103,26 +106,58 @@ void SavingService::Load() {
         bool seen = false;
         for (const auto& entry : loaded) seen = seen || entry.first == key;
         if (seen) continue;
-
-        Package package;
-        if (text.empty()) {
-            engine::Log::Warning("Saved package \"{}\" has no stored text; it starts empty", key);
-        } else {
-            std::string error;
-            auto json = engine::Json::TryParse(text, &error);
-            if (json && json->is_object()) {
-                package.stored = std::move(json);
-                package.writtenText = text;
-                package.storedText = std::move(text);
-            } else {
-                engine::Log::Warning("Saved package \"{}\" is not readable: {}", key,
-                                     json ? std::string("not a JSON object") : error);
-                KeepUnreadable(key, text);
-            }
-        }
+        Package package = LoadPackage(key, std::move(text));
         loaded.emplace_back(std::move(key), std::move(package));
     }
     items = std::move(loaded);
+}
+
+SavingService::Package SavingService::LoadPackage(const std::string& key, std::string text) {
+    Package package;
+    if (text.empty()) {
+        engine::Log::Warning("Saved package \"{}\" has no stored text; it starts empty", key);
+        return package;
+    }
+    std::string error;
+    auto json = engine::Json::TryParse(text, &error);
+    if (json && json->is_object()) {
+        package.stored = std::move(json);
+        package.writtenText = text;
+        package.storedText = std::move(text);
+    } else {
+        engine::Log::Warning("Saved package \"{}\" is not readable: {}", key,
+                             json ? std::string("not a JSON object") : error);
+        KeepUnreadable(key, text);
+    }
+    return package;
+}
+
+SavingService::Package* SavingService::RecoverUnlisted(const std::string& packageKey) {
+    if (packageKey.empty() || packageKey.find(',') != std::string::npos || !persistantJsons->Has(packageKey))
+        return nullptr;
+    const std::string listKey = std::string(kPackagesPrefix) + "/" +
+                                std::string(Utils::Persistent::PersistentStringDictionary::kPrefsStorageKey);
+    const std::string backupKey = SaveBackup::Keep(*_store, listKey, _store->GetString(listKey));
+    engine::Log::Warning(
+        "Saved package \"{}\" is missing from the key list \"{}\"; it is read from its stored entry and the "
+        "list is kept under \"{}\"",
+        packageKey, listKey, backupKey);
+    items.emplace_back(packageKey, LoadPackage(packageKey, persistantJsons->Get(packageKey)));
+    return &items.back().second;
+}
+
+void SavingService::ReportDamaged(const std::string& packageKey, const std::string& why) {
+    if (!isBootstrapComplete) Bootstrap();
+    const Package* package = Find(packageKey);
+    const std::string text = package && !package->storedText.empty() ? package->storedText
+                                                                     : persistantJsons->Get(packageKey);
+    if (text.empty()) {
+        engine::Log::Warning("Saved package \"{}\" is damaged: {}", packageKey, why);
+        return;
+    }
+    const std::string backupKey = SaveBackup::Keep(*_store, std::string(kPackagesPrefix) + "/" + packageKey, text);
+    engine::Log::Warning("Saved package \"{}\" is damaged: {}; its stored text is kept under \"{}\"",
+                         packageKey, why, backupKey);
 }
 
 void SavingService::HandleAppStateChanged(const AppState::AppStateChangeSignal& signal) {

@@ -44,6 +44,7 @@ public:
     void Inject(engine::Injector& in);
 
     void Bootstrap() override;
+    void ReportDamaged(const std::string& packageKey, const std::string& why) override;
 
 protected:
     std::shared_ptr<SaveContainerBase> GetPackageOfType(const std::string& packageKey,
@@ -65,6 +66,9 @@ private:
     void Load();
     void HandleAppStateChanged(const AppState::AppStateChangeSignal& signal);
     Package* Find(const std::string& packageKey);
+    // A package whose entry the store holds though the key list lost its name.
+    Package* RecoverUnlisted(const std::string& packageKey);
+    Package LoadPackage(const std::string& key, std::string text);
     SaveJsonContext Context() const;
     void KeepUnreadable(const std::string& packageKey, std::string_view text);
 
