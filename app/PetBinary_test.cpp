@@ -2,6 +2,7 @@
 // screens opened with --open. Every run gets a temporary data directory and a temporary HOME.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -154,6 +155,51 @@ TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {
         EXPECT_EQ(r.output.find("count no time away") != std::string::npos, c.quitOffsetMs > 0) << c.name;
         EXPECT_LE(std::stoll(engine::KeyValueStore::Open(dir / "pet.db").GetString(kQuitTime)), SystemNowMs())
             << c.name;
+    }
+}
+
+TEST(PetBinaryTest, AKilledGameKeepsItsPlayAndTheTimeItWasSaved) {
+    const fs::path scratch = Scratch("kill");
+    const fs::path data = scratch / "data";
+    const fs::path store = data / "pet.db";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + data.string()).code, 0);
+    const float firstSatiety = StoredNeeds(store).at("SatietyProperty");
+    {
+        // As if that game had been left an hour ago: the next start drains an hour.
+        auto kv = engine::KeyValueStore::Open(store);
+        kv.SetString(kQuitTime, std::to_string(SystemNowMs() - 3'600'000));
+        ASSERT_TRUE(kv.Save());
+    }
+
+    // Killed right after its first periodic save; --frames only bounds a run whose save never comes.
+    FILE* game = popen(Command(scratch, "--headless --frames 1200 --data-dir " + data.string()).c_str(), "r");
+    ASSERT_NE(game, nullptr);
+    char line[4096];
+    bool saved = false;
+    while (!saved && fgets(line, sizeof line, game)) saved = std::string(line).find("play so far is saved") != std::string::npos;
+    const std::int64_t killedAt = SystemNowMs();
+    std::string pid = Bytes(data / "pet.lock");
+    ASSERT_TRUE(saved) << "no periodic save was logged";
+    ASSERT_EQ(::kill(std::stoi(pid), SIGKILL), 0);
+    while (fgets(line, sizeof line, game)) {
+    }
+    pclose(game);
+
+    const auto kept = StoredNeeds(store);
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_LT(kept.at("SatietyProperty"), firstSatiety - 0.4f) << "the killed game's hour of drain was kept";
+    auto kv = engine::KeyValueStore::Open(store);
+    EXPECT_EQ(kv.GetInt("APP_SESSION/NUMBER"), 2);
+    const std::int64_t savedAt = std::stoll(kv.GetString(kQuitTime));
+    EXPECT_GT(savedAt, killedAt - 10'000) << "the periodic save dated itself";
+    EXPECT_LE(savedAt, killedAt);
+
+    // A start right after drains only the moments since that save, not the hour again.
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + data.string()).code, 0);
+    const auto after = StoredNeeds(store);
+    for (const auto& [need, level] : kept) {
+        EXPECT_LE(after.at(need), level + 1e-6f) << need;
+        EXPECT_GT(after.at(need), level - 0.01f) << need << ": drained again";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/data/StoreAutoSave.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 StoreAutoSave::StoreAutoSave(App& app, KeyValueStore& store, double periodSeconds)
@@ -26,7 +28,10 @@ void StoreAutoSave::Tick() {
     if (sinceSave_ < period_) return;
     sinceSave_ = 0;
     app_.OnPeriodicSave.Invoke();
-    if (store_.HasPendingChanges()) store_.Save();
+    if (store_.HasPendingChanges() && store_.Save() && !announced_) {
+        announced_ = true;
+        Log::Info("The play so far is saved; this repeats every {} s of play", period_);
+    }
 }
 
 }  // namespace engine

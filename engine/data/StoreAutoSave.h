@@ -26,6 +26,7 @@ private:
     KeyValueStore& store_;
     double period_;
     double sinceSave_ = 0;
+    bool announced_ = false;  // the first periodic save is logged, the others are not
     Callbacks<bool>::Id focus_;
     Callbacks<>::Id quit_;
     App::TickId tick_ = 0;
