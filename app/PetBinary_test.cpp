@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -255,6 +257,36 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
     EXPECT_EQ(dir.code, 1) << dir.output;
     EXPECT_NE(dir.output.find("could not be opened for writing (not a regular file)"), std::string::npos)
         << dir.output;
+}
+
+// The peak resident size of one run, in KiB; -1 when it could not run to a clean exit.
+long PeakKiB(const fs::path& scratch, const std::string& args) {
+    const std::string command = Command(scratch, args) + " >/dev/null";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+TEST(PetBinaryTest, ALongOffscreenRunStaysAsSmallAsAShortOne) {
+    const fs::path scratch = Scratch("memory");
+    const auto run = [&](int frames) {
+        return PeakKiB(scratch, "--screenshot " + (scratch / "shot.png").string() + " --frames " +
+                                    std::to_string(frames) + " --data-dir " +
+                                    (scratch / ("data" + std::to_string(frames))).string());
+    };
+    const long shortRun = run(120);
+    const long longRun = run(600);
+    ASSERT_GT(shortRun, 0);
+    ASSERT_GT(longRun, 0);
+    // Growing by a frame's buffers every frame, 480 more frames would take well over 50 MiB.
+    EXPECT_LT(longRun - shortRun, 50 * 1024) << shortRun << " KiB after 120 frames, " << longRun << " after 600";
 }
 
 TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
