@@ -50,6 +50,13 @@ protected:
         run->saving->Bootstrap();
         return run;
     }
+    // A run that saves a needs package and leaves; its stored text.
+    std::string SaveNeeds(float moodLevel) {
+        auto run = Launch();
+        run->saving->GetPackage<Needs>("Properties")->SetItem(MakeNeeds(moodLevel));
+        run->Focus(false);
+        return store->GetString("savedKeys/Properties");
+    }
 
     std::shared_ptr<engine::KeyValueStore> store =
         std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
@@ -280,12 +287,7 @@ TEST_F(SavingServiceTest, ASecondItemTypeNeverTakesTheFirstOwnersContainer) {
 }
 
 TEST_F(SavingServiceTest, APackageThatCannotBeWrittenKeepsItsPreviousText) {
-    {
-        auto run = Launch();
-        run->saving->GetPackage<Needs>("Properties")->SetItem(MakeNeeds(0.5f));
-        run->Focus(false);
-    }
-    const std::string before = store->GetString("savedKeys/Properties");
+    const std::string before = SaveNeeds(0.5f);
     {
         engine::Log::Capture log;
         auto run = Launch();
@@ -332,12 +334,7 @@ TEST_F(SavingServiceTest, APeriodicSaveWritesOnlyThePackagesThatChanged) {
 }
 
 TEST_F(SavingServiceTest, ANumberThatIsNotFiniteIsNeverSaved) {
-    {
-        auto run = Launch();
-        run->saving->GetPackage<Needs>("Properties")->SetItem(MakeNeeds(0.5f));
-        run->Focus(false);
-    }
-    const std::string before = store->GetString("savedKeys/Properties");
+    const std::string before = SaveNeeds(0.5f);
     engine::Log::Capture log;
     {
         auto run = Launch();
