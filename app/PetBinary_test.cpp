@@ -178,7 +178,8 @@ TEST(PetBinaryTest, AKilledGameKeepsItsPlayAndTheTimeItWasSaved) {
     ASSERT_NE(game, nullptr);
     char line[4096];
     bool saved = false;
-    while (!saved && fgets(line, sizeof line, game)) saved = std::string(line).find("play so far is saved") != std::string::npos;
+    while (!saved && fgets(line, sizeof line, game))
+        saved = std::string(line).find("play so far is saved") != std::string::npos;
     const std::int64_t killedAt = SystemNowMs();
     std::string pid = Bytes(data / "pet.lock");
     ASSERT_TRUE(saved) << "no periodic save was logged";

@@ -31,7 +31,8 @@ std::optional<std::int64_t> ParseUnixMs(const std::string& text) {
 }  // namespace
 
 AppSessionService::~AppSessionService() {
-    if (_periodicApp && engine::App::TryCurrent() == _periodicApp) _periodicApp->OnPeriodicSave.Remove(_periodicSave);
+    if (_periodicApp && engine::App::TryCurrent() == _periodicApp)
+        _periodicApp->OnPeriodicSave.Remove(_periodicSave);
     if (!_isBootstrapped || !_signalBus) return;
     _signalBus->TryUnsubscribe<AppState::AppQuitSignal>(this, &AppSessionService::HandleQuit);
     _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
@@ -80,7 +81,8 @@ std::int32_t AppSessionService::ReadSessionNumber() {
         if (text.empty()) {
             const float stored = _store->GetFloat(key, 0.0f);
             text = fmt::format("{}", stored);
-            if (std::isfinite(stored) && stored >= 0 && stored < 2.0e9f) recovered = static_cast<std::int32_t>(stored);
+            if (std::isfinite(stored) && stored >= 0 && stored < 2.0e9f)
+                recovered = static_cast<std::int32_t>(stored);
         } else {
             std::int64_t parsed = 0;
             const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
@@ -90,9 +92,9 @@ std::int32_t AppSessionService::ReadSessionNumber() {
         }
     }
     const std::string backupKey = Saving::SaveBackup::Keep(*_store, key, text);
-    engine::Log::Warning("Stored \"{}\" is not an integer slot ({}); the count goes on from {}, the text is kept "
-                         "under \"{}\"",
-                         key, text, recovered, backupKey);
+    engine::Log::Warning(
+        "Stored \"{}\" is not an integer slot ({}); the count goes on from {}, the text is kept under \"{}\"",
+        key, text, recovered, backupKey);
     return recovered;
 }
 

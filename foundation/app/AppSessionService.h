@@ -1,10 +1,11 @@
 #pragma once
 // Counts app starts and remembers when the app was last left (on quit and on every focus change), which
 // offline decay uses to apply the time spent away. Every periodic save writes the time too, in the same
-// flush as the needs it goes with, so that after a crash the time away is counted from the saved needs. Stored forms: "APP_SESSION/NUMBER" an integer,
-// "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix milliseconds (UTC).
-#include <memory>
+// flush as the needs it goes with, so that after a crash the time away is counted from the saved needs.
+// Stored forms: "APP_SESSION/NUMBER" an integer, "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix
+// milliseconds (UTC).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -40,7 +41,8 @@ public:
 
 private:
     void ReadStoredQuitTime();
-    // The stored count; one kept in another slot type is warned about, backed up and read as far as it can be.
+    // The stored count; one kept in another slot type is warned about, backed up and read as far as it
+    // can be.
     std::int32_t ReadSessionNumber();
     void WriteQuitTime();
     void HandleQuit(const AppState::AppQuitSignal&);

@@ -126,7 +126,8 @@ namespace {
 void CheckFinite(const nlohmann::json& json, std::string& path) {
     if (json.is_number_float()) {
         if (!std::isfinite(json.get<double>()))
-            ThrowSaveJson(fmt::format("{}: a number that is not finite cannot be saved", path.empty() ? "Item" : path));
+            ThrowSaveJson(fmt::format("{}: a number that is not finite cannot be saved",
+                                      path.empty() ? "Item" : path));
     } else if (json.is_object()) {
         for (const auto& [name, value] : json.items()) {
             const std::size_t size = path.size();

@@ -9,7 +9,8 @@
 namespace Services::Saving {
 
 SavingService::~SavingService() {
-    if (_periodicApp && engine::App::TryCurrent() == _periodicApp) _periodicApp->OnPeriodicSave.Remove(_periodicSave);
+    if (_periodicApp && engine::App::TryCurrent() == _periodicApp)
+        _periodicApp->OnPeriodicSave.Remove(_periodicSave);
     if (isBootstrapComplete && _signalBus)
         _signalBus->TryUnsubscribe<AppState::AppStateChangeSignal>(this,
                                                                    &SavingService::HandleAppStateChanged);
@@ -155,7 +156,8 @@ void SavingService::ReportDamaged(const std::string& packageKey, const std::stri
         engine::Log::Warning("Saved package \"{}\" is damaged: {}", packageKey, why);
         return;
     }
-    const std::string backupKey = SaveBackup::Keep(*_store, std::string(kPackagesPrefix) + "/" + packageKey, text);
+    const std::string backupKey =
+        SaveBackup::Keep(*_store, std::string(kPackagesPrefix) + "/" + packageKey, text);
     engine::Log::Warning("Saved package \"{}\" is damaged: {}; its stored text is kept under \"{}\"",
                          packageKey, why, backupKey);
 }

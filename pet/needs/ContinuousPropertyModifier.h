@@ -62,8 +62,8 @@ public:
             if (rate->is_number() && std::isfinite(rate->template get<double>()))
                 modifier._diffBySecond = rate->template get<float>();
             else
-                ::Services::Saving::SaveReadDamage::Report("a modifier's rate is " + rate->dump() +
-                                                           "; it reads as " + std::to_string(modifier._diffBySecond));
+                ::Services::Saving::SaveReadDamage::Report("a modifier's rate is " + rate->dump() + "; it reads as " +
+                                                           std::to_string(modifier._diffBySecond));
         }
         if (const auto time = json.find("_prevModifyTime"); time != json.end() && !time->is_null())
             modifier._prevModifyTime = time->template get<float>();

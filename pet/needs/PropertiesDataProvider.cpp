@@ -199,8 +199,8 @@ void PropertiesDataProvider::ReSetupBasePropertiesModifiers() {
         }
         const float minutes = ReadDrainMinutes(drain.key, drain.defaultMinutes);
         // A duration too short for a float rate would make an infinite drain, which is never saved.
-        auto modifier =
-            PropertyTypes::CreateContinuousModifier(drain.type, -1.0f / (minutes * 60.0f), {std::string(drain.tag)});
+        auto modifier = PropertyTypes::CreateContinuousModifier(drain.type, -1.0f / (minutes * 60.0f),
+                                                                {std::string(drain.tag)});
         if (!modifier)
             modifier = PropertyTypes::CreateContinuousModifier(
                 drain.type, -1.0f / (drain.defaultMinutes * 60.0f), {std::string(drain.tag)});

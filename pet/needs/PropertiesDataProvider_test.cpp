@@ -49,7 +49,8 @@ protected:
     void SetUp() override {
         // Per test: CTest runs the tests of a binary side by side.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "-damaged-save-" + info->name() + ".db");
+        path = std::filesystem::path(::testing::TempDir()) /
+               (std::to_string(::getpid()) + "-damaged-save-" + info->name() + ".db");
         Remove();
     }
     void TearDown() override { Remove(); }

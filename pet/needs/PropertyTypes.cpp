@@ -42,7 +42,8 @@ std::shared_ptr<IPropertyModifier> PropertyTypes::CreateContinuousModifier(Prope
                                                                            std::vector<std::string> tags) {
     // It would be saved; a rate that is not finite must never reach a save.
     if (!std::isfinite(diffBySecond)) {
-        engine::Log::Error("A {} modifier with the rate {} per second was refused", NameOf(type), diffBySecond);
+        engine::Log::Error("A {} modifier with the rate {} per second was refused", NameOf(type),
+                           diffBySecond);
         return nullptr;
     }
     switch (type) {

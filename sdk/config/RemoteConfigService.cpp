@@ -54,7 +54,8 @@ engine::Task<> RemoteConfigService::Bootstrap() {
         if (!_config) engine::Log::Info("Remote configuration is not available; running on the defaults");
     } catch (const engine::OperationCanceledException& e) {
         // Only the end of this service or of its caller's routine ends it quietly.
-        if (_lifetime.IsCancellationRequested() || engine::Routines::CurrentLifetime().IsCancellationRequested())
+        if (_lifetime.IsCancellationRequested() ||
+            engine::Routines::CurrentLifetime().IsCancellationRequested())
             throw;
         // A client that cancels on its own must not leave every later read throwing.
         _config.reset();

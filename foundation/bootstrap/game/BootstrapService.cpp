@@ -90,7 +90,8 @@ engine::Task<> BootstrapService::Run() {
         // Only the end of this routine's own lifetime (the service going away) is quiet.
         if (engine::Routines::CurrentLifetime().IsCancellationRequested()) throw;
         // A step cancelled by anything else did not finish: the game cannot start.
-        ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step, std::current_exception());
+        ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step,
+                                                      std::current_exception());
         co_return;
     } catch (...) {
         ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step, std::current_exception());
