@@ -260,12 +260,15 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
         << dir.output;
 }
 
-// The peak resident size of one run, in KiB; -1 when it could not run to a clean exit.
+// The peak resident size of one run, in KiB; -1 when it could not run to a clean exit. Under
+// AddressSanitizer freed memory waits in a quarantine of 256 MiB by default, which would count as growth;
+// a small one keeps the comparison about what the game holds.
 long PeakKiB(const fs::path& scratch, const std::string& args) {
-    const std::string command = Command(scratch, args) + " >/dev/null";
+    const std::string command =
+        "exec env ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=8\" " + Command(scratch, args) + " >/dev/null";
     const pid_t pid = fork();
     if (pid == 0) {
-        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,14 +14,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
+#include "pet/needs/ContinuousEnergyModifier.h"
 #include "pet/needs/MoodProperty.h"
+#include "pet/needs/PropertyTypes.h"
 #include "pet/needs/SatietyProperty.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 
 namespace Game::Services::Properties {
 namespace {
 
+using Configs::RemoteConfig::Data::Properties::PropertyType;
+using Game::Properties::ContinuousEnergyModifier;
 using Game::Properties::MoodProperty;
+using Game::Properties::PropertyTypes;
 using Game::Properties::SatietyProperty;
 using Game::Properties::Testing::PropertiesTestRun;
 
@@ -148,21 +154,20 @@ TEST_F(DamagedSaveTest, EachDamageIsNamedKeptAndNeverSavedAsANonFiniteNumber) {
     }
 }
 
-TEST_F(DamagedSaveTest, ARateTooLargeForAFloatIsRefusedWhereItIsMade) {
+TEST_F(DamagedSaveTest, ARateThatIsNotFiniteNeverReachesTheSave) {
+    Run(PropertiesTestRun::kFirstStart, [](PropertiesTestRun&) {});
     engine::Log::Capture log;
-    // A duration this short makes a drain of minus infinity per second.
-    Run(PropertiesTestRun::kFirstStart, [](PropertiesTestRun&) {}, {{"moodFullDrainDuration", 1e-45}});
+    Run(PropertiesTestRun::kFirstStart, [](PropertiesTestRun& run) {
+        constexpr float kInfinite = std::numeric_limits<float>::infinity();
+        EXPECT_EQ(PropertyTypes::CreateContinuousModifier(PropertyType::Mood, kInfinite), nullptr)
+            << "the factory refuses it";
+        // One made past the factory is refused by the save, which keeps the package's previous text.
+        run.service->AddPropertyModifier(std::make_shared<ContinuousEnergyModifier>(-kInfinite));
+    });
     EXPECT_GE(log.Count("error"), 1) << log.All();
+    EXPECT_TRUE(log.Contains("not finite")) << log.All();
     auto store = engine::KeyValueStore::Open(path);
-    ExpectOnlyFiniteNumbers(store, "mood drain");
-    const auto modifiers = nlohmann::json::parse(store.GetString(kModifiers));
-    int moodDrains = 0;
-    for (const auto& modifier : modifiers["Item"]["$values"]) {
-        if (modifier["_tags"] != nlohmann::json::parse(R"(["MT/MOOD_BASE"])")) continue;
-        ++moodDrains;
-        EXPECT_FLOAT_EQ(modifier["_diffBySecond"].get<float>(), -1.0f / 3600) << "the default duration's drain";
-    }
-    EXPECT_EQ(moodDrains, 1);
+    ExpectOnlyFiniteNumbers(store, "infinite rate");
 }
 
 }  // namespace
