@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/AppEntryPointInstaller.h"
+#include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/bootstrap/ReportBootstrapFailure.h"
@@ -45,7 +46,12 @@ engine::Task<> AppEntryPoint::Run() {
     try {
         co_await ShowEntryScene();
     } catch (const engine::OperationCanceledException&) {
-        throw;  // the entry point is going away: nothing to report
+        // Only the end of this routine's own lifetime (the entry point going away) is quiet.
+        if (engine::Routines::CurrentLifetime().IsCancellationRequested()) throw;
+        // Cancelled by anything else, the main state was never applied: the splash must say so.
+        Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "entry point", "ShowEntryScene",
+                                                    std::current_exception());
+        co_return;
     } catch (...) {
         Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "entry point", "ShowEntryScene",
                                                     std::current_exception());
@@ -64,8 +70,9 @@ engine::Task<> AppEntryPoint::OpenAtStart() {
     engine::Log::Info("Opening \"{}\"", _openAtStart);
     try {
         co_await opener->open(*container);
-    } catch (const engine::OperationCanceledException&) {
-        throw;
+    } catch (const engine::OperationCanceledException& e) {
+        if (engine::Routines::CurrentLifetime().IsCancellationRequested()) throw;
+        engine::Log::Error("The opener \"{}\" failed: {}", _openAtStart, e.what());
     } catch (const std::exception& e) {
         engine::Log::Error("The opener \"{}\" failed: {}", _openAtStart, e.what());
     }

@@ -2,8 +2,11 @@
 // screens opened with --open. Every run gets a temporary data directory and a temporary HOME.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -157,6 +160,52 @@ TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {
     }
 }
 
+TEST(PetBinaryTest, AKilledGameKeepsItsPlayAndTheTimeItWasSaved) {
+    const fs::path scratch = Scratch("kill");
+    const fs::path data = scratch / "data";
+    const fs::path store = data / "pet.db";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + data.string()).code, 0);
+    const float firstSatiety = StoredNeeds(store).at("SatietyProperty");
+    {
+        // As if that game had been left an hour ago: the next start drains an hour.
+        auto kv = engine::KeyValueStore::Open(store);
+        kv.SetString(kQuitTime, std::to_string(SystemNowMs() - 3'600'000));
+        ASSERT_TRUE(kv.Save());
+    }
+
+    // Killed right after its first periodic save; --frames only bounds a run whose save never comes.
+    FILE* game = popen(Command(scratch, "--headless --frames 1200 --data-dir " + data.string()).c_str(), "r");
+    ASSERT_NE(game, nullptr);
+    char line[4096];
+    bool saved = false;
+    while (!saved && fgets(line, sizeof line, game))
+        saved = std::string(line).find("play so far is saved") != std::string::npos;
+    const std::int64_t killedAt = SystemNowMs();
+    std::string pid = Bytes(data / "pet.lock");
+    ASSERT_TRUE(saved) << "no periodic save was logged";
+    ASSERT_EQ(::kill(std::stoi(pid), SIGKILL), 0);
+    while (fgets(line, sizeof line, game)) {
+    }
+    pclose(game);
+
+    const auto kept = StoredNeeds(store);
+    ASSERT_EQ(kept.size(), 5u);
+    EXPECT_LT(kept.at("SatietyProperty"), firstSatiety - 0.4f) << "the killed game's hour of drain was kept";
+    auto kv = engine::KeyValueStore::Open(store);
+    EXPECT_EQ(kv.GetInt("APP_SESSION/NUMBER"), 2);
+    const std::int64_t savedAt = std::stoll(kv.GetString(kQuitTime));
+    EXPECT_GT(savedAt, killedAt - 10'000) << "the periodic save dated itself";
+    EXPECT_LE(savedAt, killedAt);
+
+    // A start right after drains only the moments since that save, not the hour again.
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 100 --data-dir " + data.string()).code, 0);
+    const auto after = StoredNeeds(store);
+    for (const auto& [need, level] : kept) {
+        EXPECT_LE(after.at(need), level + 1e-6f) << need;
+        EXPECT_GT(after.at(need), level - 0.01f) << need << ": drained again";
+    }
+}
+
 TEST(PetBinaryTest, OneGamePerDataDirectory) {
     const fs::path scratch = Scratch("lock");
     const fs::path data = scratch / "data";
@@ -209,6 +258,39 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
     EXPECT_EQ(dir.code, 1) << dir.output;
     EXPECT_NE(dir.output.find("could not be opened for writing (not a regular file)"), std::string::npos)
         << dir.output;
+}
+
+// The peak resident size of one run, in KiB; -1 when it could not run to a clean exit. Under
+// AddressSanitizer freed memory waits in a quarantine of 256 MiB by default, which would count as growth;
+// a small one keeps the comparison about what the game holds.
+long PeakKiB(const fs::path& scratch, const std::string& args) {
+    const std::string command =
+        "exec env ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=8\" " + Command(scratch, args) + " >/dev/null";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+TEST(PetBinaryTest, ALongOffscreenRunStaysAsSmallAsAShortOne) {
+    const fs::path scratch = Scratch("memory");
+    const auto run = [&](int frames) {
+        return PeakKiB(scratch, "--screenshot " + (scratch / "shot.png").string() + " --frames " +
+                                    std::to_string(frames) + " --data-dir " +
+                                    (scratch / ("data" + std::to_string(frames))).string());
+    };
+    const long shortRun = run(120);
+    const long longRun = run(600);
+    ASSERT_GT(shortRun, 0);
+    ASSERT_GT(longRun, 0);
+    // Growing by a frame's buffers every frame, 480 more frames would take well over 50 MiB.
+    EXPECT_LT(longRun - shortRun, 50 * 1024) << shortRun << " KiB after 120 frames, " << longRun << " after 600";
 }
 
 TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {

@@ -53,6 +53,9 @@ public:
     static auto Start(const Scene& scene, F&& fn) {
         return Start(scene.LifetimeToken(), std::forward<F>(fn));
     }
+    // The lifetime the running coroutine is bound to (its own and those it inherited); none outside a
+    // bound routine. A cancellation caught while this is cancelled is the routine's own ending.
+    static CancellationToken CurrentLifetime() { return detail::AmbientToken(); }
     // Unbound, even when called from a bound routine.
     template <class F>
     static auto Run(F&& fn) {

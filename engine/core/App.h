@@ -122,6 +122,9 @@ public:
     // Handlers that must run after every handler above has written (the store flush).
     Callbacks<bool> OnAfterFocusChanged;
     Callbacks<> OnAfterQuitting;
+    // Every few seconds of play (StoreAutoSave), just before the store is flushed: handlers write what a
+    // crash must not lose. It means nothing about focus or pause.
+    Callbacks<> OnPeriodicSave;
     bool HasFocus() const { return focused_; }
     bool IsPaused() const { return paused_; }
     void RaiseFocus(bool focused);

@@ -329,10 +329,16 @@ KeyValueStore KeyValueStore::Open(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
+    // SQLite takes a file of 0 bytes for a new database; for a save that had been written, it is damage.
+    const bool wasEmptyFile = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0;
     auto impl = std::make_unique<Impl>();
     impl->name = name;
     std::string why;
-    if (impl->Attach(name, why)) return KeyValueStore(std::move(impl));
+    if (impl->Attach(name, why)) {
+        if (wasEmptyFile && impl->cache.empty())
+            Log::Warning("key-value store {} was an empty file (0 bytes); a fresh store starts in it", name);
+        return KeyValueStore(std::move(impl));
+    }
     impl->CloseKeepingWal();
     impl.reset();
 
@@ -415,6 +421,10 @@ void KeyValueStore::DeleteAll() {
 
 bool KeyValueStore::Save() {
     return impl_->Save();
+}
+
+bool KeyValueStore::HasPendingChanges() const {
+    return impl_->HasPending();
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     // Writes every pending change in one transaction. On failure the changes stay pending, the error is
     // logged and the next Save() retries them; true only once they are on disk (or in the memory database).
     bool Save();
+    // Whether writes since the last successful Save() wait to be flushed.
+    bool HasPendingChanges() const;
 
 private:
     struct Impl;

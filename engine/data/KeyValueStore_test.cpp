@@ -328,6 +328,26 @@ TEST_F(KeyValueStoreFileTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) 
     }
 }
 
+TEST_F(KeyValueStoreFileTest, AStoreTruncatedToNothingSaysSoAndStartsFresh) {
+    {
+        auto store = KeyValueStore::Open(path_);
+        store.SetInt("APP_SESSION/NUMBER", 9);
+    }
+    fs::resize_file(path_, 0);
+    fs::remove(fs::path(path_) += "-wal");
+    {
+        Log::Capture log;
+        auto store = KeyValueStore::Open(path_);
+        EXPECT_EQ(log.Count("warning"), 1) << log.All();
+        EXPECT_TRUE(log.Contains("store.db")) << log.All();
+        EXPECT_FALSE(store.HasKey("APP_SESSION/NUMBER"));
+        store.SetInt("fresh", 1);
+    }
+    Log::Capture log;
+    EXPECT_EQ(KeyValueStore::Open(path_).GetInt("fresh"), 1);
+    EXPECT_EQ(log.Count("warning"), 0) << "a new store of its own is no damage: " << log.All();
+}
+
 TEST_F(KeyValueStoreFileTest, AStoreThatCannotBeCreatedKeepsTheSessionInMemory) {
     WriteFile(dir_ / "file", "not a directory");
     Log::Capture log;

@@ -749,7 +749,14 @@ std::shared_ptr<Texture2D> GlesBackend::ReadPixels(const RenderTexture* source) 
 
 void GlesBackend::Present(const RenderTexture* screen) {
     impl_->target = nullptr;
-    if (impl_->offscreen || !screen) return;
+    if (impl_->offscreen) {
+        // Nothing is shown, but the frame must still reach the driver: a driver that is never handed one
+        // keeps every frame's commands and buffers queued, and an offscreen run grows without end.
+        impl_->MakeCurrent();
+        SDL_GL_SwapWindow(impl_->window);
+        return;
+    }
+    if (!screen) return;
     impl_->MakeCurrent();
     GlTarget& t = impl_->TargetFor(*screen);
     int dw = 0, dh = 0;

@@ -1,11 +1,15 @@
 #pragma once
 // Counts app starts and remembers when the app was last left (on quit and on every focus change), which
-// offline decay uses to apply the time spent away. Stored forms: "APP_SESSION/NUMBER" an integer,
-// "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix milliseconds (UTC).
+// offline decay uses to apply the time spent away. Every periodic save writes the time too, in the same
+// flush as the needs it goes with, so that after a crash the time away is counted from the saved needs.
+// Stored forms: "APP_SESSION/NUMBER" an integer, "APP_SESSION/TIME_ON_QUIT" the decimal text of Unix
+// milliseconds (UTC).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/data/KeyValueStore.h"
@@ -37,6 +41,9 @@ public:
 
 private:
     void ReadStoredQuitTime();
+    // The stored count; one kept in another slot type is warned about, backed up and read as far as it
+    // can be.
+    std::int32_t ReadSessionNumber();
     void WriteQuitTime();
     void HandleQuit(const AppState::AppQuitSignal&);
     void HandleAppStateChange(const AppState::AppStateChangeSignal&);
@@ -48,6 +55,8 @@ private:
     std::shared_ptr<engine::KeyValueStore> _store;
     std::shared_ptr<engine::IClock> _clock;
     bool _isBootstrapped = false;
+    engine::App* _periodicApp = nullptr;
+    engine::Callbacks<>::Id _periodicSave = 0;
 };
 
 }  // namespace Services::AppSession

@@ -192,5 +192,49 @@ TEST_F(AppSessionServiceTest, AnUnreadableStoredQuitTimeCountsAsAbsent) {
     }
 }
 
+TEST_F(AppSessionServiceTest, ASessionNumberInAnotherSlotTypeIsWarnedKeptAndCountedOn) {
+    struct Case {
+        const char* name;
+        void (*store)(engine::KeyValueStore&);
+        const char* backup;
+        int number;  // after this start
+    };
+    const std::vector<Case> cases = {
+        {"text of a number", [](engine::KeyValueStore& s) { s.SetString(AppSessionService::SESSION_NUMBER, "7"); },
+         "7", 8},
+        {"float", [](engine::KeyValueStore& s) { s.SetFloat(AppSessionService::SESSION_NUMBER, 12.0f); }, "12", 13},
+        {"float zero", [](engine::KeyValueStore& s) { s.SetFloat(AppSessionService::SESSION_NUMBER, 0.0f); }, "0",
+         1},
+        {"other text", [](engine::KeyValueStore& s) { s.SetString(AppSessionService::SESSION_NUMBER, "many"); },
+         "many", 1},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(StorePath());
+        {
+            auto store = engine::KeyValueStore::Open(StorePath());
+            c.store(store);
+        }
+        engine::Log::Capture capture;
+        {
+            AppStart run(StorePath(), kDay1);
+            run.service->Bootstrap();
+            EXPECT_EQ(run.service->GetSessionNumber(), c.number) << c.name;
+        }
+        EXPECT_EQ(capture.Count("warning"), 1) << c.name << "\n" << capture.All();
+        EXPECT_TRUE(capture.Contains(AppSessionService::SESSION_NUMBER)) << c.name;
+        auto reopened = engine::KeyValueStore::Open(StorePath());
+        EXPECT_EQ(reopened.GetString("SAVING/BACKUP/APP_SESSION/NUMBER"), c.backup) << c.name;
+        EXPECT_EQ(reopened.GetInt(AppSessionService::SESSION_NUMBER), c.number) << c.name;
+    }
+}
+
+TEST_F(AppSessionServiceTest, EveryPeriodicSaveWritesTheQuitTime) {
+    AppStart run(InMemoryStore(), kDay1);
+    run.service->Bootstrap();
+    run.testApp.clock().Advance(42);
+    run.testApp.app().OnPeriodicSave.Invoke();
+    EXPECT_EQ(run.StoredQuitText(), std::to_string(kDay1 + 42'000));
+}
+
 }  // namespace
 }  // namespace Services::AppSession

@@ -7,6 +7,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/App.h"
+#include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/AppLoadingProgressSignal.h"
@@ -118,7 +119,11 @@ engine::Task<> BootstrapService::Run() {
         _notificationService->Bootstrap();
         FireProgress(0.99f);
     } catch (const engine::OperationCanceledException&) {
-        throw;  // the service is going away: nothing to report
+        // Only the end of this routine's own lifetime (the service going away) is quiet.
+        if (engine::Routines::CurrentLifetime().IsCancellationRequested()) throw;
+        // A step cancelled by anything else did not finish: the game cannot start.
+        ReportBootstrapFailure(*_signalBus, "app bootstrap", step, std::current_exception());
+        co_return;
     } catch (...) {
         ReportBootstrapFailure(*_signalBus, "app bootstrap", step, std::current_exception());
         co_return;

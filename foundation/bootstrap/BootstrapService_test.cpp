@@ -38,11 +38,14 @@ using UI::Root::ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen;
 struct Journal {
     std::vector<std::string> lines;
     std::string throwing;
+    bool cancels = false;  // the failing step ends with a cancellation of its own instead
     std::map<std::string, std::shared_ptr<engine::CompletionSource<>>> gates;
 
     void Step(const std::string& name) {
         lines.push_back(name);
-        if (name == throwing) throw std::runtime_error(name + " broke");
+        if (name != throwing) return;
+        if (cancels) throw engine::OperationCanceledException();
+        throw std::runtime_error(name + " broke");
     }
     engine::Task<> AsyncStep(std::string name) {
         Step(name + " started");
@@ -153,6 +156,7 @@ public:
                     ? "ISavingService.Bootstrap after migration"
                     : "ISavingService.Bootstrap");
     }
+    void ReportDamaged(const std::string&, const std::string&) override {}
 
 protected:
     std::shared_ptr<Saving::SaveContainerBase> GetPackageOfType(const std::string&,
@@ -382,6 +386,20 @@ TEST_P(AppBootstrapFailureTest, AThrowingStepEndsTheSequenceAndIsReportedByName)
     EXPECT_TRUE(log.Contains(c.step)) << log.All();
     EXPECT_NE(dynamic_cast<BootstrapUIScreen*>(screens->GetCurrent()), nullptr)
         << "the bootstrap screen stays";
+}
+
+TEST_F(AppBootstrapTest, AStepEndingWithACancellationOfItsOwnIsAFailureTooButNotTheServiceGoingAway) {
+    journal->throwing = "IOffersService.Bootstrap done";
+    journal->cancels = true;
+    engine::Log::Capture log;
+    Compose();
+    app.Frames(2);
+    ASSERT_FALSE(journal->lines.empty());
+    EXPECT_EQ(journal->lines.back(), journal->throwing);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].step, "IOffersService.Bootstrap");
+    EXPECT_TRUE(log.Contains("IOffersService.Bootstrap")) << log.All();
+    EXPECT_NE(dynamic_cast<BootstrapUIScreen*>(screens->GetCurrent()), nullptr) << "the splash stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(

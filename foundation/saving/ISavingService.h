@@ -26,6 +26,10 @@ public:
 
     virtual void Bootstrap() = 0;
 
+    // An owner found the package's stored value unusable though it could be read (an empty item where one
+    // must be): logs one warning naming the key and keeps the text it was read from under the backup keys.
+    virtual void ReportDamaged(const std::string& packageKey, const std::string& why) = 0;
+
 protected:
     // The container under the key, of the given type.
     virtual std::shared_ptr<SaveContainerBase> GetPackageOfType(const std::string& packageKey,

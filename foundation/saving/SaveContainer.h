@@ -53,6 +53,7 @@ public:
         out[std::string(SaveTypeTags::TypeMember)] = Tag();
         try {
             out[std::string(SaveTypeTags::ItemMember)] = SaveJson<T>::Write(item_, context);
+            detail::ThrowIfNotFinite(out[std::string(SaveTypeTags::ItemMember)]);
         } catch (const std::exception& e) {
             throw engine::JsonError(std::string("Item: ") + e.what());
         }

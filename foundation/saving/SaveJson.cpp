@@ -1,5 +1,6 @@
 #include "foundation/saving/SaveJson.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -118,6 +119,37 @@ void ThrowWrongKind(const nlohmann::json& json, std::string_view expected) {
 
 void ThrowInside(std::string_view where, const std::exception& error) {
     throw engine::JsonError(fmt::format("{}: {}", where, error.what()));
+}
+
+namespace {
+
+void CheckFinite(const nlohmann::json& json, std::string& path) {
+    if (json.is_number_float()) {
+        if (!std::isfinite(json.get<double>()))
+            ThrowSaveJson(fmt::format("{}: a number that is not finite cannot be saved",
+                                      path.empty() ? "Item" : path));
+    } else if (json.is_object()) {
+        for (const auto& [name, value] : json.items()) {
+            const std::size_t size = path.size();
+            path += "/" + name;
+            CheckFinite(value, path);
+            path.resize(size);
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const std::size_t size = path.size();
+            path += "/" + std::to_string(i);
+            CheckFinite(json[i], path);
+            path.resize(size);
+        }
+    }
+}
+
+}  // namespace
+
+void ThrowIfNotFinite(const nlohmann::json& json) {
+    std::string path;
+    CheckFinite(json, path);
 }
 
 nlohmann::json TaggedValues(const std::string& tag, nlohmann::json values) {

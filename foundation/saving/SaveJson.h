@@ -72,6 +72,9 @@ namespace detail {
 [[noreturn]] void ThrowWrongKind(const nlohmann::json& json, std::string_view expected);
 [[noreturn]] void ThrowInside(std::string_view where, const std::exception& error);
 nlohmann::json TaggedValues(const std::string& tag, nlohmann::json values);
+// Records write their fields through nlohmann-json, which would dump a NaN or an infinity as null, to be read
+// back as something else; a package holding one is refused instead, naming where it is.
+void ThrowIfNotFinite(const nlohmann::json& json);
 // The "$values" member of a collection after checking its tag; array or object as asked.
 const nlohmann::json& TaggedValuesOf(const nlohmann::json& json, const std::string& tag, bool object);
 

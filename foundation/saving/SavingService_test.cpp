@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,6 +49,13 @@ protected:
         auto run = std::make_unique<SaveTestRun>(store);
         run->saving->Bootstrap();
         return run;
+    }
+    // A run that saves a needs package and leaves; its stored text.
+    std::string SaveNeeds(float moodLevel) {
+        auto run = Launch();
+        run->saving->GetPackage<Needs>("Properties")->SetItem(MakeNeeds(moodLevel));
+        run->Focus(false);
+        return store->GetString("savedKeys/Properties");
     }
 
     std::shared_ptr<engine::KeyValueStore> store =
@@ -279,12 +287,7 @@ TEST_F(SavingServiceTest, ASecondItemTypeNeverTakesTheFirstOwnersContainer) {
 }
 
 TEST_F(SavingServiceTest, APackageThatCannotBeWrittenKeepsItsPreviousText) {
-    {
-        auto run = Launch();
-        run->saving->GetPackage<Needs>("Properties")->SetItem(MakeNeeds(0.5f));
-        run->Focus(false);
-    }
-    const std::string before = store->GetString("savedKeys/Properties");
+    const std::string before = SaveNeeds(0.5f);
     {
         engine::Log::Capture log;
         auto run = Launch();
@@ -309,6 +312,39 @@ TEST_F(SavingServiceTest, APackageThatCannotBeWrittenKeepsItsPreviousText) {
     EXPECT_EQ(needs->size(), 1u);
     EXPECT_EQ(MoodLevel(needs), 0.5f);
     EXPECT_TRUE(run->saving->GetPackage<bool>("Other")->GetItem());
+}
+
+TEST_F(SavingServiceTest, APeriodicSaveWritesOnlyThePackagesThatChanged) {
+    engine::testing::TestApp app;  // the App whose periodic saves the service hears
+    auto run = Launch();
+    auto needs = run->saving->GetPackage<Needs>("Properties");
+    needs->SetItem(MakeNeeds(0.5f));
+    run->saving->GetPackage<bool>("Other")->SetItem(true);
+    app.app().OnPeriodicSave.Invoke();
+    EXPECT_EQ(store->GetString("savedKeys/Other"), R"({"$type":"SaveContainer<Bool>","Item":true})");
+    ASSERT_TRUE(store->Save());
+
+    // Unchanged packages leave the store with nothing to flush, so an idle game writes nothing.
+    app.app().OnPeriodicSave.Invoke();
+    EXPECT_FALSE(store->HasPendingChanges());
+    dynamic_cast<SaveTest::MoodNeed&>(*needs->GetItem()->front()).level = 0.25f;
+    app.app().OnPeriodicSave.Invoke();
+    EXPECT_TRUE(store->HasPendingChanges());
+    EXPECT_NE(store->GetString("savedKeys/Properties").find("0.25"), std::string::npos);
+}
+
+TEST_F(SavingServiceTest, ANumberThatIsNotFiniteIsNeverSaved) {
+    const std::string before = SaveNeeds(0.5f);
+    engine::Log::Capture log;
+    {
+        auto run = Launch();
+        // A record's fields go through nlohmann-json, which would write these as null.
+        dynamic_cast<SaveTest::MoodNeed&>(*run->saving->GetPackage<Needs>("Properties")->GetItem()->front())
+            .level = std::numeric_limits<float>::infinity();
+        run->Focus(false);
+    }
+    EXPECT_EQ(store->GetString("savedKeys/Properties"), before);
+    EXPECT_TRUE(log.Contains("not finite")) << log.All();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "foundation/saving/SaveReadDamage.h"
 
 namespace Game::Properties {
 
@@ -31,12 +32,21 @@ void to_json(nlohmann::json& json, const AbstractProperty& property) {
 }
 
 void from_json(const nlohmann::json& json, AbstractProperty& property) {
-    // An edited or damaged save may hold anything; an unreadable level starts the property at its minimum.
+    // An edited or damaged save may hold anything; an unreadable level starts the property at its minimum,
+    // and the saving service hears of it so that the stored text is kept.
     float value = property._min;
     const auto level = json.find("level");
+    const nlohmann::json* stored = nullptr;
     if (level != json.end() && level->is_object()) {
-        const auto stored = level->find("Value");
-        if (stored != level->end() && stored->is_number()) value = stored->get<float>();
+        const auto found = level->find("Value");
+        if (found != level->end()) stored = &*found;
+    }
+    if (stored && stored->is_number() && std::isfinite(stored->get<double>())) {
+        value = stored->get<float>();
+    } else {
+        ::Services::Saving::SaveReadDamage::Report(
+            fmt::format("{} level is {}; it starts at {}", property.ClassName(),
+                        stored ? stored->dump() : std::string("missing"), property._min));
     }
     property.level.Set(std::clamp(value, property._min, property._max));
 }

@@ -2,6 +2,7 @@
 // A constant rate of change of one need. Each frame applies the rate for the real time since its last
 // application (also time spent paused in the background); its first frame only starts the count.
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/App.h"
+#include "foundation/saving/SaveReadDamage.h"
 #include "pet/needs/AbstractPropertyModifier.h"
 #include "pet/needs/IModifierByTime.h"
 
@@ -55,8 +57,14 @@ public:
     friend void from_json(const nlohmann::json& json, ContinuousPropertyModifier& modifier) {
         if (const auto tags = json.find("_tags"); tags != json.end() && !tags->is_null())
             modifier._tags = tags->template get<std::vector<std::string>>();
-        if (const auto rate = json.find("_diffBySecond"); rate != json.end() && !rate->is_null())
-            modifier._diffBySecond = rate->template get<float>();
+        if (const auto rate = json.find("_diffBySecond"); rate != json.end()) {
+            // A rate that is not a number would silently stop the need; the saving service hears of it.
+            if (rate->is_number() && std::isfinite(rate->template get<double>()))
+                modifier._diffBySecond = rate->template get<float>();
+            else
+                ::Services::Saving::SaveReadDamage::Report("a modifier's rate is " + rate->dump() + "; it reads as " +
+                                                           std::to_string(modifier._diffBySecond));
+        }
         if (const auto time = json.find("_prevModifyTime"); time != json.end() && !time->is_null())
             modifier._prevModifyTime = time->template get<float>();
     }

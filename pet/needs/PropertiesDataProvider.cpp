@@ -90,13 +90,27 @@ engine::DateTime PropertiesDataProvider::CloseDate() const {
 void PropertiesDataProvider::Initialize() {
     _modifiersContainer = _savingService->GetPackage<ModifierList>(std::string(MODIFIERS_PACKAGE));
     _propertiesContainer = _savingService->GetPackage<PropertyList>(std::string(PROPERTIES_PACKAGE));
-    const auto storedModifiers = _modifiersContainer->GetItem();
-    const auto storedProperties = _propertiesContainer->GetItem();
-    if (!storedModifiers || !storedProperties) {
+    auto storedModifiers = _modifiersContainer->GetItem();
+    auto storedProperties = _propertiesContainer->GetItem();
+    if (!storedModifiers && !storedProperties) {
         SetUpFromScratch();
         return;
     }
-    Load(storedProperties, storedModifiers);
+    // One package without its item is damage to that package only; the other keeps what it holds.
+    const bool needsReported = !storedProperties;
+    if (!storedProperties) {
+        _savingService->ReportDamaged(std::string(PROPERTIES_PACKAGE),
+                                      "it holds no needs; they start at their first-run levels");
+        storedProperties = std::make_shared<std::vector<std::shared_ptr<AbstractProperty>>>();
+        _propertiesContainer->SetItem(storedProperties);
+    }
+    if (!storedModifiers) {
+        _savingService->ReportDamaged(std::string(MODIFIERS_PACKAGE),
+                                      "it holds no modifiers; the needs drain at this run's base rates");
+        storedModifiers = std::make_shared<Game::Properties::PropertyModifiers>();
+        _modifiersContainer->SetItem(storedModifiers);
+    }
+    Load(storedProperties, storedModifiers, needsReported);
     ApplyOfflineTime();
     if (_remoteConfigService->GetValue(RC_AUTO_SLEEP_ON_EXIT_KEY).BoolValue()) {
         CalculateSleepingEnergy();
@@ -122,15 +136,17 @@ void PropertiesDataProvider::SetUpFromScratch() {
     _modifiersContainer->SetItem(_propertyModifiers);
 }
 
-void PropertiesDataProvider::Load(const PropertyList& storedProperties, const ModifierList& storedModifiers) {
+void PropertiesDataProvider::Load(const PropertyList& storedProperties, const ModifierList& storedModifiers,
+                                  bool needsReported) {
     // A damaged save may lack a need or hold empty entries; the pet still gets every need it must have.
     std::erase(*storedProperties, nullptr);
     _properties = std::make_shared<Game::Properties::PropertiesSet>();
     for (const auto& property : *storedProperties) _properties->Add(property);
     for (auto& property : FirstRunProperties()) {
         if (_properties->Get(property->GetPropertyClass())) continue;
-        engine::Log::Warning("The stored needs have no {}; it starts at its first-run level",
-                             property->ClassName());
+        if (!needsReported)
+            engine::Log::Warning("The stored needs have no {}; it starts at its first-run level",
+                                 property->ClassName());
         storedProperties->push_back(property);
         _properties->Add(std::move(property));
     }
@@ -182,8 +198,13 @@ void PropertiesDataProvider::ReSetupBasePropertiesModifiers() {
             break;
         }
         const float minutes = ReadDrainMinutes(drain.key, drain.defaultMinutes);
-        modifiers.push_back(PropertyTypes::CreateContinuousModifier(drain.type, -1.0f / (minutes * 60.0f),
-                                                                    {std::string(drain.tag)}));
+        // A duration too short for a float rate would make an infinite drain, which is never saved.
+        auto modifier = PropertyTypes::CreateContinuousModifier(drain.type, -1.0f / (minutes * 60.0f),
+                                                                {std::string(drain.tag)});
+        if (!modifier)
+            modifier = PropertyTypes::CreateContinuousModifier(
+                drain.type, -1.0f / (drain.defaultMinutes * 60.0f), {std::string(drain.tag)});
+        modifiers.push_back(std::move(modifier));
     }
     BindModifiers();
 }

@@ -64,7 +64,8 @@ public:
 
 private:
     void SetUpFromScratch();
-    void Load(const PropertyList& storedProperties, const ModifierList& storedModifiers);
+    // needsReported: the missing needs were reported already, so no warning per need.
+    void Load(const PropertyList& storedProperties, const ModifierList& storedModifiers, bool needsReported);
     void ApplyOfflineTime();
     // Seconds from start to now; a clock set back before start counts as no time away, so a pet
     // nobody cared for is never refilled. Warns once per start date.

@@ -264,19 +264,26 @@ TEST_F(PropertiesServiceTest, AnUnreadableSleepListLogsAnErrorAndSleepsNot) {
     EXPECT_TRUE(log.Contains("sleepBySecondImpact"));
 }
 
-TEST_F(PropertiesServiceTest, ALostPackageStartsTheNeedsFromScratch) {
-    for (const char* lost : {"savedKeys/Modifiers", "savedKeys/Properties"}) {
-        Reinstall();
-        Start(PropertiesTestRun::kFirstStart);
-        SetLevels({1, 1, 1, 1, 1});
-        AddSleep(0.01f);
-        Leave();
-        store->DeleteKey(lost);
+TEST_F(PropertiesServiceTest, ALostPackageStartsOnlyItsOwnPartAfresh) {
+    // Without the stored rates no time away can be applied; the levels stay and the base drains come back.
+    Start(PropertiesTestRun::kFirstStart);
+    SetLevels({1, 1, 1, 1, 1});
+    AddSleep(0.01f);
+    Leave();
+    store->DeleteKey("savedKeys/Modifiers");
+    Restart(30);
+    ExpectLevels({1, 1, 1, 1, 1}, "Modifiers lost");
+    EXPECT_EQ(run->service->PropertiesModifiers().size(), 5u);
 
-        Restart(30);
-        ExpectLevels({0.0f, 0.9f, 1.0f, 0.5f, 1.0f}, lost);
-        EXPECT_EQ(run->service->PropertiesModifiers().size(), 5u) << lost;
-    }
+    // The needs start at their first-run levels and the stored drains count the 30 minutes away.
+    Reinstall();
+    Start(PropertiesTestRun::kFirstStart);
+    SetLevels({1, 1, 1, 1, 1});
+    Leave();
+    store->DeleteKey("savedKeys/Properties");
+    Restart(30);
+    ExpectLevels({0.0f, 0.4f, 0.5f, 0.5f - 1800.0f / 10800, 0.5f}, "Properties lost");
+    EXPECT_EQ(run->service->PropertiesModifiers().size(), 5u);
 }
 
 TEST_F(PropertiesServiceTest, TheSavedPackagesHoldTheDocumentedMembers) {

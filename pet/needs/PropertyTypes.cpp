@@ -1,6 +1,9 @@
 #include "pet/needs/PropertyTypes.h"
 
+#include <cmath>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/ContinuousCleaningModifier.h"
@@ -37,6 +40,12 @@ std::optional<engine::TypeId> PropertyTypes::ClassOf(PropertyType type) {
 std::shared_ptr<IPropertyModifier> PropertyTypes::CreateContinuousModifier(PropertyType type,
                                                                            float diffBySecond,
                                                                            std::vector<std::string> tags) {
+    // It would be saved; a rate that is not finite must never reach a save.
+    if (!std::isfinite(diffBySecond)) {
+        engine::Log::Error("A {} modifier with the rate {} per second was refused", NameOf(type),
+                           diffBySecond);
+        return nullptr;
+    }
     switch (type) {
         case PropertyType::Mood:
             return std::make_shared<ContinuousMoodModifier>(diffBySecond, std::move(tags));

@@ -17,7 +17,8 @@ public:
 
     // The class of each of the six values, hygiene included; nullopt for any other number.
     static std::optional<engine::TypeId> ClassOf(PropertyType type);
-    // A continuous modifier of that need; null for hygiene, which has none, and for unknown numbers.
+    // A continuous modifier of that need; null for hygiene, which has none, for unknown numbers, and (with an
+    // error) for a rate that is not finite.
     static std::shared_ptr<IPropertyModifier> CreateContinuousModifier(PropertyType type, float diffBySecond,
                                                                        std::vector<std::string> tags = {});
     // "Energy"; the number for a value without a name.

@@ -52,8 +52,14 @@ engine::Task<> RemoteConfigService::Bootstrap() {
         co_await _client->FetchConfig(kFetchCacheDurationSeconds);
         _config = co_await _client->Activate();
         if (!_config) engine::Log::Info("Remote configuration is not available; running on the defaults");
-    } catch (const engine::OperationCanceledException&) {
-        throw;
+    } catch (const engine::OperationCanceledException& e) {
+        // Only the end of this service or of its caller's routine ends it quietly.
+        if (_lifetime.IsCancellationRequested() ||
+            engine::Routines::CurrentLifetime().IsCancellationRequested())
+            throw;
+        // A client that cancels on its own must not leave every later read throwing.
+        _config.reset();
+        engine::Log::Error("Remote configuration failed; running on the defaults: {}", e.what());
     } catch (const std::exception& e) {
         _config.reset();
         engine::Log::Error("Remote configuration failed; running on the defaults: {}", e.what());

@@ -38,7 +38,8 @@ private:
     std::map<std::string, Json, std::less<>> values_;
 };
 
-enum class FailAt { Nowhere, Initialize, Fetch, FetchLater, Activate };
+// CanceledLater: the client's own wait (a time-out, say) ends its fetch with a cancellation.
+enum class FailAt { Nowhere, Initialize, Fetch, FetchLater, CanceledLater, Activate };
 
 class FakeClient final : public TirvelSdk::IVarnothClient {
 public:
@@ -60,6 +61,10 @@ public:
         if (failAt == FailAt::FetchLater) {
             co_await fetchGate.GetTask();
             throw std::runtime_error("Config cache is empty");
+        }
+        if (failAt == FailAt::CanceledLater) {
+            co_await fetchGate.GetTask();
+            throw engine::OperationCanceledException();
         }
     }
     engine::Task<std::shared_ptr<const IVarnothConfig>> Activate() override {
@@ -101,7 +106,8 @@ TEST_F(RemoteConfigServiceTest, ReadingBeforeBootstrapIsAProgrammingError) {
 }
 
 TEST_F(RemoteConfigServiceTest, AFailingClientLeavesTheServiceReadyOnTheDefaults) {
-    for (const FailAt failAt : {FailAt::Initialize, FailAt::Fetch, FailAt::FetchLater, FailAt::Activate}) {
+    for (const FailAt failAt :
+         {FailAt::Initialize, FailAt::Fetch, FailAt::FetchLater, FailAt::CanceledLater, FailAt::Activate}) {
         SCOPED_TRACE(static_cast<int>(failAt));
         client = std::make_shared<FakeClient>();
         client->failAt = failAt;
@@ -109,7 +115,7 @@ TEST_F(RemoteConfigServiceTest, AFailingClientLeavesTheServiceReadyOnTheDefaults
         RemoteConfigService service(Defaults(), client);
         engine::Log::Capture log;
         auto awaiter = service.InitializationAwaiter();
-        if (failAt == FailAt::FetchLater) {
+        if (failAt == FailAt::FetchLater || failAt == FailAt::CanceledLater) {
             t.Frames(3);
             EXPECT_FALSE(awaiter.IsCompleted()) << "still fetching";
             client->fetchGate.TrySetResult();
@@ -118,8 +124,9 @@ TEST_F(RemoteConfigServiceTest, AFailingClientLeavesTheServiceReadyOnTheDefaults
 
         EXPECT_EQ(log.Count("error"), 1) << log.All();
         EXPECT_TRUE(log.Contains(failAt == FailAt::Initialize ? "TirvelSdk initialization"
-                                 : failAt == FailAt::Activate ? "is missing"
-                                                              : "Config cache is empty"))
+                                 : failAt == FailAt::Activate      ? "is missing"
+                                 : failAt == FailAt::CanceledLater ? "cancelled"
+                                                                   : "Config cache is empty"))
             << log.All();
         EXPECT_EQ(service.GetValue("interTimeoutInSeconds").LongValue(), 15);
         EXPECT_FALSE(service.HasValue("k"));

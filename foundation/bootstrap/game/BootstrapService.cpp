@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/async/Routines.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/bootstrap/ReportBootstrapFailure.h"
@@ -86,7 +87,12 @@ engine::Task<> BootstrapService::Run() {
         step = "ICrossPromoService.Bootstrap";
         _crossPromoService->Bootstrap();
     } catch (const engine::OperationCanceledException&) {
-        throw;  // the service is going away: nothing to report
+        // Only the end of this routine's own lifetime (the service going away) is quiet.
+        if (engine::Routines::CurrentLifetime().IsCancellationRequested()) throw;
+        // A step cancelled by anything else did not finish: the game cannot start.
+        ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step,
+                                                      std::current_exception());
+        co_return;
     } catch (...) {
         ::Services::Bootstrap::ReportBootstrapFailure(*_signalBus, "game bootstrap", step, std::current_exception());
         co_return;

@@ -24,10 +24,13 @@ namespace {
 struct Journal {
     std::vector<std::string> lines;
     std::string throwing;
+    bool cancels = false;  // the failing step ends with a cancellation of its own instead
 
     void Step(const std::string& name) {
         lines.push_back(name);
-        if (name == throwing) throw std::runtime_error(name + " broke");
+        if (name != throwing) return;
+        if (cancels) throw engine::OperationCanceledException();
+        throw std::runtime_error(name + " broke");
     }
 };
 
@@ -312,6 +315,19 @@ TEST_F(GameBootstrapTest, AThrowingStepEndsTheSequenceAndIsReportedByName) {
         EXPECT_EQ(failures[0].message, c.throwing + " broke");
         EXPECT_TRUE(log.Contains(c.step)) << log.All();
     }
+}
+
+TEST_F(GameBootstrapTest, AStepEndingWithACancellationOfItsOwnIsAFailureToo) {
+    journal.throwing = "LevelsRewards done";
+    journal.cancels = true;
+    engine::Log::Capture log;
+    bus->Fire<::Services::Bootstrap::AppBootstrappedSignal>();
+    levelsRewards->done.TrySetResult();
+    ASSERT_FALSE(journal.lines.empty());
+    EXPECT_EQ(journal.lines.back(), journal.throwing);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].step, "ILevelsRewardsService.Bootstrap");
+    EXPECT_TRUE(log.Contains("ILevelsRewardsService.Bootstrap")) << log.All();
 }
 
 }  // namespace
