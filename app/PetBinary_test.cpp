@@ -339,11 +339,13 @@ TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
 TEST(PetBinaryTest, APokedPetSquashes) {
     const fs::path scratch = Scratch("poke");
     const fs::path script = scratch / "poke.json";
-    std::ofstream(script) << R"([{"frame": 280, "finger": 0, "phase": "down", "x": 270, "y": 560},
-                                  {"frame": 281, "finger": 0, "phase": "up", "x": 270, "y": 560}])";
+    // The home scene's assets load on worker threads, so on a busy machine it can appear frames later:
+    // the poke comes well after its usual arrival.
+    std::ofstream(script) << R"([{"frame": 400, "finger": 0, "phase": "down", "x": 270, "y": 560},
+                                  {"frame": 401, "finger": 0, "phase": "up", "x": 270, "y": 560}])";
     const auto width = [&](const std::string& name, const std::string& extra) {
         const fs::path png = scratch / (name + ".png");
-        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 289 --data-dir " +
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 409 --data-dir " +
                                              (scratch / ("data-" + name)).string() + extra);
         EXPECT_EQ(r.code, 0) << r.output;
         auto image = engine::Texture2D::LoadFromFile(png.string());
