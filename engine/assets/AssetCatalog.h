@@ -77,10 +77,6 @@ public:
             return make();
         };
     }
-    template <class T>
-    bool IsGenerated(const std::string& address) const {
-        return generated_.contains({address, std::type_index(typeid(T))});
-    }
 
     template <class T>
     Task<std::shared_ptr<T>> Load(std::string address) {

@@ -221,8 +221,6 @@ TEST_F(AssetCatalogTest, GeneratedAssetsNeedNoFileAndCountLikeLoadedOnes) {
     catalog.RegisterGenerated<std::string>("made/broken", []() -> std::shared_ptr<std::string> {
         throw std::runtime_error("no glyph");
     });
-    EXPECT_TRUE(catalog.IsGenerated<std::string>("made/word"));
-    EXPECT_FALSE(catalog.IsGenerated<nlohmann::json>("made/word"));
 
     auto first = LoadNow<std::string>("made/word");
     auto second = LoadNow<std::string>("made/word");
