@@ -11,6 +11,10 @@
 #include "app/installers/ServicesInstaller.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/scenes/NewQuorbelineScene.h"
+#include "minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModalPrefab.h"
+#include "progression/rewardmodal/RewardModal.h"
+#include "progression/rewardmodal/RewardModalPrefab.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
 
@@ -25,6 +29,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
     templates.modals.templates.push_back(
         Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
+    templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Progression::RewardModal::RewardModal>(
+        Game::Progression::RewardModal::RewardModalPrefab()));
+    templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::MiniGames::PlayMiniGameModal>(
+        Game::MiniGames::PlayMiniGameModalPrefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     container.Install<ServicesInstaller>();

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "care/prefab/QuorbelinePrefab.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/platform/ILocalization.h"
 #include "engine/data/Settings.h"
 #include "foundation/engine/audio/AudioConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
@@ -34,10 +37,16 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     using Configs::RemoteConfig::BundledRemoteConfig;
     container.Bind<BundledRemoteConfig>().FromInstance(std::make_shared<BundledRemoteConfig>(
         BundledRemoteConfig::Load(_assetsDir / std::string(BundledRemoteConfig::kAssetPath))));
-    container.Bind<Game::Services::Food::FoodConfigSet>().FromInstance(
-        std::make_shared<Game::Services::Food::FoodConfigSet>());
-    container.Bind<Game::Services::Washing::SoapConfigSet>().FromInstance(
-        std::make_shared<Game::Services::Washing::SoapConfigSet>());
+    using Game::Services::Food::FoodConfigSet;
+    auto foods = std::make_shared<FoodConfigSet>(FoodConfigSet::Load(
+        _assetsDir / std::string(FoodConfigSet::kAssetPath), container.TryResolve<engine::ILocalization>()));
+    if (auto* app = engine::App::TryCurrent()) foods->RegisterSprites(app->Extension<engine::AssetCatalog>());
+    container.Bind<FoodConfigSet>().FromInstance(foods);
+    using Game::Services::Washing::SoapConfigSet;
+    auto soaps = std::make_shared<SoapConfigSet>(SoapConfigSet::Load(
+        _assetsDir / std::string(SoapConfigSet::kAssetPath), container.TryResolve<engine::ILocalization>()));
+    if (auto* app = engine::App::TryCurrent()) soaps->RegisterAssets(app->Extension<engine::AssetCatalog>());
+    container.Bind<SoapConfigSet>().FromInstance(soaps);
     container.Bind<Configs::MiniGamesScenesConfig>().FromInstance(
         std::make_shared<Configs::MiniGamesScenesConfig>(Configs::MiniGamesScenesConfig::Load(
             _assetsDir / std::string(Configs::MiniGamesScenesConfig::kAssetPath))));

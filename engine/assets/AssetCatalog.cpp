@@ -124,6 +124,8 @@ SharedTask<AssetCatalog::Erased> AssetCatalog::Acquire(const std::string& addres
     SharedTask<Erased> task = entry.source.GetTask();
 
     Job job{key, {address, std::move(path), {}}, loader->second};
+    if (auto g = generated_.find(key); g != generated_.end())
+        job.loader = {[make = g->second](const AssetSource&) { return make(); }, LoadThread::Main, false};
     if (auto f = failures_.find(address); f != failures_.end()) {
         auto error = std::make_exception_ptr(AssetLoadError(address, f->second.message));
         if (f->second.times > 0 && --f->second.times == 0) failures_.erase(f);

@@ -68,6 +68,16 @@ public:
     void RegisterPrefab(const std::string& address, Prefab prefab);
     void UnregisterPrefab(const std::string& address) { prefabs_.erase(address); }
 
+    // Load<T>(address) runs make on the main thread instead of reading a file: pictures drawn in code
+    // until art exists. Replaces any earlier generator of T at the address.
+    template <class T>
+    void RegisterGenerated(const std::string& address, std::function<std::shared_ptr<T>()> make) {
+        PathOf(address);
+        generated_[{address, std::type_index(typeid(T))}] = [make = std::move(make)]() -> std::shared_ptr<void> {
+            return make();
+        };
+    }
+
     template <class T>
     Task<std::shared_ptr<T>> Load(std::string address) {
         SharedTask<std::shared_ptr<void>> shared = Acquire(address, std::type_index(typeid(T)));
@@ -137,6 +147,7 @@ private:
     std::map<Key, Entry> entries_;
     std::unordered_map<std::string, Failure> failures_;
     std::unordered_map<std::string, std::shared_ptr<Prefab>> prefabs_;
+    std::map<Key, std::function<Erased()>> generated_;
     std::shared_ptr<Worker> worker_;
     std::thread thread_;
 };

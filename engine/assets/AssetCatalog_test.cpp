@@ -211,5 +211,36 @@ TEST_F(AssetCatalogTest, RegisteredLoadersRunWhereTheyAskAndMayFail) {
     EXPECT_NE(failed.error.find("empty.txt"), std::string::npos);
 }
 
+TEST_F(AssetCatalogTest, GeneratedAssetsNeedNoFileAndCountLikeLoadedOnes) {
+    int made = 0;
+    catalog.RegisterGenerated<std::string>("made/word", [&made]() {
+        ++made;
+        return std::make_shared<std::string>("drawn in code");
+    });
+    catalog.RegisterGenerated<std::string>("data/note.txt", [] { return std::make_shared<std::string>("not the file"); });
+    catalog.RegisterGenerated<std::string>("made/broken", []() -> std::shared_ptr<std::string> {
+        throw std::runtime_error("no glyph");
+    });
+
+    auto first = LoadNow<std::string>("made/word");
+    auto second = LoadNow<std::string>("made/word");
+    ASSERT_TRUE(first.value) << first.error;
+    EXPECT_EQ(**first.value, "drawn in code");
+    EXPECT_EQ(*first.value, *second.value);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first.thread, std::this_thread::get_id());
+    EXPECT_EQ(catalog.RefCount("made/word"), 2);
+    catalog.Release("made/word");
+    catalog.Release("made/word");
+    EXPECT_EQ(catalog.RefCount("made/word"), 0);
+
+    EXPECT_EQ(**LoadNow<std::string>("data/note.txt").value, "not the file") << "the generator wins over a file";
+    auto failed = LoadNow<std::string>("made/broken");
+    EXPECT_NE(failed.error.find("no glyph"), std::string::npos);
+    EXPECT_NE(failed.error.find("made/broken"), std::string::npos);
+    EXPECT_THROW(catalog.RegisterGenerated<std::string>("../outside", [] { return std::make_shared<std::string>(); }),
+                 AssetLoadError);
+}
+
 }  // namespace
 }  // namespace engine

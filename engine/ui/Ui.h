@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EmojiSprite.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
