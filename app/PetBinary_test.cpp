@@ -1,5 +1,6 @@
 // The pet executable as a player and a developer run it: flags, saves, the data-directory lock and the
 // screens opened with --open. Every run gets a temporary data directory and a temporary HOME.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -350,13 +351,17 @@ TEST(PetBinaryTest, APokedPetSquashes) {
         EXPECT_EQ(r.code, 0) << r.output;
         auto image = engine::Texture2D::LoadFromFile(png.string());
         if (!image) return 0;
-        int pink = 0;
-        const int y = image->Height() / 2 - image->Height() / 10;
-        for (int x = 0; x < image->Width(); ++x) {
-            const engine::Color c = image->GetPixel(x, y);
-            pink += c.r > c.g + 0.15f;
+        // The body's widest row: a squash widens it well beyond what breathing does.
+        int widest = 0;
+        for (int y = 0; y < image->Height(); y += 2) {
+            int pink = 0;
+            for (int x = 0; x < image->Width(); ++x) {
+                const engine::Color c = image->GetPixel(x, y);
+                pink += c.r > c.g + 0.15f;
+            }
+            widest = std::max(widest, pink);
         }
-        return pink;
+        return widest;
     };
     const int still = width("still", "");
     const int poked = width("poked", " --input " + script.string());

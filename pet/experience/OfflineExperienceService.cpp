@@ -50,6 +50,9 @@ void OfflineExperienceService::Initialize() {
 }
 
 void OfflineExperienceService::LateDispose() {
+    if (_periodicApp && engine::App::TryCurrent() == _periodicApp)
+        _periodicApp->OnPeriodicSave.Remove(_periodicSave);
+    _periodicApp = nullptr;
     if (!_isSubscribed) return;
     _isSubscribed = false;
     _signalBus->TryUnsubscribe<AppPauseSignal>(this, &OfflineExperienceService::HandlePause);
@@ -64,6 +67,12 @@ void OfflineExperienceService::Bootstrap() {
 
     const engine::DateTime now = engine::DateTime::Now(*_clock);
     const engine::DateTime previous = ReadPreviousMoment();
+    // From here on the moment follows the play, so a session that crashes is not counted as time away
+    // at the next start; it must not move before it was read.
+    if (auto* app = engine::App::TryCurrent(); app && !_periodicApp) {
+        _periodicApp = app;
+        _periodicSave = app->OnPeriodicSave.Add([this] { StoreNow(); });
+    }
     const std::int64_t hours = (now.ticks - previous.ticks) / kTicksPerHour;
 
     const int level = _experienceService->Level();

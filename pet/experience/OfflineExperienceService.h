@@ -1,10 +1,12 @@
 #pragma once
 // What the time away is worth, worked out once per launch from the moment the app was last left. That
-// moment is stored at every pause and resume, and on quit, since a desktop quit raises no pause.
+// moment is stored at every pause and resume, on quit, since a desktop quit raises no pause, and with
+// every periodic save once it has been read.
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/data/KeyValueStore.h"
@@ -52,6 +54,8 @@ private:
     std::vector<OfflineExperience> _offlineExperiences;
     float _offlineXP = 0;
     bool _isSubscribed = false;
+    engine::App* _periodicApp = nullptr;
+    engine::Callbacks<>::Id _periodicSave = 0;
 };
 
 }  // namespace Game::Services::Experience

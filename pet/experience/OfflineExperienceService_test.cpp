@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/testing/TestApp.h"
 #include "foundation/app/AppPauseSignal.h"
 #include "foundation/app/AppQuitSignal.h"
 #include "pet/experience/IExperienceService.h"
@@ -120,6 +121,25 @@ TEST_F(OfflineExperienceServiceTest, EveryPauseAndResumeAndTheQuitStoreThePacked
         run.bus->Fire(::Services::AppState::AppPauseSignal{true});
     }
     EXPECT_EQ(store->GetString(OfflineExperienceService::LAST_APPLICATION_QUIT), before);
+}
+
+TEST_F(OfflineExperienceServiceTest, PeriodicSavesMoveTheMomentOnlyOnceItWasRead) {
+    engine::testing::TestApp app;
+    LeftAgo(5 * kHourMs);
+    const std::string left = store->GetString(OfflineExperienceService::LAST_APPLICATION_QUIT);
+    {
+        OfflineRun run(store, clock, 3);
+        app.app().OnPeriodicSave.Invoke();  // a save before the launch read its time away
+        EXPECT_EQ(store->GetString(OfflineExperienceService::LAST_APPLICATION_QUIT), left);
+        EXPECT_EQ(run.Bootstrapped(), 50);
+        clock->Advance(3 * 3600);
+        app.app().OnPeriodicSave.Invoke();
+        EXPECT_EQ(store->GetString(OfflineExperienceService::LAST_APPLICATION_QUIT),
+                  std::to_string(engine::DateTime::Now(*clock).ToBinary(*clock)));
+    }
+    // A session killed after that save left no trace of a pause or quit: its play is not time away.
+    clock->Advance(1800);
+    EXPECT_EQ(Launch(3), 0);
 }
 
 TEST_F(OfflineExperienceServiceTest, OddListsAndStoredMomentsGiveNothingWithAReason) {
