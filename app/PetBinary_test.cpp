@@ -1,6 +1,5 @@
 // The pet executable as a player and a developer run it: flags, saves, the data-directory lock and the
 // screens opened with --open. Every run gets a temporary data directory and a temporary HOME.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +36,9 @@ struct Result {
 // A directory of its own per test, emptied first; HOME points into it so that no run can reach the
 // player's own data directory.
 fs::path Scratch(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("pet-binary-" + name);
+    // The process id keeps two suites running at once (two checkouts) out of each other's way.
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("pet-binary-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir / "home");
     return dir;
@@ -105,7 +107,8 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
         {"--open nosuch" + data, 2, "loader"},
         {"--open help" + data, 0, "loader"},
         {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
-        {"--input " + (scratch / "bad.json").string() + data, 2, "entry 0: finger 0 lifts without being down"},
+        {"--input " + (scratch / "bad.json").string() + data, 2,
+         "entry 0: finger 0 lifts without being down"},
         {"--frames" + data, 2, "--frames needs a whole number"},
         {"--nope" + data, 2, "unknown option"},
     };
@@ -221,8 +224,8 @@ TEST(PetBinaryTest, OneGamePerDataDirectory) {
 
     const Result second = RunPet(scratch, "--headless --frames 10 --data-dir " + data.string());
     EXPECT_EQ(second.code, 1) << second.output;
-    EXPECT_NE(second.output.find("the data directory " + data.string() + " is in use by another game (process " +
-                                 holder + ")"),
+    EXPECT_NE(second.output.find("the data directory " + data.string() +
+                                 " is in use by another game (process " + holder + ")"),
               std::string::npos)
         << second.output;
 
@@ -246,7 +249,8 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
 
     const Result r = RunPet(scratch, "--headless --frames 10 --data-dir " + data.string());
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_NE(r.output.find("the save " + store.string() + " could not be opened for writing (the file is read-only)"),
+    EXPECT_NE(r.output.find("the save " + store.string() +
+                            " could not be opened for writing (the file is read-only)"),
               std::string::npos)
         << r.output;
     EXPECT_EQ(Bytes(store), saved) << "the save is byte for byte as it was";
@@ -265,8 +269,8 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
 // AddressSanitizer freed memory waits in a quarantine of 256 MiB by default, which would count as growth;
 // a small one keeps the comparison about what the game holds.
 long PeakKiB(const fs::path& scratch, const std::string& args) {
-    const std::string command =
-        "exec env ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=8\" " + Command(scratch, args) + " >/dev/null";
+    const std::string command = "exec env ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=8\" " +
+                                Command(scratch, args) + " >/dev/null";
     const pid_t pid = fork();
     if (pid == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -291,7 +295,8 @@ TEST(PetBinaryTest, ALongOffscreenRunStaysAsSmallAsAShortOne) {
     ASSERT_GT(shortRun, 0);
     ASSERT_GT(longRun, 0);
     // Growing by a frame's buffers every frame, 480 more frames would take well over 50 MiB.
-    EXPECT_LT(longRun - shortRun, 50 * 1024) << shortRun << " KiB after 120 frames, " << longRun << " after 600";
+    EXPECT_LT(longRun - shortRun, 50 * 1024)
+        << shortRun << " KiB after 120 frames, " << longRun << " after 600";
 }
 
 TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
@@ -316,8 +321,8 @@ TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
 TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
     const fs::path scratch = Scratch("pet");
     const fs::path png = scratch / "pet.png";
-    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 300 --data-dir " +
-                                         (scratch / "data").string());
+    const Result r = RunPet(
+        scratch, "--screenshot " + png.string() + " --frames 300 --data-dir " + (scratch / "data").string());
     ASSERT_EQ(r.code, 0) << r.output;
     auto image = engine::Texture2D::LoadFromFile(png.string());
     ASSERT_TRUE(image);
