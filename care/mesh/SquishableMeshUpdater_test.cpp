@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "care/mesh/ElasticMeshUpdater.h"
+#include "care/mesh/SlimableMeshUpdater.h"
 #include "engine/core/Time.h"
 #include "engine/jobs/Jobs.h"
 #include "engine/testing/TestApp.h"
@@ -164,6 +165,61 @@ TEST_F(MeshUpdaterTest, ALongStepIsCappedAndADivergedVertexReturnsToRest) {
     ExpectNear(b.next[0], {0.998f, 0, 0});
     ExpectNear(b.next[1], {0, 0, 0});
     ExpectNear(b.velocity[1], {0, 0, 0});
+}
+
+
+// A vertex at rest, force 2 along -z, radius 1: the push grows from nothing at the point to the full
+// force at the edge, scaled by how free the vertex is.
+TEST_F(MeshUpdaterTest, ForcePointsPushByDistanceInsideTheirRadius) {
+    struct Case {
+        const char* what;
+        Vector3 point;
+        float staticity, radius, velocityZ;
+    };
+    const std::vector<Case> cases = {
+        {"at the point", {0, 0, 0}, 0, 1, 0},
+        {"half way", {0.5f, 0, 0}, 0, 1, -1},
+        {"at the edge", {1, 0, 0}, 0, 1, -2},
+        {"outside", {1.5f, 0, 0}, 0, 1, 0},
+        {"half free at the edge", {1, 0, 0}, 0.5f, 1, -1},
+        {"a zero radius pushes nothing", {0, 0, 0}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Buffers b(1);
+        b.staticity = {c.staticity};
+        SlimableMeshUpdater updater({0, 0, -1}, 2, c.radius, 1, 10, 0.5f, 1);
+        int id = -1;
+        ASSERT_TRUE(updater.TryAddForcePoint(c.point, id));
+        updater.GetUpdateJobHandle(b.Data()).Complete();
+        ExpectNear(b.velocity[0], {0, 0, c.velocityZ});
+        ExpectNear(b.next[0], {0, 0, c.velocityZ * 0.02f});
+        ASSERT_TRUE(std::isfinite(b.next[0].z));
+    }
+}
+
+TEST_F(MeshUpdaterTest, FiveForcePointsAtMostAndFreedIdsAreReusedLowestFirst) {
+    SlimableMeshUpdater updater({0, 0, -1}, 2, 1, 1, 10, 0.5f, 1);
+    int id = -1;
+    for (int expected = 0; expected < 5; ++expected) {
+        ASSERT_TRUE(updater.TryAddForcePoint({}, id));
+        EXPECT_EQ(id, expected);
+    }
+    EXPECT_FALSE(updater.TryAddForcePoint({}, id));
+    EXPECT_EQ(id, -1);
+    updater.RemoveForcePoint(3);
+    updater.RemoveForcePoint(1);
+    updater.RemoveForcePoint(7);  // not in use: nothing happens
+    ASSERT_TRUE(updater.TryAddForcePoint({}, id));
+    EXPECT_EQ(id, 1);
+    // A removed point stops pushing.
+    Buffers b(1);
+    SlimableMeshUpdater one({0, 0, -1}, 2, 1, 1, 10, 0.5f, 1);
+    ASSERT_TRUE(one.TryAddForcePoint({1, 0, 0}, id));
+    one.RemoveForcePoint(id);
+    one.UpdateForcePoint(id, {1, 0, 0});
+    one.GetUpdateJobHandle(b.Data()).Complete();
+    ExpectNear(b.velocity[0], {0, 0, 0});
 }
 
 }  // namespace
