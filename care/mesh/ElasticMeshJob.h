@@ -2,6 +2,7 @@
 // The mass-spring pass: every vertex is pulled towards its rest position and its connections towards
 // their rest lengths. Each vertex writes only its own position and velocity.
 #include <atomic>
+#include <cmath>
 #include <span>
 
 #include "care/mesh/UpdatableMeshData.h"
@@ -40,5 +41,45 @@ struct ElasticMeshJob {
     void Execute(int begin, int end) const;
     engine::JobHandle Schedule() const;
 };
+
+// Inline, so the squishable and slimable passes in other files compile them into their loops.
+inline bool ElasticMeshJob::Velocity(int i) const {
+    const auto u = static_cast<std::size_t>(i);
+    if (verticesStaticity[u] > kFixedStaticity) {
+        displacedVertices[u] = originalVertices[u];
+        verticesVelocities[u] = engine::Vector3::Zero();
+        return false;
+    }
+    const engine::Vector3 p = displacedVerticesCache[u];
+    engine::Vector3 sum = (originalVertices[u] - p) * elasticity;
+    float n = 1;
+    const std::size_t first = u * static_cast<std::size_t>(connectionsChunkSize);
+    for (std::size_t s = first; s < first + static_cast<std::size_t>(connectionsChunkSize); ++s) {
+        const VertexConnection& c = connections[s];
+        if (c.isSetted != 1) continue;
+        const engine::Vector3 pj = displacedVerticesCache[static_cast<std::size_t>(c.vertexIndex)];
+        const engine::Vector3 d = pj - p;
+        const float length = d.Magnitude();
+        // A zero-length d has no direction: it contributes no stretch, as a normalised zero vector would.
+        const engine::Vector3 stretch =
+            length < engine::Vector3::kNormalizeEpsilon ? engine::Vector3::Zero() : d * ((length - c.distance) / length);
+        sum += (pj - c.offset - p) + stretch;
+        n += 1;
+    }
+    engine::Vector3 v = verticesVelocities[u] + sum * (springForce * deltaTime / n);
+    verticesVelocities[u] = v * dampingRate;
+    return true;
+}
+
+inline void ElasticMeshJob::Place(int i, engine::Vector3 q) const {
+    const auto u = static_cast<std::size_t>(i);
+    if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z)) {
+        displacedVertices[u] = q;
+        return;
+    }
+    displacedVertices[u] = originalVertices[u];
+    verticesVelocities[u] = engine::Vector3::Zero();
+    if (diverged) diverged->store(true, std::memory_order_relaxed);
+}
 
 }  // namespace Game::Care
