@@ -1,5 +1,6 @@
 #include "engine/jobs/Jobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -15,12 +16,18 @@ std::atomic<bool> inlineMode{false};
 }  // namespace
 
 JobHandle Jobs::ParallelFor(int count, int batchSize, std::function<void(int)> body) {
+    return ParallelFor(count, batchSize, std::function<void(int, int)>([body = std::move(body)](int begin, int end) {
+                           for (int i = begin; i != end; ++i) body(i);
+                       }));
+}
+
+JobHandle Jobs::ParallelFor(int count, int batchSize, std::function<void(int, int)> body) {
     if (count < 0) throw std::invalid_argument("ParallelFor: negative count");
     if (batchSize < 1) throw std::invalid_argument("ParallelFor: batch size must be at least 1");
     if (count == 0) return JobHandle();
     if (inlineMode.load()) {
         try {
-            for (int i = 0; i < count; ++i) body(i);
+            for (int begin = 0; begin < count; begin += batchSize) body(begin, std::min(count, begin + batchSize));
         } catch (...) {
             return JobHandle::Finished(std::current_exception());
         }
@@ -30,9 +37,7 @@ JobHandle Jobs::ParallelFor(int count, int batchSize, std::function<void(int)> b
         // The simple partitioner keeps every chunk within the batch size, as callers size batches for it.
         tbb::parallel_for(
             tbb::blocked_range<int>(0, count, static_cast<std::size_t>(batchSize)),
-            [&body](const tbb::blocked_range<int>& range) {
-                for (int i = range.begin(); i != range.end(); ++i) body(i);
-            },
+            [&body](const tbb::blocked_range<int>& range) { body(range.begin(), range.end()); },
             tbb::simple_partitioner());
     });
 }

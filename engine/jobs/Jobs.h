@@ -13,6 +13,9 @@ public:
     // Calls body(i) for every i in [0, count), in batches of at most batchSize indices per task.
     // Throws std::invalid_argument for a negative count or a batch size below 1.
     static JobHandle ParallelFor(int count, int batchSize, std::function<void(int)> body);
+    // The same over whole batches: body(begin, end) covers [begin, end), at most batchSize long, so a
+    // tight loop inside it can be vectorised and costs one call per batch.
+    static JobHandle ParallelFor(int count, int batchSize, std::function<void(int, int)> body);
 
     static void SetInline(bool inlineMode);  // process-wide
     static bool IsInline();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,23 @@ TEST_P(JobsTest, ParallelForVisitsEveryIndexExactlyOnce) {
         int wrong = 0;
         for (auto& h : hits) wrong += h.load() != 1;
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_P(JobsTest, BatchBodiesCoverEveryIndexOnceWithinTheBatchSize) {
+    for (const auto& [count, batch] : std::vector<std::pair<int, int>>{{1, 64}, {64, 64}, {65, 64}, {10000, 64}, {777, 7}}) {
+        SCOPED_TRACE(testing::Message() << count << " by " << batch);
+        std::vector<std::atomic<int>> hits(static_cast<std::size_t>(count));
+        std::atomic<int> oversized{0};
+        auto handle = Jobs::ParallelFor(count, batch, [&](int begin, int end) {
+            if (end - begin > batch || end <= begin) oversized++;
+            for (int i = begin; i < end; ++i) hits[static_cast<std::size_t>(i)]++;
+        });
+        handle.Complete();
+        int wrong = 0;
+        for (auto& h : hits) wrong += h.load() != 1;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(oversized.load(), 0);
     }
 }
 
