@@ -27,6 +27,9 @@
 #include "pet/usertarget/QuorbelineLookAtRig.h"
 #include "pet/usertarget/UserTargetInstaller.h"
 #include "pet/view/QuorbelineView.h"
+#include "pet/visualizers/EnergyVisualizerInstaller.h"
+#include "pet/visualizers/MoodVisualizerInstaller.h"
+#include "pet/visualizers/SatietyVisualizerInstaller.h"
 
 namespace Game::Home {
 namespace {
@@ -73,7 +76,8 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its idle poses and the point it looks at.
+// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face and
+// the point it looks at.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
@@ -92,6 +96,9 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
+    context.container.Install<Quorbeline::Visualizers::MoodVisualizerInstaller>();
+    context.container.Install<Quorbeline::Visualizers::SatietyVisualizerInstaller>();
+    context.container.Install<Quorbeline::Visualizers::EnergyVisualizerInstaller>();
     GameObject* target = GameObject::Create("UserTarget");
     target->GetTransform()->SetPosition(kUserTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
