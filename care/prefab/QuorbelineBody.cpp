@@ -43,7 +43,8 @@ void QuorbelineBody::RegisterShader() {
     desc.file = "QuorbelineBody.glsl";
     if (auto toon = engine::Shader::Find("Toon/Lit")) desc.defaults = toon->Defaults();
     desc.defaults.SetFloat("_DirtMaskLerp", 0.0f);
-    desc.defaults.SetFloat("_DirtIntensity", 0.0f);
+    // Masks are white while the pet is clean, so the grime shows only where a mask says so.
+    desc.defaults.SetFloat("_DirtIntensity", 0.6f);
     engine::Shader::Register(std::move(desc));
 }
 

@@ -1,5 +1,6 @@
 #include "home/scenes/NewQuorbelineScene.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@
 #include "pet/usertarget/QuorbelineLookAtRig.h"
 #include "pet/usertarget/UserTargetInstaller.h"
 #include "pet/view/QuorbelineView.h"
+#include "pet/visualizers/DirtMaskGenerator.h"
+#include "pet/visualizers/DirtTextureVisualizerInstaller.h"
+#include "pet/visualizers/EnergyVisualizerInstaller.h"
+#include "pet/visualizers/MoodVisualizerInstaller.h"
+#include "pet/visualizers/SatietyVisualizerInstaller.h"
 
 namespace Game::Home {
 namespace {
@@ -41,6 +47,9 @@ constexpr float kCameraDistance = 40.0f;
 // Where the pet looks when nothing claims its attention: straight at the player.
 const engine::Vector3 kUserTargetRest{0, 1.5f, 30};
 constexpr float kUserTargetSpeed = 5.0f;
+constexpr int kDirtMaskVariants = 3;
+constexpr int kDirtMaskSize = 128;
+constexpr std::uint64_t kDirtMaskSeed = 0x6d61736b;
 
 void AddCamera(engine::SceneBuildContext& context) {
     GameObject* go = GameObject::Create("GameplayCamera");
@@ -73,7 +82,8 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its idle poses and the point it looks at.
+// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face and
+// the point it looks at.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
@@ -92,6 +102,11 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
+    context.container.Install<Quorbeline::Visualizers::MoodVisualizerInstaller>();
+    context.container.Install<Quorbeline::Visualizers::SatietyVisualizerInstaller>();
+    context.container.Install<Quorbeline::Visualizers::EnergyVisualizerInstaller>();
+    context.container.Install(Quorbeline::Visualizers::DirtTextureVisualizerInstaller(
+        Quorbeline::Visualizers::DirtMaskGenerator::Generate(kDirtMaskVariants, kDirtMaskSize, kDirtMaskSeed)));
     GameObject* target = GameObject::Create("UserTarget");
     target->GetTransform()->SetPosition(kUserTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));

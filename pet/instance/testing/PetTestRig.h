@@ -24,6 +24,7 @@ inline constexpr const char* kParametersOnlyGraph = R"({
     {"name": "EatingStart", "type": "Trigger"}, {"name": "EatingStop", "type": "Trigger"},
     {"name": "Sleep", "type": "Trigger"}, {"name": "WakeUp", "type": "Trigger"},
     {"name": "ListeningStart", "type": "Trigger"}, {"name": "ListeningStop", "type": "Trigger"},
+    {"name": "Yawning", "type": "Trigger"},
     {"name": "IsSleeping", "type": "Bool"}, {"name": "RandomSeed", "type": "Float"},
     {"name": "Happy", "type": "Float"}, {"name": "Sad", "type": "Float"}, {"name": "Hungry", "type": "Float"},
     {"name": "Tiered", "type": "Float"}, {"name": "OpenMouth", "type": "Float"}, {"name": "CloseMouth", "type": "Float"}
