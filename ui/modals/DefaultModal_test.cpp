@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,11 @@
 #include "ui/kit/screens/BlurredBackground.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/modals/ModalLayout.h"
+#include "ads/service/IAdsService.h"
+#include "foundation/app/settings/ISettingsService.h"
+#include "ui/kit/buttons/ToggleButton.h"
 #include "ui/modals/QuitModal.h"
+#include "ui/modals/SettingsModal.h"
 #include "ui/root/RootNavigatorsLayout.h"
 
 namespace UI::Modals {
@@ -39,6 +44,29 @@ public:
 class LowerModal final : public DefaultModal {
 public:
     static constexpr Navigation::ScreenTypeName<LowerModal> TypeName{"UI.Modals.Tests.LowerModal"};
+};
+
+class FakeSettings final : public Services::Settings::ISettingsService {
+public:
+    void Bootstrap() override {}
+    bool GetVibrationStatus() const override { return true; }
+    void SetVibrationStatus(bool) override {}
+    bool GetMusicStatus() const override { return music; }
+    void SetMusicStatus(bool on) override { music = on; }
+    bool GetSFXStatus() const override { return sfx; }
+    void SetSFXStatus(bool on) override { sfx = on; }
+    bool IsTruGetMicroPermission() const override { return false; }
+    void SetIsTruGetMicroPermission(bool) override {}
+    bool music = true;
+    bool sfx = false;
+};
+
+class CountingAds final : public Services::Ads::IAdsService {
+public:
+    engine::Task<> PreBootstrap() override { co_return; }
+    void Bootstrap() override {}
+    void ShowDebugMenu() override { ++debugMenus; }
+    int debugMenus = 0;
 };
 
 template <class TModal>
@@ -67,6 +95,9 @@ protected:
         auto& c = *project.GetContainer();
         c.Install<SignalBusInstaller>();
         c.Bind<KeyValueStore>().FromInstance(store);
+        c.Bind<Services::Settings::ISettingsService>().FromInstance(
+            std::static_pointer_cast<Services::Settings::ISettingsService>(settings));
+        c.Bind<Services::Ads::IAdsService>().FromInstance(std::static_pointer_cast<Services::Ads::IAdsService>(ads));
         Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
         templates.modals.templates.push_back(
             Navigation::ScreenTemplate::Of<PlainModal>(TestPrefab<PlainModal>("PlainModal", false, true)));
@@ -93,6 +124,8 @@ protected:
     ProjectContext project;
     std::shared_ptr<KeyValueStore> store = std::make_shared<KeyValueStore>(KeyValueStore::OpenInMemory());
     std::shared_ptr<Navigation::QueueNavigator> modals;
+    std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
 };
 
 TEST_F(DefaultModalTest, ThePopupRisesAndFadesInThenFallsAwayFadingOut) {
@@ -211,6 +244,57 @@ TEST_F(DefaultModalTest, TheBackdropCatchesTouchesAndDimsTheScreen) {
     const Color surface = after->GetPixel(static_cast<int>(card.x) - 180, static_cast<int>(card.y));
     EXPECT_NEAR(surface.r, Palette::Surface.r, 0.03f);
     EXPECT_NEAR(surface.b, Palette::Surface.b, 0.03f);
+}
+
+TEST_F(DefaultModalTest, SettingsSwitchesShowAndStoreTheSettings) {
+    auto* modal = modals->Enqueue<SettingsModal>();
+    app.Seconds(0.7);
+    EXPECT_TRUE(modal->_toggleMusicButton.Get()->IsOn());
+    EXPECT_FALSE(modal->_toggleFXButton.Get()->IsOn());
+    Tap(CentreOf(modal, "Popup/Card/MusicToggleRow/MusicToggle"));
+    app.Frames(3);
+    EXPECT_FALSE(settings->music);
+    EXPECT_FALSE(settings->sfx) << "the other switch is untouched";
+    modal->HandleCloseButtonClick();
+    app.Seconds(0.7);
+    ASSERT_EQ(modals->GetQueueSize(), 0);
+
+    auto* reopened = modals->Enqueue<SettingsModal>();
+    app.Seconds(0.7);
+    EXPECT_FALSE(reopened->_toggleMusicButton.Get()->IsOn());
+    const float knobX =
+        reopened->GetGameObject()->GetTransform()->Find("Popup/Card/MusicToggleRow/MusicToggle/Knob")
+            ->GetGameObject()->GetComponent<RectTransform>()->GetAnchoredPosition().x;
+    EXPECT_LT(knobX, 0) << "the knob sits on the off side";
+    Tap(CentreOf(reopened, "Popup/Card/SoundsToggleRow/SoundsToggle"));
+    app.Frames(3);
+    EXPECT_TRUE(settings->sfx);
+}
+
+TEST_F(DefaultModalTest, HeaderClicksOpenTheDebugMenuEveryCounterPlusOneClicks) {
+    struct Case {
+        int counter;
+        std::vector<int> opensAtClick;
+    };
+    for (const Case& c : {Case{0, {1, 2, 3, 4}}, Case{2, {3, 6}}}) {
+        SCOPED_TRACE(c.counter);
+        ads->debugMenus = 0;
+        auto* modal = modals->Enqueue<SettingsModal>();
+        modal->_activateAdsDebugAfterHeaderClicks = c.counter;
+        app.Seconds(0.7);
+        const Vector2 title = CentreOf(modal, "Popup/Card/Title");
+        std::vector<int> opened;
+        for (int click = 1; click <= 6 && opened.size() < c.opensAtClick.size(); ++click) {
+            const int before = ads->debugMenus;
+            Tap(title);
+            app.Frames(2);
+            if (ads->debugMenus > before) opened.push_back(click);
+        }
+        EXPECT_EQ(opened, c.opensAtClick);
+        EXPECT_EQ(modals->GetCurrent(), modal) << "header clicks never close the modal";
+        modal->HandleCloseButtonClick();
+        app.Seconds(0.7);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "foundation/navigation/Openers.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "ui/modals/QuitModal.h"
+#include "ui/modals/SettingsModal.h"
 
 namespace UI::Modals {
 namespace {
@@ -17,6 +18,8 @@ engine::Task<> OpenModal(engine::Container& project) {
 
 const Navigation::Openers::Registration quitOpener{"quit", "the modal that confirms leaving a mini-game",
                                                    &OpenModal<QuitModal>};
+const Navigation::Openers::Registration settingsOpener{"settings", "the music and sound switches",
+                                                       &OpenModal<SettingsModal>};
 
 }  // namespace
 }  // namespace UI::Modals
