@@ -4,6 +4,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "foundation/navigation/QueueNavigator.h"
+#include "ui/modals/IOSTrackApplicationModal.h"
 #include "ui/modals/QuitModal.h"
 #include "ui/modals/SettingsModal.h"
 
@@ -20,6 +21,8 @@ const Navigation::Openers::Registration quitOpener{"quit", "the modal that confi
                                                    &OpenModal<QuitModal>};
 const Navigation::Openers::Registration settingsOpener{"settings", "the music and sound switches",
                                                        &OpenModal<SettingsModal>};
+const Navigation::Openers::Registration trackingOpener{"tracking", "the tracking-permission pop-up",
+                                                       &OpenModal<IOSTrackApplicationModal>};
 
 }  // namespace
 }  // namespace UI::Modals

@@ -10,6 +10,7 @@
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
+#include "ui/modals/IOSTrackApplicationModal.h"
 #include "ui/modals/QuitModal.h"
 #include "ui/modals/SettingsModal.h"
 
@@ -75,11 +76,30 @@ engine::Prefab SettingsModalPrefab() {
             }};
 }
 
+engine::Prefab TrackingModalPrefab() {
+    return {"IOSTrackApplicationModal", [](engine::Transform* parent) {
+                ModalLook look;
+                look.title = "Stay in the loop";
+                look.body = "Allow tracking so the ads you see fit you better. You can change this at any time.";
+                look.hero = U'\U0001F6E1';
+                look.cardSize = {860, 900};
+                ModalLayout layout =
+                    ModalLayout::Build<IOSTrackApplicationModal>("IOSTrackApplicationModal", parent, look);
+                auto* modal = layout.Root()->GetComponent<IOSTrackApplicationModal>();
+                modal->_allowButton = layout.PrimaryButton("AllowButton", "Allow", 1);
+                modal->_closeButton = layout.SecondaryButton("NotNowButton", "Not now");
+                modal->_closeButtons.push_back(modal->_allowButton);
+                modal->_closeButtons.push_back(modal->_closeButton);
+                return layout.Root();
+            }};
+}
+
 }  // namespace
 
 std::vector<Navigation::ScreenTemplate> ModalTemplates() {
     return {Navigation::ScreenTemplate::Of<QuitModal>(QuitModalPrefab()),
-            Navigation::ScreenTemplate::Of<SettingsModal>(SettingsModalPrefab())};
+            Navigation::ScreenTemplate::Of<SettingsModal>(SettingsModalPrefab()),
+            Navigation::ScreenTemplate::Of<IOSTrackApplicationModal>(TrackingModalPrefab())};
 }
 
 }  // namespace UI::Modals
