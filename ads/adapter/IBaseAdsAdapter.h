@@ -13,6 +13,8 @@ public:
     // banner expands or collapses.
     virtual engine::Task<> Initialize(std::function<void()> onBannerExpanded,
                                       std::function<void()> onBannerCollapsed) = 0;
+    // Opens the mediation SDK's own debugging screen.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 }  // namespace Services::Ads

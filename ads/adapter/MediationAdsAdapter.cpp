@@ -44,4 +44,8 @@ void MediationAdsAdapter::Unsubscribe() {
         _mediation->OnBannerCollapsed.Remove(std::exchange(_collapsedSubscription, 0));
 }
 
+void MediationAdsAdapter::ShowMediationDebugger() {
+    if (_mediation) _mediation->ShowMediationDebugger();
+}
+
 }  // namespace Services::Ads

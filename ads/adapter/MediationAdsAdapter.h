@@ -24,6 +24,7 @@ public:
 
     engine::Task<> Initialize(std::function<void()> onBannerExpanded,
                               std::function<void()> onBannerCollapsed) override;
+    void ShowMediationDebugger() override;
 
 private:
     void Unsubscribe();

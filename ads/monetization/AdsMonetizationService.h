@@ -8,6 +8,8 @@ class AdsMonetizationService final : public IAdsMonetizationService {
 public:
     void Bootstrap() override {}
     engine::Task<bool> TryShowRewarded(std::string placement) override;
+    // No capping rules yet: no interstitial is shown.
+    engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
 };
 
 }  // namespace Game::Services::AdsMonetization

@@ -12,4 +12,8 @@ engine::Task<> AdsService::PreBootstrap() {
     co_await _adsAdapter->Initialize(std::move(onBannerExpanded), std::move(onBannerCollapsed));
 }
 
+void AdsService::ShowDebugMenu() {
+    _adsAdapter->ShowMediationDebugger();
+}
+
 }  // namespace Services::Ads

@@ -14,6 +14,7 @@ public:
 
     engine::Task<> PreBootstrap() override;
     void Bootstrap() override {}
+    void ShowDebugMenu() override;
 
 private:
     std::shared_ptr<IBaseAdsAdapter> _adsAdapter;

@@ -11,6 +11,8 @@ public:
     virtual engine::Task<> PreBootstrap() = 0;
     // Reads the ads settings from the remote configuration.
     virtual void Bootstrap() = 0;
+    // The advertising SDK's debug menu, opened from the settings modal's hidden header clicks.
+    virtual void ShowDebugMenu() = 0;
 };
 
 }  // namespace Services::Ads

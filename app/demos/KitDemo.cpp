@@ -255,26 +255,8 @@ void BuildSwitch(Transform* parent, const std::string& name, const std::string& 
                    TextAnchor::MiddleLeft)
         ->GetRectTransform()
         ->SetLayout({0, 1}, {0, 1}, {400, 90}, {260, y});
-    Image* track =
-        UiFactory::CreateImage(name, parent, on ? Palette::Fill : Palette::Disabled, KitArt::Pill(180, 96));
-    At(track->GetRectTransform(), {1, 1}, {-150, y}, {180, 96});
-    Image* knob =
-        UiFactory::CreateImage("Knob", track->GetTransform(), Palette::Surface, UiSprites::Circle(80));
-    At(knob->GetRectTransform(), {0.5f, 0.5f}, {on ? 42.0f : -42.0f, 0}, {76, 76});
-    knob->SetRaycastTarget(false);
-    auto* button = track->GetGameObject()->AddComponent<Button>();
-    button->SetTargetGraphic(track);
-    button->SetTransition(SelectableTransition::Scale);
-    auto* toggle = track->GetGameObject()->AddComponent<Buttons::ToggleButton>();
-    toggle->SetType(Buttons::SwitchVariants::Color);
-    toggle->SetSpriteTarget(track);
-    toggle->SetColors(Palette::Fill, Palette::Disabled);
-    toggle->SetSounds(true, "ui_toggle_on", "ui_toggle_off");
-    toggle->SetIsOnByDefault(on);
-    Ref<RectTransform> knobRect(knob->GetRectTransform());
-    toggle->AddListener(Utils::Events::Listener<bool>(track, [knobRect](bool isOn) {
-        if (RectTransform* k = knobRect.Get()) Tweens::AnchorPosX(k, isOn ? 42.0f : -42.0f, 0.15f);
-    }));
+    Buttons::ToggleButton* toggle = KitBuilders::Switch(name, parent, on);
+    At(toggle->GetGameObject()->GetComponent<RectTransform>(), {1, 1}, {-150, y}, {180, 96});
 }
 
 void BuildSettings(RectTransform* screen) {

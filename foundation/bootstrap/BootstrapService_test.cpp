@@ -104,6 +104,7 @@ public:
     explicit FakeAds(Journal& j) : j_(j) {}
     engine::Task<> PreBootstrap() override { return j_.AsyncStep("IAdsService.PreBootstrap"); }
     void Bootstrap() override { j_.Step("IAdsService.Bootstrap"); }
+    void ShowDebugMenu() override {}
 
 private:
     Journal& j_;

@@ -14,6 +14,7 @@
 #include "ui/kit/layout/UILockerInstaller.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/loader/LoaderAlert.h"
+#include "ui/modals/ModalPrefabs.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/screens/main/MainScreen.h"
 
@@ -84,6 +85,7 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
             BootstrapScreenPrefab()),
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(MainScreenPrefab()),
     };
+    settings.modals.templates = Modals::ModalTemplates();
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
     return settings;
 }

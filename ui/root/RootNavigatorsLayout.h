@@ -8,7 +8,8 @@ class Container;
 
 namespace UI::Root {
 
-// The bootstrap and main screens on the screens stack, the loader on the alerts queue.
+// The bootstrap and main screens on the screens stack, the small modals on the modals queue, the loader on
+// the alerts queue.
 Navigation::RootNavigatorsSettings RootNavigatorsTemplates();
 
 // The UILocker on a layer of its own between the game notifications and the alerts, kept with the root

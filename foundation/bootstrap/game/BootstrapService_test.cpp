@@ -112,6 +112,7 @@ public:
     explicit FakeAdsMonetization(Journal& j) : j_(j) {}
     void Bootstrap() override { j_.Step("AdsMonetization"); }
     engine::Task<bool> TryShowRewarded(std::string) override { co_return false; }
+    engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
 
 private:
     Journal& j_;

@@ -2,12 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "engine/ui/UiTweens.h"
+#include "ui/kit/buttons/ToggleButton.h"
 #include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -117,6 +120,43 @@ Image* KitBuilders::PillBar(const std::string& name, Transform* parent, Vector2 
     bar->SetFillAmount(0);
     bar->SetRaycastTarget(false);
     return bar;
+}
+
+namespace {
+constexpr Vector2 kSwitchSize{180, 96};
+constexpr float kKnobTravel = 42;
+constexpr float kKnobSlide = 0.15f;
+}  // namespace
+
+Buttons::ToggleButton* KitBuilders::Switch(const std::string& name, Transform* parent, bool on) {
+    Image* track = UiFactory::CreateImage(name, parent, on ? Palette::Fill : Palette::Disabled,
+                                          KitArt::Pill(static_cast<int>(kSwitchSize.x), static_cast<int>(kSwitchSize.y)));
+    track->GetRectTransform()->SetSizeDelta(kSwitchSize);
+    Image* knob = UiFactory::CreateImage("Knob", track->GetTransform(), Palette::Surface, UiSprites::Circle(80));
+    knob->GetRectTransform()->SetSizeDelta({76, 76});
+    knob->GetRectTransform()->SetAnchoredPosition({on ? kKnobTravel : -kKnobTravel, 0});
+    knob->SetRaycastTarget(false);
+    auto* button = track->GetGameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(track);
+    button->SetTransition(SelectableTransition::Scale);
+    auto* toggle = track->GetGameObject()->AddComponent<Buttons::ToggleButton>();
+    toggle->SetType(Buttons::SwitchVariants::Color);
+    toggle->SetSpriteTarget(track);
+    toggle->SetColors(Palette::Fill, Palette::Disabled);
+    toggle->SetSounds(true, "toggleOn", "toggleOff");
+    toggle->SetIsOnByDefault(on);
+    Ref<RectTransform> knobRect(knob->GetRectTransform());
+    toggle->AddListener(Utils::Events::Listener<bool>(track, [knobRect](bool isOn) {
+        if (RectTransform* k = knobRect.Get()) Tweens::AnchorPosX(k, isOn ? kKnobTravel : -kKnobTravel, kKnobSlide);
+    }));
+    return toggle;
+}
+
+void KitBuilders::SnapSwitchKnob(Buttons::ToggleButton* toggle) {
+    Transform* knob = toggle ? toggle->GetGameObject()->GetTransform()->Find("Knob") : nullptr;
+    if (!knob) return;
+    knob->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(
+        {toggle->IsOn() ? kKnobTravel : -kKnobTravel, 0});
 }
 
 }  // namespace UI::Kit::Style

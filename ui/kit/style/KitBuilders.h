@@ -15,6 +15,10 @@ class Text;
 class Transform;
 }  // namespace engine
 
+namespace UI::Kit::Buttons {
+class ToggleButton;
+}
+
 namespace UI::Kit::Style {
 
 class KitBuilders {
@@ -44,6 +48,10 @@ public:
     static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
                                int fontSize, engine::Color color,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // An on/off switch: a pill track in the "on" or "off" colour with a knob that slides to its side on
+    // each flip. After setting its state without a click, call SnapSwitchKnob.
+    static Buttons::ToggleButton* Switch(const std::string& name, engine::Transform* parent, bool on);
+    static void SnapSwitchKnob(Buttons::ToggleButton* toggle);
     // A horizontal pill bar of this size: the track (returned's parent) and the fill (returned), empty.
     static engine::Image* PillBar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                   engine::Color fill);

@@ -1,0 +1,72 @@
+#include "ui/modals/DefaultModal.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "foundation/navigation/QueueNavigator.h"
+#include "ui/kit/screens/BlurredBackground.h"
+
+namespace UI::Modals {
+
+void DefaultModal::Start() {
+    for (const engine::Ref<engine::Button>& ref : _closeButtons)
+        if (engine::Button* button = ref.Get()) button->OnClick().Add([this] { HandleCloseButtonClick(); });
+}
+
+void DefaultModal::HandleCloseButtonClick() {
+    Close();
+}
+
+bool DefaultModal::Close() {
+    if (_isClosing) return false;
+    auto navigator = GetNavigator();
+    if (!navigator || navigator->GetCurrent() != this) return false;
+    _isClosing = true;
+    navigator->Dequeue();
+    return true;
+}
+
+void DefaultModal::OnAppear(std::function<void()> onComplete) {
+    _isClosing = false;
+    Animate(this, true, std::move(onComplete)).Forget();
+}
+
+void DefaultModal::OnDisappear(std::function<void()> onComplete) {
+    Animate(this, false, std::move(onComplete)).Forget();
+}
+
+engine::Task<> DefaultModal::Animate(engine::Ref<DefaultModal> self, bool appear, std::function<void()> onComplete) {
+    try {
+        DefaultModal* modal = self.Get();
+        if (UI::Kit::Screens::BlurredBackground* blur = modal->_background.Get())
+            (appear ? blur->Show(BLUR_DURATION) : blur->Hide(BLUR_DURATION)).Forget();
+        if (engine::RectTransform* popup = modal->_popup.Get()) {
+            const float rest = modal->_lowerModal ? LOWER_MODAL_OFFSET : 0;
+            if (appear) popup->SetAnchoredPosition({popup->GetAnchoredPosition().x, POPUP_OFFSET});
+            engine::Tweens::AnchorPosY(popup, appear ? rest : POPUP_OFFSET, SLIDE_DURATION);
+        }
+        if (engine::CanvasGroup* group = modal->_popupCanvasGroup.Get()) {
+            group->SetInteractable(appear);
+            if (appear) group->SetAlpha(0);
+            co_await engine::Tweens::Fade(group, appear ? 1.0f : 0.0f, FADE_DURATION).AwaitCompletion();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error("DefaultModal: {} failed: {}", appear ? "OnAppear" : "OnDisappear", e.what());
+    }
+    if (DefaultModal* modal = self.Get()) {
+        if (appear)
+            modal->QueueScreen::OnAppear(std::move(onComplete));
+        else
+            modal->QueueScreen::OnDisappear(std::move(onComplete));
+    } else if (onComplete) {
+        onComplete();
+    }
+}
+
+}  // namespace UI::Modals
