@@ -40,6 +40,7 @@ public:
         placements.push_back(placement);
         co_return watched;
     }
+    engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
     bool watched = true;
     std::vector<std::string> placements;
 };

@@ -62,6 +62,7 @@ public:
         placements.push_back(placement);
         co_return watched;
     }
+    Task<bool> TryShowInterstitial(std::string) override { co_return false; }
     bool watched = true;
     std::vector<std::string> placements;
 };
