@@ -12,26 +12,11 @@
 #include "engine/testing/TestApp.h"
 #include "foundation/app/rateus/RateUsServiceInstaller.h"
 #include "sdk/analytics/IAnalyticsService.h"
+#include "sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Services::RateUs {
 namespace {
 
-class RecordingAnalytics final : public Analytics::IAnalyticsService {
-public:
-    struct TrackedEvent {
-        std::string category;
-        std::string action;
-        nlohmann::ordered_json parameters;
-    };
-    engine::Task<> Bootstrap() override { co_return; }
-    void TrackEvent(std::string category, std::string action, nlohmann::ordered_json parameters,
-                    nlohmann::ordered_json) override {
-        events.push_back({std::move(category), std::move(action), std::move(parameters)});
-    }
-    void SetUserProperty(std::string, nlohmann::ordered_json) override {}
-    engine::Task<std::optional<std::string>> GetAnalyticsAppInstanceID() override { co_return std::nullopt; }
-    std::vector<TrackedEvent> events;
-};
 
 enum class Outcome { Shown, NotAvailable, Failed, Throws };
 
@@ -85,7 +70,7 @@ TEST_P(RateUsServiceTest, FallsBackToTheStorePageUnlessTheReviewFlowIsShown) {
     auto opener = std::make_shared<RecordingUrlOpener>();
     engine::Container c;
     c.Bind<Analytics::IAnalyticsService>().FromInstance(std::static_pointer_cast<Analytics::IAnalyticsService>(
-        std::make_shared<RecordingAnalytics>()));
+        std::make_shared<Analytics::InMemoryAnalyticsService>()));
     c.Bind<engine::IReview>().FromInstance(std::static_pointer_cast<engine::IReview>(review));
     c.Bind<engine::IUrlOpener>().FromInstance(std::static_pointer_cast<engine::IUrlOpener>(opener));
     c.Bind<engine::IAppInfo>().FromInstance(std::static_pointer_cast<engine::IAppInfo>(std::make_shared<FixedAppInfo>()));
@@ -110,7 +95,7 @@ TEST(RateUsServiceFallbackTest, WithoutAReviewFlowTheStorePageOpens) {
     auto opener = std::make_shared<RecordingUrlOpener>();
     engine::Container c;
     c.Bind<Analytics::IAnalyticsService>().FromInstance(std::static_pointer_cast<Analytics::IAnalyticsService>(
-        std::make_shared<RecordingAnalytics>()));
+        std::make_shared<Analytics::InMemoryAnalyticsService>()));
     c.Bind<engine::IUrlOpener>().FromInstance(std::static_pointer_cast<engine::IUrlOpener>(opener));
     c.Bind<engine::IAppInfo>().FromInstance(std::static_pointer_cast<engine::IAppInfo>(std::make_shared<FixedAppInfo>()));
     c.Install<RateUsServiceInstaller>();

@@ -23,29 +23,13 @@
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "sdk/analytics/IAnalyticsService.h"
 #include "sdk/config/IRemoteConfigService.h"
+#include "sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Services::Tutorial {
 namespace {
 
 using Game::Services::Bootstrap::GameBootstrappedSignal;
 
-class RecordingAnalytics final : public Analytics::IAnalyticsService {
-public:
-    struct TrackedEvent {
-        std::string category;
-        std::string action;
-        nlohmann::ordered_json parameters;
-    };
-    engine::Task<> Bootstrap() override { co_return; }
-    void TrackEvent(std::string category, std::string action, nlohmann::ordered_json parameters,
-                    nlohmann::ordered_json) override {
-        events.push_back({std::move(category), std::move(action), std::move(parameters)});
-    }
-    void SetUserProperty(std::string, nlohmann::ordered_json) override {}
-    engine::Task<std::optional<std::string>> GetAnalyticsAppInstanceID() override { co_return std::nullopt; }
-    const std::vector<TrackedEvent>& Events() const { return events; }
-    std::vector<TrackedEvent> events;
-};
 
 class SwitchConfig final : public RemoteConfig::IRemoteConfigService {
 public:
@@ -101,7 +85,7 @@ public:
 
     engine::testing::TestApp testApp;
     std::shared_ptr<engine::KeyValueStore> store;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<Analytics::InMemoryAnalyticsService> analytics = std::make_shared<Analytics::InMemoryAnalyticsService>();
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
     std::shared_ptr<ITutorialService> service;
     std::shared_ptr<engine::SignalBus> bus;
