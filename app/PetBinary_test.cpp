@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -265,10 +265,10 @@ TEST(PetBinaryTest, AStoreThatCannotBeWrittenIsLeftAloneAndTheGameDoesNotStart) 
         << dir.output;
 }
 
-// The peak resident size of one run, in KiB; -1 when it could not run to a clean exit. Under
-// AddressSanitizer freed memory waits in a quarantine of 256 MiB by default, which would count as growth;
-// a small one keeps the comparison about what the game holds.
-long PeakKiB(const fs::path& scratch, const std::string& args) {
+// The resident size of one run, in KiB, sampled every 50 ms until it exits; empty when it could not run
+// to a clean exit. Under AddressSanitizer freed memory waits in a quarantine of 256 MiB by default, which
+// would count as growth; a small one keeps the comparison about what the game holds.
+std::vector<long> ResidentKiB(const fs::path& scratch, const std::string& args) {
     const std::string command = "exec env ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=8\" " +
                                 Command(scratch, args) + " >/dev/null";
     const pid_t pid = fork();
@@ -276,27 +276,32 @@ long PeakKiB(const fs::path& scratch, const std::string& args) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
+    if (pid < 0) return {};
+    std::vector<long> samples;
     int status = 0;
-    rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(proc, line);)
+            if (line.rfind("VmRSS:", 0) == 0) samples.push_back(std::stol(line.substr(6)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return samples;
 }
 
 TEST(PetBinaryTest, ALongOffscreenRunStaysAsSmallAsAShortOne) {
     const fs::path scratch = Scratch("memory");
-    const auto run = [&](int frames) {
-        return PeakKiB(scratch, "--screenshot " + (scratch / "shot.png").string() + " --frames " +
-                                    std::to_string(frames) + " --data-dir " +
-                                    (scratch / ("data" + std::to_string(frames))).string());
-    };
-    const long shortRun = run(120);
-    const long longRun = run(600);
-    ASSERT_GT(shortRun, 0);
-    ASSERT_GT(longRun, 0);
-    // Growing by a frame's buffers every frame, 480 more frames would take well over 50 MiB.
-    EXPECT_LT(longRun - shortRun, 50 * 1024)
-        << shortRun << " KiB after 120 frames, " << longRun << " after 600";
+    // Loading peaks early, and how high depends on how the worker threads overlap on a busy machine; so the
+    // run is compared with itself: its end against the highest it reached in its first half.
+    const std::vector<long> samples = ResidentKiB(
+        scratch, "--screenshot " + (scratch / "shot.png").string() + " --frames 900 --data-dir " +
+                     (scratch / "data").string());
+    ASSERT_GT(samples.size(), 20u) << "the run ended early or failed";
+    const long firstHalf = *std::max_element(samples.begin(), samples.begin() + samples.size() / 2);
+    const long end = *std::max_element(samples.end() - 5, samples.end());
+    // Growing by a frame's buffers every frame, the second half's 450 frames would take well over 50 MiB.
+    EXPECT_LT(end - firstHalf, 50 * 1024) << "at most " << firstHalf << " KiB in the first half, " << end
+                                          << " at the end";
 }
 
 TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {

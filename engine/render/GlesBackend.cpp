@@ -751,9 +751,11 @@ void GlesBackend::Present(const RenderTexture* screen) {
     impl_->target = nullptr;
     if (impl_->offscreen) {
         // Nothing is shown, but the frame must still reach the driver: a driver that is never handed one
-        // keeps every frame's commands and buffers queued, and an offscreen run grows without end.
+        // keeps every frame's commands and buffers queued, and an offscreen run grows without end. Waiting
+        // for it as well keeps a software rasteriser that is starved of cores from queuing frames ahead.
         impl_->MakeCurrent();
         SDL_GL_SwapWindow(impl_->window);
+        glFinish();
         return;
     }
     if (!screen) return;
