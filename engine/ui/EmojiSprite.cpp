@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -44,19 +45,43 @@ char32_t FirstCodePoint(std::string_view s) {
 
 }  // namespace
 
-std::shared_ptr<Texture2D> EmojiSprite::RenderTexture(std::string_view utf8, std::optional<Color> silhouette) {
-    TTF_Font* font = Font();
+std::shared_ptr<Texture2D> EmojiSprite::RenderTexture(std::string_view utf8, std::optional<Color> silhouette,
+                                                      int pixelSize) {
     const char32_t cp = FirstCodePoint(utf8);
-    if (!font) return nullptr;
-    if (cp == 0 || !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
-        Log::Warning("EmojiSprite: the emoji font has no glyph for \"{}\"", std::string(utf8));
+    if (cp == 0) {
+        Log::Warning("EmojiSprite: \"{}\" is no emoji", std::string(utf8));
         return nullptr;
     }
-    SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    return RenderTexture(cp, silhouette, pixelSize);
+}
+
+std::shared_ptr<Texture2D> EmojiSprite::RenderTexture(char32_t cp, std::optional<Color> silhouette,
+                                                      int pixelSize) {
+    TTF_Font* font = Font();
+    if (!font) return nullptr;
+    if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
+        Log::Warning("EmojiSprite: the emoji font has no glyph for U+{:X}", static_cast<unsigned>(cp));
+        return nullptr;
+    }
+    SDL_Surface* raw =
+        TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     SDL_Surface* glyph = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (raw) SDL_FreeSurface(raw);
+    if (glyph && pixelSize > 0) {
+        // The bitmap font has one size; scale the glyph so its longer side is the asked size.
+        const double scale = static_cast<double>(pixelSize) / std::max(glyph->w, glyph->h);
+        const int w = std::max(1, static_cast<int>(std::lround(glyph->w * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(glyph->h * scale)));
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (scaled && SDL_SoftStretchLinear(glyph, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            scaled = nullptr;
+        }
+        SDL_FreeSurface(glyph);
+        glyph = scaled;
+    }
     if (!glyph) {
-        Log::Warning("EmojiSprite: \"{}\" could not be drawn: {}", std::string(utf8), TTF_GetError());
+        Log::Warning("EmojiSprite: U+{:X} could not be drawn: {}", static_cast<unsigned>(cp), SDL_GetError());
         return nullptr;
     }
     // Square, the glyph centred, so every item picture lays out alike.
@@ -67,13 +92,15 @@ std::shared_ptr<Texture2D> EmojiSprite::RenderTexture(std::string_view utf8, std
     const int offsetY = (side - glyph->h) / 2;
     const Color32 flat = silhouette ? Color32(*silhouette) : Color32();
     for (int y = 0; y < glyph->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(glyph->pixels) + static_cast<std::size_t>(y) * glyph->pitch;
+        const auto* row =
+            static_cast<const Uint8*>(glyph->pixels) + static_cast<std::size_t>(y) * glyph->pitch;
         // Texture rows run from the bottom.
         const int ty = side - 1 - (y + offsetY);
         for (int x = 0; x < glyph->w; ++x) {
             const Uint8* p = row + static_cast<std::size_t>(x) * 4;
             Color32 c(p[0], p[1], p[2], p[3]);
-            if (silhouette) c = Color32(flat.r, flat.g, flat.b, static_cast<std::uint8_t>(flat.a * p[3] / 255));
+            if (silhouette)
+                c = Color32(flat.r, flat.g, flat.b, static_cast<std::uint8_t>(flat.a * p[3] / 255));
             pixels[static_cast<std::size_t>(ty) * side + static_cast<std::size_t>(x + offsetX)] = c;
         }
     }

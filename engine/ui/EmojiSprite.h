@@ -15,10 +15,16 @@ class EmojiSprite {
 public:
     // The first code point of the UTF-8 text; nullptr (and a logged warning) when the font or the glyph
     // is missing. With a silhouette colour every pixel takes that colour, its alpha scaled by the glyph's.
+    // A pixel size above 0 scales the square to that side; 0 keeps the font's own size.
     static std::shared_ptr<Texture2D> RenderTexture(std::string_view utf8,
-                                                    std::optional<Color> silhouette = std::nullopt);
+                                                    std::optional<Color> silhouette = std::nullopt,
+                                                    int pixelSize = 0);
+    static std::shared_ptr<Texture2D> RenderTexture(char32_t codePoint,
+                                                    std::optional<Color> silhouette = std::nullopt,
+                                                    int pixelSize = 0);
     // The texture as a sprite named after the text, pivot in the middle; nullptr as above.
-    static std::shared_ptr<Sprite> Create(std::string_view utf8, std::optional<Color> silhouette = std::nullopt,
+    static std::shared_ptr<Sprite> Create(std::string_view utf8,
+                                          std::optional<Color> silhouette = std::nullopt,
                                           float pixelsPerUnit = 100.0f);
 };
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/EmojiSprite.h"
 
 namespace engine {
 namespace {
@@ -17,26 +17,6 @@ namespace {
 // Coverage of a pixel by a disc, from the distance of its centre to the edge: an even one-pixel ramp.
 float Coverage(float distanceOutside) {
     return Mathf::Clamp01(0.5f - distanceOutside);
-}
-
-std::string Utf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace
@@ -47,27 +27,10 @@ std::shared_ptr<Sprite> UiSprites::Emoji(char32_t codePoint, int pixelSize) {
     const auto key = std::make_pair(codePoint, pixelSize);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<Sprite>& slot = cache[key];
-    auto font = Font::Default();
-    Font::Raster raster;
-    if (font) raster = font->Rasterize(Utf8(codePoint), pixelSize, TextAlignment::Center);
-    if (!raster.emoji) {
-        Log::Warning("UiSprites: no colour emoji for U+{:X}", static_cast<unsigned>(codePoint));
-        return slot;
+    if (auto texture = EmojiSprite::RenderTexture(codePoint, std::nullopt, pixelSize)) {
+        slot = Sprite::Create(std::move(texture), 100.0f);
+        slot->SetName("Emoji");
     }
-    // The raster is one line high and as wide as the glyph advance; centre it in a square.
-    const Texture2D& src = *raster.emoji;
-    const int side = std::max(src.Width(), src.Height());
-    auto tex = std::make_shared<Texture2D>(side, side);
-    const int ox = (side - src.Width()) / 2, oy = (side - src.Height()) / 2;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int sx = x - ox, sy = y - oy;
-            const bool inside = sx >= 0 && sy >= 0 && sx < src.Width() && sy < src.Height();
-            tex->SetPixel(x, y, inside ? src.GetPixel(sx, sy) : Color(1, 1, 1, 0));
-        }
-    tex->Apply();
-    slot = Sprite::Create(tex, 100.0f);
-    slot->SetName("Emoji");
     return slot;
 }
 

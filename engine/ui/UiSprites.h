@@ -12,8 +12,8 @@ public:
     // A (2 * radius + 2) pixel square with the border at the radius; draw it Sliced.
     static std::shared_ptr<Sprite> RoundedRect(int radius);
     static std::shared_ptr<Sprite> Circle(int diameter);
-    // The colour emoji of one code point from the emoji font's raster, trimmed to a square; nullptr (logged
-    // once per code point) when no font draws it. Kept per code point and size.
+    // The colour emoji of one code point on a square of that side; nullptr (logged once per code point and
+    // size) when the emoji font lacks it. Kept per code point and size.
     static std::shared_ptr<Sprite> Emoji(char32_t codePoint, int pixelSize = 96);
 };
 
