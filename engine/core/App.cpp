@@ -47,6 +47,12 @@ App& App::Current() {
 
 App* App::TryCurrent() { return current; }
 
+std::shared_ptr<IClock> App::CurrentClock() {
+    if (current) return current->clock_;
+    static const auto system = std::make_shared<SystemClock>();
+    return system;
+}
+
 App::TickId App::AddTick(Phase phase, int order, std::function<void()> fn) {
     auto& list = phases_[static_cast<int>(phase)];
     TickId id = ++nextId_;

@@ -74,6 +74,8 @@ public:
     // The App that is running; there is at most one at a time.
     static App& Current();
     static App* TryCurrent();
+    // The running app's clock, else the system's: for code that may run before or without an app.
+    static std::shared_ptr<IClock> CurrentClock();
 
     TickId AddTick(Phase phase, int order, std::function<void()> fn);
     void RemoveTick(TickId id);

@@ -42,11 +42,7 @@ AppSessionService::~AppSessionService() {
 void AppSessionService::Inject(engine::Injector& in) {
     in.Resolve(_signalBus);
     in.Resolve(_store);
-    if (in.TryResolve(_clock)) return;
-    if (auto* app = engine::App::TryCurrent())
-        _clock = app->ClockPtr();
-    else
-        _clock = std::make_shared<engine::SystemClock>();
+    if (!in.TryResolve(_clock)) _clock = engine::App::CurrentClock();
 }
 
 void AppSessionService::Bootstrap() {

@@ -20,11 +20,7 @@ void SavingService::Inject(engine::Injector& in) {
     in.Resolve(_signalBus);
     in.Resolve(_store);
     in.ResolveId(_types, kTypeRegistryId);
-    if (in.TryResolve(_clock)) return;
-    if (auto* app = engine::App::TryCurrent())
-        _clock = app->ClockPtr();
-    else
-        _clock = std::make_shared<engine::SystemClock>();
+    if (!in.TryResolve(_clock)) _clock = engine::App::CurrentClock();
 }
 
 void SavingService::Bootstrap() {

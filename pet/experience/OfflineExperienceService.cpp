@@ -36,11 +36,7 @@ void OfflineExperienceService::Inject(engine::Injector& in) {
     in.Resolve(_signalBus);
     in.Resolve(_experienceService);
     in.Resolve(_store);
-    if (in.TryResolve(_clock)) return;
-    if (auto* app = engine::App::TryCurrent())
-        _clock = app->ClockPtr();
-    else
-        _clock = std::make_shared<engine::SystemClock>();
+    if (!in.TryResolve(_clock)) _clock = engine::App::CurrentClock();
 }
 
 void OfflineExperienceService::Initialize() {

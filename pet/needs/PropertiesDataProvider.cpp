@@ -76,11 +76,7 @@ void PropertiesDataProvider::Inject(engine::Injector& in) {
     in.Resolve(_remoteConfigService);
     in.Resolve(_appSessionService);
     in.Resolve(_signalBus);
-    if (in.TryResolve(_clock)) return;
-    if (auto* app = engine::App::TryCurrent())
-        _clock = app->ClockPtr();
-    else
-        _clock = std::make_shared<engine::SystemClock>();
+    if (!in.TryResolve(_clock)) _clock = engine::App::CurrentClock();
 }
 
 engine::DateTime PropertiesDataProvider::CloseDate() const {

@@ -17,11 +17,7 @@ using Game::Properties::PropertyModifiers;
 
 void PropertiesService::Inject(engine::Injector& in) {
     in.Resolve(_dataProvider);
-    if (in.TryResolve(_clock)) return;
-    if (auto* app = engine::App::TryCurrent())
-        _clock = app->ClockPtr();
-    else
-        _clock = std::make_shared<engine::SystemClock>();
+    if (!in.TryResolve(_clock)) _clock = engine::App::CurrentClock();
 }
 
 const Game::Properties::PropertiesSet& PropertiesService::PropertiesSet() const {

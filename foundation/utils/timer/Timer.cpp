@@ -13,12 +13,7 @@ void Timer::SetupTime(int seconds) {
 }
 
 void Timer::SetupTime(const engine::DateTime& dateTime) {
-    if (engine::App* app = engine::App::TryCurrent()) {
-        SetupTime(dateTime, app->Clock());
-        return;
-    }
-    const engine::SystemClock clock;
-    SetupTime(dateTime, clock);
+    SetupTime(dateTime, *engine::App::CurrentClock());
 }
 
 void Timer::SetupTime(const engine::DateTime& dateTime, const engine::IClock& clock) {

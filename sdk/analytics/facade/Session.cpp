@@ -19,9 +19,7 @@ namespace TirvelSdk::Analytics {
 namespace {
 
 const engine::IClock& Clock() {
-    if (auto* app = engine::App::TryCurrent()) return app->Clock();
-    static const engine::SystemClock system;
-    return system;
+    return *engine::App::CurrentClock();
 }
 
 // Monday 1 ... Sunday 7.

@@ -82,8 +82,7 @@ int Orbalex::CycleWaitMs(std::int32_t errors) {
 }
 
 std::int64_t Orbalex::GetTimestamp() {
-    if (auto* app = engine::App::TryCurrent()) return app->Clock().UtcNowUnixMs();
-    return engine::SystemClock().UtcNowUnixMs();
+    return engine::App::CurrentClock()->UtcNowUnixMs();
 }
 
 void Orbalex::Initialize() {

@@ -20,8 +20,7 @@ namespace TirvelSdk {
 namespace {
 
 std::int64_t NowUnixMs() {
-    if (auto* app = engine::App::TryCurrent()) return app->Clock().UtcNowUnixMs();
-    return engine::SystemClock().UtcNowUnixMs();
+    return engine::App::CurrentClock()->UtcNowUnixMs();
 }
 
 nlohmann::ordered_json StoredOrFail() {
