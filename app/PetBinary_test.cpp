@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,14 +45,15 @@ fs::path Scratch(const std::string& name) {
     return dir;
 }
 
-std::string Command(const fs::path& scratch, const std::string& args) {
-    return "env -u XDG_DATA_HOME HOME=" + (scratch / "home").string() + " " + PET_PET_BINARY + " " + args +
-           " 2>&1";
+// env: more VAR=value assignments for the run.
+std::string Command(const fs::path& scratch, const std::string& args, const std::string& env = "") {
+    return "env -u XDG_DATA_HOME HOME=" + (scratch / "home").string() + " " + env + " " + PET_PET_BINARY + " " +
+           args + " 2>&1";
 }
 
-Result RunPet(const fs::path& scratch, const std::string& args) {
+Result RunPet(const fs::path& scratch, const std::string& args, const std::string& env = "") {
     Result r;
-    FILE* pipe = popen(Command(scratch, args).c_str(), "r");
+    FILE* pipe = popen(Command(scratch, args, env).c_str(), "r");
     if (!pipe) return r;
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
@@ -344,6 +346,26 @@ TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
                 dark += image->GetPixel(x, y).Grayscale() < 0.25f;
         EXPECT_GT(dark, 100) << (side < 0 ? "left" : "right") << " eye";
     }
+}
+
+// The home scene's music reaches the sound card: SDL's disk driver writes what the game plays (float
+// samples) to a file.
+TEST(PetBinaryTest, TheHomeSceneIsAudible) {
+    const fs::path scratch = Scratch("audible");
+    const fs::path raw = scratch / "out.raw";
+    const Result r = RunPet(scratch,
+                            "--screenshot " + (scratch / "pet.png").string() + " --frames 400 --data-dir " +
+                                (scratch / "data").string(),
+                            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const std::string bytes = Bytes(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    ASSERT_GT(samples.size(), 48000u) << "a second of output at least";
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.01f) << "the music plays";
+    EXPECT_LE(peak, 1.0f);
 }
 
 // A tap on the pet squashes it for a moment: the body is wider a few frames later.
