@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "pet/audio/QuorbelineAnimationsAudio.h"
+#include "pet/audio/phrases/installers/CustomizationPhrasesInstaller.h"
 #include "pet/audio/phrases/installers/FeedingPhrasesInstaller.h"
 #include "pet/audio/phrases/installers/SquishingPhrasesInstaller.h"
 #include "pet/backgroundmusic/BackgroundMusicInstaller.h"
@@ -58,6 +59,10 @@ void PetSoundsInstaller::InstallBindings(engine::Container& container) {
     container.Install(Phrases::Installers::SquishingPhrasesInstaller(
         _sounds->squishing.chance,
         Pool("SquishingPhrase", voice, _sounds->squishing, _sounds->phraseVolume, effects)));
+    // The pet being dressed is this one, shown over the home scene.
+    container.Install(Phrases::Installers::CustomizationPhrasesInstaller(
+        _sounds->customization.chance,
+        Pool("CustomizationPhrase", voice, _sounds->customization, _sounds->phraseVolume, effects)));
 
     if (_sounds->dayTracks.empty()) return;
     auto* musicGroup = Group(kMusicGroup);

@@ -1,7 +1,7 @@
 #pragma once
-// The pet's sounds in a scene: the chewing on the pet, the feeding and squishing phrase pools (the
-// activities the home scene carries until their own scenes exist) and the background music, each
-// source routed to the mixer's effects or music group.
+// The pet's sounds in a scene: the chewing on the pet, the feeding, squishing and dressing phrase pools
+// (the home scene carries them until the activities' own scenes exist) and the background music, each
+// source routed to the mixer's effects or music group. Washing phrases belong to the washing scene.
 #include <memory>
 
 #include "engine/core/GameObject.h"
