@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,14 +45,15 @@ fs::path Scratch(const std::string& name) {
     return dir;
 }
 
-std::string Command(const fs::path& scratch, const std::string& args) {
-    return "env -u XDG_DATA_HOME HOME=" + (scratch / "home").string() + " " + PET_PET_BINARY + " " + args +
-           " 2>&1";
+// env: more VAR=value assignments for the run.
+std::string Command(const fs::path& scratch, const std::string& args, const std::string& env = "") {
+    return "env -u XDG_DATA_HOME HOME=" + (scratch / "home").string() + " " + env + " " + PET_PET_BINARY + " " +
+           args + " 2>&1";
 }
 
-Result RunPet(const fs::path& scratch, const std::string& args) {
+Result RunPet(const fs::path& scratch, const std::string& args, const std::string& env = "") {
     Result r;
-    FILE* pipe = popen(Command(scratch, args).c_str(), "r");
+    FILE* pipe = popen(Command(scratch, args, env).c_str(), "r");
     if (!pipe) return r;
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
@@ -344,6 +346,45 @@ TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
                 dark += image->GetPixel(x, y).Grayscale() < 0.25f;
         EXPECT_GT(dark, 100) << (side < 0 ? "left" : "right") << " eye";
     }
+}
+
+// The home scene's music and the pet's voice reach the sound card: SDL's disk driver writes what the
+// game plays (float samples) to a file. Each squeeze that ends is a phrase attempt, and five failed
+// attempts in a row make the next one certain, so six squeezes give at least one phrase.
+TEST(PetBinaryTest, TheHomeSceneIsAudible) {
+    const fs::path scratch = Scratch("audible");
+    const fs::path raw = scratch / "out.raw";
+    const fs::path script = scratch / "squeezes.json";
+    {
+        std::ofstream out(script);
+        out << "[";
+        for (int k = 0; k < 6; ++k)
+            out << (k ? "," : "") << R"({"frame": )" << 400 + 50 * k
+                << R"(, "finger": 0, "phase": "down", "x": 270, "y": 560}, {"frame": )" << 403 + 50 * k
+                << R"(, "finger": 0, "phase": "up", "x": 270, "y": 560})";
+        out << "]";
+    }
+    const Result r = RunPet(scratch,
+                            "--screenshot " + (scratch / "pet.png").string() + " --frames 760 --input " +
+                                script.string() + " --data-dir " + (scratch / "data").string(),
+                            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const std::string bytes = Bytes(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    ASSERT_GT(samples.size(), 48000u) << "a second of output at least";
+    // The music at its default volume peaks below 0.1; a phrase well above it.
+    int musicSeconds = 0;
+    float peak = 0;
+    for (std::size_t at = 0; at + 96000 <= samples.size(); at += 96000) {
+        float second = 0;
+        for (std::size_t i = at; i < at + 96000; ++i) second = std::max(second, std::abs(samples[i]));
+        musicSeconds += second > 0.01f && second < 0.1f;
+        peak = std::max(peak, second);
+    }
+    EXPECT_GE(musicSeconds, 2) << "the music plays";
+    EXPECT_GT(peak, 0.3f) << "the pet says a phrase";
+    EXPECT_LE(peak, 1.0f);
 }
 
 // A tap on the pet squashes it for a moment: the body is wider a few frames later.

@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!options->headless && !screenshot)
+    // Screenshot runs are heard too (through SDL's disk driver in tests); only headless ones stay silent.
+    if (!options->headless)
         engine::AudioSystem::Of(app).OpenDevice(engine::AudioSystem::DeviceKindFromName(
             settings->GetString("audioDevice", "sdl"), engine::AudioDeviceKind::Sdl));
     if (inputScript) {

@@ -13,6 +13,7 @@
 #include "engine/data/Settings.h"
 #include "foundation/engine/audio/AudioConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
+#include "pet/audio/PetSoundsConfig.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/newanimations/StaticStateConfig.h"
 #include "care/prefab/QuorbelineBody.h"
@@ -53,6 +54,9 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Services::Audio::AudioConfig>().FromInstance(
         std::make_shared<Services::Audio::AudioConfig>(
             Services::Audio::AudioConfig::Load(_assetsDir, engine::AudioSystem::Current().Mixer())));
+    container.Bind<Game::Quorbeline::Audio::PetSoundsConfig>().FromInstance(
+        std::make_shared<Game::Quorbeline::Audio::PetSoundsConfig>(
+            Game::Quorbeline::Audio::PetSoundsConfig::Load(_assetsDir)));
     container.Bind<Game::NewAnimations::StaticStateConfigs>().FromInstance(
         std::make_shared<Game::NewAnimations::StaticStateConfigs>(
             Game::NewAnimations::LoadStaticStateConfigs(_assetsDir)));

@@ -20,6 +20,8 @@
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
+#include "pet/audio/PetSoundsConfig.h"
+#include "pet/audio/PetSoundsInstaller.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstaller.h"
@@ -82,8 +84,8 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face and
-// the point it looks at.
+// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face,
+// the point it looks at, and its sounds with the scene's music.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
@@ -111,6 +113,8 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     target->GetTransform()->SetPosition(kUserTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
     if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
+    if (auto sounds = context.container.TryResolve<Quorbeline::Audio::PetSoundsConfig>())
+        context.container.Install(Quorbeline::Audio::PetSoundsInstaller(pet, sounds));
 }
 
 void AddEventSystem(engine::SceneBuildContext& context) {

@@ -1,6 +1,7 @@
-// Writes the game's interface sounds as 16-bit mono WAV files into the folder given (assets/audio):
+// Writes the game's sounds as 16-bit mono WAV files into the folder given (assets/audio):
 //   make-sounds assets/audio
-// Every clip is built from the engine's synthesiser, so the same build writes the same bytes.
+// The interface sounds come from the engine's synthesiser at 44.1 kHz; the pet's voice, its chewing and
+// the music from PetVoice and PetMusic at 22.05 kHz. The same build writes the same bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "tools/sounds/PetMusic.h"
+#include "tools/sounds/PetVoice.h"
 
 namespace {
 
@@ -90,7 +93,7 @@ std::vector<float> Arpeggio(const std::vector<float>& hz, float step, float note
     return Mix(layers);
 }
 
-bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples) {
+bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -110,8 +113,8 @@ bool WriteWav(const std::filesystem::path& path, const std::vector<float>& sampl
     u32(16);
     u16(1);  // integer PCM
     u16(1);  // mono
-    u32(kRate);
-    u32(kRate * 2);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
     u16(2);
     u16(16);
     tag("data");
@@ -139,7 +142,12 @@ int main(int argc, char** argv) {
     using engine::Waveform;
     // Pitches of the major scale around C5.
     constexpr float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, A5 = 880.0f, C6 = 1046.5f, E6 = 1318.5f;
-    const std::vector<std::pair<std::string, std::vector<float>>> sounds = {
+    struct Sound {
+        std::string name;
+        std::vector<float> samples;
+        int rate = kRate;
+    };
+    std::vector<Sound> sounds = {
         {"clickCommon", Click(1400)},
         {"buttonClick", Click(1100)},
         {"toggleOn", Mix({{Sweep(Waveform::Triangle, 700, 1400, 0.09f, 0.4f)}})},
@@ -153,10 +161,28 @@ int main(int argc, char** argv) {
                          {Note(Waveform::Sine, C6, 0.45f, 0.3f), 0.32f},
                          {Note(Waveform::Sine, E6, 0.6f, 0.28f), 0.42f}})},
     };
+    // Each activity's pool of babble, each phrase with its own seed, length and pitch.
+    struct PhrasePool {
+        const char* activity;
+        std::uint64_t seed;
+        float pitchHz;
+    };
+    for (const PhrasePool& pool : {PhrasePool{"Feeding", 101, 430}, PhrasePool{"Squishing", 202, 470},
+                                   PhrasePool{"Customization", 303, 450}, PhrasePool{"Washing", 404, 410}})
+        for (int i = 0; i < 3; ++i)
+            sounds.push_back({std::string("phrase") + pool.activity + std::to_string(i + 1),
+                              Sounds::PetVoice::Phrase(pool.seed + static_cast<std::uint64_t>(i), 2 + (i + pool.seed) % 3,
+                                                       pool.pitchHz * (1 + 0.06f * static_cast<float>(i))),
+                              Sounds::PetVoice::kRate});
+    sounds.push_back({"chewing", Sounds::PetVoice::Chewing(7), Sounds::PetVoice::kRate});
+    for (int i = 0; i < 3; ++i)
+        sounds.push_back({"musicDay" + std::to_string(i + 1), Sounds::PetMusic::DayTrack(i), Sounds::PetMusic::kRate});
+    sounds.push_back({"musicSleep", Sounds::PetMusic::Lullaby(), Sounds::PetMusic::kRate});
+
     int failures = 0;
-    for (const auto& [name, samples] : sounds) {
+    for (const auto& [name, samples, rate] : sounds) {
         const auto path = folder / (name + ".wav");
-        if (!WriteWav(path, samples)) {
+        if (!WriteWav(path, samples, rate)) {
             std::fprintf(stderr, "make-sounds: cannot write %s\n", path.c_str());
             ++failures;
             continue;
