@@ -186,6 +186,30 @@ TEST_F(HttpPlainTest, LargeBodyArrivesWhole) {
     EXPECT_EQ(r->body[r->body.size() - 1], static_cast<char>('a' + (r->body.size() - 1) % 26));
 }
 
+TEST_F(HttpPlainTest, AResponseCapFailsTheTransferOrCutsTheBody) {
+    HttpRequest failing = HttpRequest::Get(server.Url("http", "/large"));
+    failing.maxResponseBytes = 1024;
+    auto failed = Fetch(failing);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->IsNetworkError());
+    EXPECT_NE(failed->error.find("exceeds 1024 bytes"), std::string::npos) << failed->error;
+
+    for (const char* path : {"/large", "/missing"}) {
+        HttpRequest cut = HttpRequest::Get(server.Url("http", path));
+        cut.maxResponseBytes = 5;
+        cut.truncateAtMaxResponse = true;
+        auto r = Fetch(cut);
+        ASSERT_TRUE(r) << path;
+        EXPECT_FALSE(r->IsNetworkError()) << path << ": " << r->error;
+        EXPECT_EQ(r->status, std::string(path) == "/large" ? 200 : 404) << path;
+        EXPECT_EQ(r->body, std::string(path) == "/large" ? "abcde" : "no su") << path;
+    }
+    HttpRequest small = HttpRequest::Get(server.Url("http", "/hello"));
+    small.maxResponseBytes = 1024;
+    small.truncateAtMaxResponse = true;
+    EXPECT_EQ(Fetch(small)->body, "hello");
+}
+
 TEST_F(HttpPlainTest, FiftyRequestsInFlightAtOnce) {
     constexpr int kCount = 50;
     std::vector<std::optional<HttpResponse>> results(kCount);

@@ -1,0 +1,56 @@
+#include "ui/modals/NetworkModal.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/async/Routines.h"
+#include "engine/core/Log.h"
+#include "engine/di/Injector.h"
+#include "engine/ui/Button.h"
+#include "sdk/analytics/IAnalyticsService.h"
+#include "sdk/network/INetworkManager.h"
+
+namespace UI::Modals {
+
+void NetworkModal::Inject(engine::Injector& in) {
+    DefaultModal::Inject(in);
+    in.Resolve(_analyticsService);
+    in.Resolve(_networkManager);
+}
+
+void NetworkModal::Awake() {
+    if (engine::Button* button = _tryAgainButton.Get())
+        _tryAgainListener = button->OnClick().Add([this] { HandleTryAgainButtonClick(); });
+    _analyticsService->TrackEvent("no_internet_modal", "shown");
+}
+
+void NetworkModal::OnDestroy() {
+    if (engine::Button* button = _tryAgainButton.Get()) button->OnClick().Remove(_tryAgainListener);
+    _tryAgainListener = 0;
+}
+
+void NetworkModal::HandleTryAgainButtonClick() {
+    _analyticsService->TrackEvent("no_internet_modal", "try_again_press");
+    if (_isTestingConnection) return;
+    _isTestingConnection = true;
+    if (engine::Button* button = _tryAgainButton.Get()) button->SetInteractable(false);
+    // Not bound to this modal: the manager removes it during a successful retry, and the retry finishes.
+    engine::Routines::Run([self = engine::Ref<NetworkModal>(this), manager = _networkManager] {
+        return TestConnection(self, manager);
+    }).Forget();
+}
+
+engine::Task<> NetworkModal::TestConnection(engine::Ref<NetworkModal> self,
+                                            std::shared_ptr<Services::Network::INetworkManager> networkManager) {
+    try {
+        co_await networkManager->RetryConnection();
+    } catch (const std::exception& e) {
+        engine::Log::Error("NetworkModal: the retry failed: {}", e.what());
+    }
+    NetworkModal* modal = self.Get();
+    if (!modal) co_return;
+    if (engine::Button* button = modal->_tryAgainButton.Get()) button->SetInteractable(true);
+    modal->_isTestingConnection = false;
+}
+
+}  // namespace UI::Modals
