@@ -4,10 +4,6 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include "engine/net/HttpClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +19,7 @@
 #include <openssl/x509v3.h>
 
 #include "engine/async/Async.h"
+#include "engine/testing/ClosedPort.h"
 #include "engine/testing/TestApp.h"
 
 namespace engine {
@@ -101,17 +98,7 @@ private:
     int slowArrived_ = 0;
 };
 
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+using testing::ClosedPort;
 
 class HttpLoopbackTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "sdk/analytics/IAnalyticsService.h"
 #include "sdk/network/INetworkManager.h"
 
@@ -33,11 +34,16 @@ void NetworkModal::HandleTryAgainButtonClick() {
     _analyticsService->TrackEvent("no_internet_modal", "try_again_press");
     if (_isTestingConnection) return;
     _isTestingConnection = true;
-    if (engine::Button* button = _tryAgainButton.Get()) button->SetInteractable(false);
+    ShowTesting(true);
     // Not bound to this modal: the manager removes it during a successful retry, and the retry finishes.
     engine::Routines::Run([self = engine::Ref<NetworkModal>(this), manager = _networkManager] {
         return TestConnection(self, manager);
     }).Forget();
+}
+
+void NetworkModal::ShowTesting(bool testing) {
+    if (engine::Button* button = _tryAgainButton.Get()) button->SetInteractable(!testing);
+    if (engine::Text* label = _tryAgainLabel.Get()) label->SetText(testing ? CheckingText : TryAgainText);
 }
 
 engine::Task<> NetworkModal::TestConnection(engine::Ref<NetworkModal> self,
@@ -49,7 +55,7 @@ engine::Task<> NetworkModal::TestConnection(engine::Ref<NetworkModal> self,
     }
     NetworkModal* modal = self.Get();
     if (!modal) co_return;
-    if (engine::Button* button = modal->_tryAgainButton.Get()) button->SetInteractable(true);
+    modal->ShowTesting(false);
     modal->_isTestingConnection = false;
 }
 

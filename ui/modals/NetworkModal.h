@@ -9,6 +9,9 @@
 #include "engine/core/Callbacks.h"
 #include "ui/modals/DefaultModal.h"
 
+namespace engine {
+class Text;
+}
 namespace Services::Analytics {
 class IAnalyticsService;
 }
@@ -22,7 +25,12 @@ class NetworkModal final : public DefaultModal {
 public:
     static constexpr Navigation::ScreenTypeName<NetworkModal> TypeName{"UI.Modals.NetworkModal"};
 
+    static constexpr const char* TryAgainText = "Try again";
+    static constexpr const char* CheckingText = "Checking\xE2\x80\xA6";
+
     engine::Ref<engine::Button> _tryAgainButton;
+    // Optional: the button's label, which says that a test is running.
+    engine::Ref<engine::Text> _tryAgainLabel;
 
     void Inject(engine::Injector& in) override;
     void Awake() override;
@@ -32,6 +40,7 @@ public:
     bool IsTestingConnection() const { return _isTestingConnection; }
 
 private:
+    void ShowTesting(bool testing);
     static engine::Task<> TestConnection(engine::Ref<NetworkModal> self,
                                          std::shared_ptr<Services::Network::INetworkManager> networkManager);
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "ui/modals/ModalLayout.h"
 #include "ui/modals/NetworkModal.h"
 
@@ -17,7 +18,10 @@ engine::Prefab NetworkModalPrefab() {
                 look.cardSize = {860, 700};
                 ModalLayout layout = ModalLayout::Build<NetworkModal>("NetworkModal", parent, look);
                 auto* modal = layout.Root()->GetComponent<NetworkModal>();
-                modal->_tryAgainButton = layout.PrimaryButton("TryAgainButton", "Try again");
+                engine::Button* tryAgain = layout.PrimaryButton("TryAgainButton", NetworkModal::TryAgainText);
+                modal->_tryAgainButton = tryAgain;
+                if (engine::Transform* label = tryAgain->GetTransform()->Find("Face/Label"))
+                    modal->_tryAgainLabel = label->GetGameObject()->GetComponent<engine::Text>();
                 // Only a connection that is back closes it, so the player has nothing to dismiss.
                 modal->_closeButtons.clear();
                 if (engine::Transform* close = layout.Card()->Find("CloseButton")) close->GetGameObject()->SetActive(false);

@@ -1,6 +1,5 @@
 #include "foundation/app/notifications/NotificationService.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -34,8 +33,6 @@ engine::Task<> NotificationService::InitializeManager() {
     }
     co_await manager->RequestPermission();
     manager->CreateChannel({ChannelId, ChannelName, ChannelDescription});
-    for (const engine::ScheduledNotification& pending : manager->Scheduled())
-        _nextNotificationId = std::max(_nextNotificationId, pending.id + 1);
     _isManagerInitialized = true;
     if (const auto opened = manager->LastOpenedNotification()) {
         nlohmann::ordered_json parameters{{"notification_id", opened->id}, {"is_remote", true}};

@@ -55,7 +55,8 @@ private:
     std::shared_ptr<engine::ILocalNotifications> _notificationManager;
     std::shared_ptr<engine::IPushMessaging> _pushMessaging;
     bool _isManagerInitialized = false;
-    // The platform replaces a notification that has the same id, so each one gets its own.
+    // The platform replaces a notification that has the same id, so each one gets its own; the start
+    // cancels every earlier one, so counting from one within the run is enough.
     int _nextNotificationId = 1;
     engine::Callbacks<const std::string&>::Id _tokenSubscription = 0;
     engine::Callbacks<const engine::PushMessage&>::Id _messageSubscription = 0;
