@@ -139,6 +139,14 @@ TEST_F(NetworkManagerTest, OffByDefaultItNeverProbes) {
     EXPECT_TRUE(appState->timeouts.empty());
     EXPECT_EQ(ModalCount(), 0);
     EXPECT_TRUE(signals.empty());
+
+    // A no-internet modal opened by other means: its successful retry removes it but starts no polling.
+    modals->Enqueue<NoInternetModal>();
+    appState->online = true;
+    Retry();
+    Seconds(60);
+    EXPECT_EQ(appState->timeouts.size(), 1u);
+    EXPECT_EQ(ModalCount(), 0);
 }
 
 TEST_F(NetworkManagerTest, OnItPollsEveryIntervalFromTheMomentTheConfigurationIsReady) {
