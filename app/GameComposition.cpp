@@ -15,6 +15,8 @@
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
+#include "sdk/network/NetworkInstaller.h"
+#include "ui/modals/NetworkModal.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
 
@@ -36,6 +38,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     container.Install<ServicesInstaller>();
+    container.Install(Services::Network::NetworkInstaller(
+        Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
     container.Install<GameServicesInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();

@@ -66,6 +66,7 @@ struct CurlTransport::Transfer {
     bool failedToStart = false;
     std::string startError;
     std::size_t maxBody = 0;
+    bool truncate = false;
     bool tooLarge = false;
 
     ~Transfer() {
@@ -76,6 +77,7 @@ struct CurlTransport::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         if (t->maxBody > 0 && t->response.body.size() + size * count > t->maxBody) {
+            if (t->truncate) t->response.body.append(data, t->maxBody - t->response.body.size());
             t->tooLarge = true;
             return 0;  // aborts the transfer
         }
@@ -116,6 +118,7 @@ IHttpTransport::RequestId CurlTransport::Start(HttpRequest request, Completion d
     t->done = std::move(done);
     t->requestBody = std::move(request.body);
     t->maxBody = request.maxResponseBytes;
+    t->truncate = request.truncateAtMaxResponse;
     const RequestId id = ++nextId_;
 
     auto fail = [&](std::string why) {
@@ -218,7 +221,7 @@ void CurlTransport::Poll() {
             transfers_.erase(it);
             const CURLcode code = msg->data.result;
             curl_multi_remove_handle(multi, t->easy);
-            if (code == CURLE_OK) {
+            if (code == CURLE_OK || (t->tooLarge && t->truncate)) {
                 long status = 0;
                 curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
                 t->response.status = static_cast<int>(status);

@@ -4,10 +4,6 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include "engine/net/HttpClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +19,7 @@
 #include <openssl/x509v3.h>
 
 #include "engine/async/Async.h"
+#include "engine/testing/ClosedPort.h"
 #include "engine/testing/TestApp.h"
 
 namespace engine {
@@ -101,17 +98,7 @@ private:
     int slowArrived_ = 0;
 };
 
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
+using testing::ClosedPort;
 
 class HttpLoopbackTest : public ::testing::Test {
 protected:
@@ -184,6 +171,30 @@ TEST_F(HttpPlainTest, LargeBodyArrivesWhole) {
     ASSERT_EQ(r->body.size(), 8u * 1024 * 1024);
     EXPECT_EQ(r->body[0], 'a');
     EXPECT_EQ(r->body[r->body.size() - 1], static_cast<char>('a' + (r->body.size() - 1) % 26));
+}
+
+TEST_F(HttpPlainTest, AResponseCapFailsTheTransferOrCutsTheBody) {
+    HttpRequest failing = HttpRequest::Get(server.Url("http", "/large"));
+    failing.maxResponseBytes = 1024;
+    auto failed = Fetch(failing);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->IsNetworkError());
+    EXPECT_NE(failed->error.find("exceeds 1024 bytes"), std::string::npos) << failed->error;
+
+    for (const char* path : {"/large", "/missing"}) {
+        HttpRequest cut = HttpRequest::Get(server.Url("http", path));
+        cut.maxResponseBytes = 5;
+        cut.truncateAtMaxResponse = true;
+        auto r = Fetch(cut);
+        ASSERT_TRUE(r) << path;
+        EXPECT_FALSE(r->IsNetworkError()) << path << ": " << r->error;
+        EXPECT_EQ(r->status, std::string(path) == "/large" ? 200 : 404) << path;
+        EXPECT_EQ(r->body, std::string(path) == "/large" ? "abcde" : "no su") << path;
+    }
+    HttpRequest small = HttpRequest::Get(server.Url("http", "/hello"));
+    small.maxResponseBytes = 1024;
+    small.truncateAtMaxResponse = true;
+    EXPECT_EQ(Fetch(small)->body, "hello");
 }
 
 TEST_F(HttpPlainTest, FiftyRequestsInFlightAtOnce) {

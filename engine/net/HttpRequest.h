@@ -25,6 +25,9 @@ struct HttpRequest {
     bool expect100Continue = false;
     // A response body longer than this ends the transfer with a network error; 0: no limit.
     std::size_t maxResponseBytes = 0;
+    // Set: reaching maxResponseBytes ends the transfer as a response instead, its status and headers kept
+    // and its body cut at the limit; for requests that only want to know whether an answer comes.
+    bool truncateAtMaxResponse = false;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType = "application/json");

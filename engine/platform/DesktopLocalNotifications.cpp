@@ -77,7 +77,7 @@ void DesktopLocalNotifications::Load() {
     };
     parse(ScheduledKey, [this](const nlohmann::json& j) { scheduled_.push_back(FromJson(j)); });
     parse(ChannelsKey, [this](const nlohmann::json& j) {
-        channels_.push_back({j.at("id").get<std::string>(), j.value("name", "")});
+        channels_.push_back({j.at("id").get<std::string>(), j.value("name", ""), j.value("description", "")});
     });
 }
 
@@ -87,7 +87,7 @@ void DesktopLocalNotifications::Persist() {
     for (const auto& n : scheduled_) scheduled.push_back(ToJson(n));
     store_->SetString(ScheduledKey, scheduled.dump());
     nlohmann::json channels = nlohmann::json::array();
-    for (const auto& c : channels_) channels.push_back({{"id", c.id}, {"name", c.name}});
+    for (const auto& c : channels_) channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}});
     store_->SetString(ChannelsKey, channels.dump());
 }
 

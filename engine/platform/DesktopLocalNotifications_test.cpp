@@ -52,7 +52,7 @@ protected:
 TEST_F(NotificationsTest, ScheduleSurvivesReopenAndDueOnesAreDeliveredAtTheNextStart) {
     {
         DesktopLocalNotifications n(store, clock);
-        n.CreateChannel({"GameNotificationsChannel", "Game"});
+        n.CreateChannel({"GameNotificationsChannel", "Game", "Generic notifications"});
         n.Schedule(At(1, 3600));
         n.Schedule(At(2, 60));
         n.Schedule(At(3, 2 * 86400));
@@ -78,6 +78,7 @@ TEST_F(NotificationsTest, ScheduleSurvivesReopenAndDueOnesAreDeliveredAtTheNextS
         ASSERT_EQ(n.Scheduled().size(), 1u);
         EXPECT_EQ(n.Scheduled()[0].id, 3);
         ASSERT_EQ(n.Channels().size(), 1u);
+        EXPECT_EQ(n.Channels()[0].description, "Generic notifications");
     }
 
     // Delivered ones are gone for good, not delivered again at the start after.

@@ -13,6 +13,7 @@ namespace engine {
 struct NotificationChannel {
     std::string id;
     std::string name;
+    std::string description;
 };
 
 struct ScheduledNotification {

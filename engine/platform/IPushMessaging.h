@@ -9,9 +9,12 @@
 namespace engine {
 
 struct PushMessage {
+    std::string messageId;
     std::string title;
     std::string body;
     std::map<std::string, std::string> data;
+    // The user tapped the message's notification, which opened the app; otherwise it merely arrived.
+    bool notificationOpened = false;
 };
 
 class IPushMessaging {

@@ -13,22 +13,15 @@
 #include "engine/di/Container.h"
 #include "engine/testing/TestApp.h"
 #include "sdk/network/NetworkStatusAdapterFactory.h"
+#include "sdk/network/testing/NetworkStatusFakes.h"
 
 namespace Services::Network {
 namespace {
 
 using engine::NetworkReachability;
 
-class FakeReachability final : public engine::INetworkReachability {
-public:
-    NetworkReachability value = NetworkReachability::ViaLocalArea;
-    NetworkReachability GetReachability() const override { return value; }
-};
-
-struct StatusLog {
-    std::vector<bool> changes;
-    void OnChange(bool isConnected) { changes.push_back(isConnected); }
-};
+using Testing::FakeReachability;
+using Testing::StatusLog;
 
 class NetworkSystemStatusAdapterTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "sdk/network/NetworkSystemStatusChecker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/async/Delay.h"
@@ -10,7 +11,8 @@ namespace Corvalind::NetworkStatus {
 NetworkSystemStatusChecker::NetworkSystemStatusChecker(
     std::shared_ptr<const engine::INetworkReachability> reachability, int connectionTestInterval)
     : _reachability(std::move(reachability)),
-      _connectionTestInterval(connectionTestInterval),
+      // Zero would test every frame.
+      _connectionTestInterval(std::max(1, connectionTestInterval)),
       _isConnected(!_reachability || _reachability->IsReachable()) {}
 
 NetworkSystemStatusChecker::~NetworkSystemStatusChecker() {

@@ -13,7 +13,8 @@ namespace Corvalind::NetworkStatus {
 
 class NetworkSystemStatusChecker {
 public:
-    // Connected at construction unless the system reports the internet as not reachable. Interval in seconds.
+    // Connected at construction unless the system reports the internet as not reachable. Interval in seconds;
+    // below one second it is one second.
     NetworkSystemStatusChecker(std::shared_ptr<const engine::INetworkReachability> reachability,
                                int connectionTestInterval);
     ~NetworkSystemStatusChecker();

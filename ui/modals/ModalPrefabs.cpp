@@ -11,6 +11,7 @@
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/modals/IOSTrackApplicationModal.h"
+#include "ui/modals/NetworkModalPrefab.h"
 #include "ui/modals/QuitModal.h"
 #include "ui/modals/SettingsModal.h"
 
@@ -99,7 +100,8 @@ engine::Prefab TrackingModalPrefab() {
 std::vector<Navigation::ScreenTemplate> ModalTemplates() {
     return {Navigation::ScreenTemplate::Of<QuitModal>(QuitModalPrefab()),
             Navigation::ScreenTemplate::Of<SettingsModal>(SettingsModalPrefab()),
-            Navigation::ScreenTemplate::Of<IOSTrackApplicationModal>(TrackingModalPrefab())};
+            Navigation::ScreenTemplate::Of<IOSTrackApplicationModal>(TrackingModalPrefab()),
+            Navigation::ScreenTemplate::Of<NetworkModal>(NetworkModalPrefab())};
 }
 
 }  // namespace UI::Modals

@@ -4,7 +4,8 @@
 
 namespace Services::Notifications {
 
-// Binds the notification service to its interface and itself, made on first use.
+// Binds the notification service to its interface and itself; the container makes it at start, which
+// sets up the notification manager.
 class NotificationServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;
