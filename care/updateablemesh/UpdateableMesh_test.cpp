@@ -301,8 +301,33 @@ TEST_F(UpdateableMeshTest, ABakeThatDoesNotFitTheMeshLeavesTheBodyRigid) {
     }
 }
 
-TEST_F(UpdateableMeshTest, PickingHelpers) {
+TEST_F(UpdateableMeshTest, ALongPhysicsStepStaysFiniteAndNearTheBody) {
+    engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
     auto* body = MakeBody();
+    auto squish = std::make_shared<SquishableMeshUpdater>(body->VerticesCount(), 0.1f, 0.5f, 60, 0.9f, 1);
+    body->AddMeshUpdater(squish);
+    body->StartUpdateMesh();
+    app.Frames(3);
+    const auto group = UpdatableMeshExtensions::GetVerticesGroup(*body, 40, 1);
+    squish->PinVertices(group, {0, 0.8f, 0.8f});
+    app.Seconds(1);
+    squish->UnpinVertices(group);
+    app.Seconds(5);  // the capped step runs the springs slower than the clock
+    for (const auto& v : body->CurrentVertices()) {
+        ASSERT_TRUE(std::isfinite(v.x + v.y + v.z));
+        ASSERT_LT(v.Magnitude(), 2.0f);
+    }
+    EXPECT_LT(MaxOffset(*body), 0.01f);
+}
+
+TEST_F(UpdateableMeshTest, PickingHelpers) {
+    auto mesh = engine::MeshGenerator::Sphere(0.5f, 16, 8);
+    auto bake = BakeFor(*mesh);
+    // A flag-2 slot is found by picking though the springs ignore it.
+    auto& flagged = bake->data[static_cast<std::size_t>(40 * bake->chunkSize)];
+    ASSERT_EQ(flagged.isSetted, 1);
+    flagged.isSetted = 2;
+    auto* body = MakeBody(bake);
     body->GetTransform()->SetPosition({10, 0, 0});
     const auto& tri = body->Triangles();
     const auto& rest = body->OriginalVertices();
