@@ -1,7 +1,8 @@
 // The pet's soft-body step on a 10,000-vertex sheet (four neighbours per vertex, eight slots, a
 // pinned group of 25) beside a streaming pass over the same buffers on the same threads, batch 64:
 // the squishable step should cost within 1.5x of simply reading and writing every vertex once.
-// Counters: "ratio" (step / stream), "main_us" (the main thread's share: pins and scheduling).
+// Counters: "ratio" (step / stream), "main_us" (the main thread's share: pins and scheduling),
+// "step_us" and "stream_us". Run it on a quiet machine: other load skews the ratio both ways.
 #include <chrono>
 #include <thread>
 #include <utility>

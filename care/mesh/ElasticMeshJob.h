@@ -1,10 +1,13 @@
 #pragma once
 // The mass-spring pass: every vertex is pulled towards its rest position and its connections towards
-// their rest lengths. Each vertex writes only its own position and velocity.
+// their rest lengths. Each vertex writes only its own position and velocity. The passes run over blocks
+// of at most kBatchSize vertices: the springs of a whole block first, in loops the compiler vectorises,
+// then each vertex's own rules.
 #include <atomic>
 #include <cmath>
 #include <span>
 
+#include "care/mesh/PackedVertexConnections.h"
 #include "care/mesh/UpdatableMeshData.h"
 #include "engine/jobs/JobHandle.h"
 
@@ -16,6 +19,8 @@ struct ElasticMeshJob {
     // Larger steps make the springs diverge, so the step is cut to this.
     static constexpr float kMaxDeltaTime = 0.02f;
     static constexpr int kBatchSize = 64;
+    // A speed component below this is zero.
+    static constexpr float kSettledSpeed = 1e-30f;
 
     std::span<const float> verticesStaticity;
     std::span<const VertexConnection> connections;
@@ -28,46 +33,35 @@ struct ElasticMeshJob {
     float dampingRate = 0;
     float elasticity = 0;
     float deltaTime = 0;
+    // The connections as the loops read them; owned by the updater, built from `connections`.
+    const PackedVertexConnections* packed = nullptr;
     // Raised when a vertex went non-finite and was put back at rest; owned by the updater.
     std::atomic<bool>* diverged = nullptr;
 
     static ElasticMeshJob From(const UpdatableMeshData& data, float springForce, float dampingRate,
-                               float elasticity, std::atomic<bool>* diverged);
+                               float elasticity, const PackedVertexConnections& packed, std::atomic<bool>* diverged);
 
-    // Updates v[i]; false when the vertex is fixed (then already placed at rest with zero velocity).
-    bool Velocity(int i) const;
+    // Runs f(begin, end) over [begin, end) in blocks of at most kBatchSize.
+    template <class F>
+    static void ForBlocks(int begin, int end, F&& f) {
+        for (int b = begin; b < end; b += kBatchSize) f(b, end - b < kBatchSize ? end : b + kBatchSize);
+    }
+    // The spring velocities of vertices [begin, end), written to verticesVelocities; fixed vertices
+    // too (HoldIfFixed then overrides them). A block of at most kBatchSize fits the loops' scratch.
+    void Velocities(int begin, int end) const;
+    // A fixed vertex is put at rest with zero velocity; true if it was.
+    bool HoldIfFixed(int i) const;
     // Writes q as the vertex's new position, or its rest position with zero velocity if q is not finite.
     void Place(int i, engine::Vector3 q) const;
     void Execute(int begin, int end) const;
     engine::JobHandle Schedule() const;
 };
 
-// Inline, so the squishable and slimable passes in other files compile them into their loops.
-inline bool ElasticMeshJob::Velocity(int i) const {
+inline bool ElasticMeshJob::HoldIfFixed(int i) const {
     const auto u = static_cast<std::size_t>(i);
-    if (verticesStaticity[u] > kFixedStaticity) {
-        displacedVertices[u] = originalVertices[u];
-        verticesVelocities[u] = engine::Vector3::Zero();
-        return false;
-    }
-    const engine::Vector3 p = displacedVerticesCache[u];
-    engine::Vector3 sum = (originalVertices[u] - p) * elasticity;
-    float n = 1;
-    const std::size_t first = u * static_cast<std::size_t>(connectionsChunkSize);
-    for (std::size_t s = first; s < first + static_cast<std::size_t>(connectionsChunkSize); ++s) {
-        const VertexConnection& c = connections[s];
-        if (c.isSetted != 1) continue;
-        const engine::Vector3 pj = displacedVerticesCache[static_cast<std::size_t>(c.vertexIndex)];
-        const engine::Vector3 d = pj - p;
-        const float length = d.Magnitude();
-        // A zero-length d has no direction: it contributes no stretch, as a normalised zero vector would.
-        const engine::Vector3 stretch =
-            length < engine::Vector3::kNormalizeEpsilon ? engine::Vector3::Zero() : d * ((length - c.distance) / length);
-        sum += (pj - c.offset - p) + stretch;
-        n += 1;
-    }
-    engine::Vector3 v = verticesVelocities[u] + sum * (springForce * deltaTime / n);
-    verticesVelocities[u] = v * dampingRate;
+    if (verticesStaticity[u] <= kFixedStaticity) return false;
+    displacedVertices[u] = originalVertices[u];
+    verticesVelocities[u] = engine::Vector3::Zero();
     return true;
 }
 

@@ -4,9 +4,15 @@
 
 namespace Game::Care {
 
+ElasticMeshUpdater::~ElasticMeshUpdater() { _generatedJobHandle.Complete(); }
+
 ElasticMeshJob ElasticMeshUpdater::MakeElasticJob(const UpdatableMeshData& meshData, float stepElasticity) {
     ReportDivergence();
-    return ElasticMeshJob::From(meshData, springForce, dampingRate, stepElasticity, &_diverged);
+    // The job in flight reads the packed slots; it is complete by the time the next step is made.
+    _generatedJobHandle.Complete();
+    if (!_packed.IsBuiltFrom(meshData.verticesConnections, meshData.ChunkSize(), meshData.VerticesCount()))
+        _packed.Build(meshData.verticesConnections, meshData.ChunkSize(), meshData.VerticesCount());
+    return ElasticMeshJob::From(meshData, springForce, dampingRate, stepElasticity, _packed, &_diverged);
 }
 
 void ElasticMeshUpdater::ReportDivergence() {
@@ -16,7 +22,8 @@ void ElasticMeshUpdater::ReportDivergence() {
 }
 
 engine::JobHandle ElasticMeshUpdater::GetUpdateJobHandle(const UpdatableMeshData& meshData) {
-    return MakeElasticJob(meshData, elasticity).Schedule();
+    _generatedJobHandle = MakeElasticJob(meshData, elasticity).Schedule();
+    return _generatedJobHandle;
 }
 
 }  // namespace Game::Care

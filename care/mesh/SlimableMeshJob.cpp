@@ -1,5 +1,7 @@
 #include "care/mesh/SlimableMeshJob.h"
 
+#include <cmath>
+
 #include "engine/jobs/Jobs.h"
 
 namespace Game::Care {
@@ -8,20 +10,25 @@ void SlimableMeshJob::Execute(int begin, int end) const {
     const ElasticMeshJob& e = elasticityJob;
     // A radius of zero or less pushes nothing (the updater warns about it).
     const bool acts = forceRadius > 0;
-    for (int i = begin; i < end; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        e.Velocity(i);
-        engine::Vector3 add;
-        const float w = 1 - e.verticesStaticity[u];
-        if (acts) {
-            for (const engine::Vector3& point : forcePoints) {
-                const float distance = (e.originalVertices[u] - point).Magnitude();
-                if (distance <= forceRadius) add += forceDirection * (w * (distance / forceRadius) * force);
+    ElasticMeshJob::ForBlocks(begin, end, [&](int b, int blockEnd) {
+        e.Velocities(b, blockEnd);
+        for (int i = b; i < blockEnd; ++i) {
+            const auto u = static_cast<std::size_t>(i);
+            e.HoldIfFixed(i);
+            engine::Vector3 add;
+            const float w = 1 - e.verticesStaticity[u];
+            if (acts) {
+                // Most points are far (unused ones always): compared squared, the root only inside.
+                for (const engine::Vector3& point : forcePoints) {
+                    const float sqr = (e.originalVertices[u] - point).SqrMagnitude();
+                    if (sqr <= forceRadius * forceRadius)
+                        add += forceDirection * (w * (std::sqrt(sqr) / forceRadius) * force);
+                }
             }
+            e.verticesVelocities[u] += add;
+            e.Place(i, e.displacedVerticesCache[u] + e.verticesVelocities[u] * e.deltaTime);
         }
-        e.verticesVelocities[u] += add;
-        e.Place(i, e.displacedVerticesCache[u] + e.verticesVelocities[u] * e.deltaTime);
-    }
+    });
 }
 
 engine::JobHandle SlimableMeshJob::Schedule() const {

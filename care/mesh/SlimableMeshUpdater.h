@@ -34,7 +34,6 @@ private:
     float _forceApplyingElasticity;
     std::map<int, engine::Vector3> _actualForcePoints;
     std::array<engine::Vector3, MAX_FORCE_POINTS_COUNT> _forcePoints;
-    engine::JobHandle _generatedJobHandle;
 };
 
 }  // namespace Game::Care

@@ -38,7 +38,6 @@ private:
     std::vector<std::uint8_t> _lockedVertices;
     bool _hasMeshData = false;
     UpdatableMeshData _meshData;
-    engine::JobHandle _generatedJobHandle;
 };
 
 }  // namespace Game::Care

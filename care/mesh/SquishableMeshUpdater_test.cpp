@@ -59,11 +59,12 @@ protected:
 // springForce 10, damping 0.5, elasticity 1, dt 0.02: a lone vertex one unit off rest gains
 // velocity -0.2, keeps -0.1 and moves by -0.002.
 TEST_F(MeshUpdaterTest, OneElasticStepByHand) {
-    Buffers b(6);
-    b.staticity = {1.0f, 0.0f, 0.0f, 0.0f, 0.95f, 0.999995f};
-    b.rest = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-    b.cache = {{5, 5, 5}, {1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 3, 0}};
+    Buffers b(7);
+    b.staticity = {1.0f, 0.0f, 0.0f, 0.0f, 0.95f, 0.999995f, 0.0f};
+    b.rest = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 0, 0}, {4, 0, 0}};
+    b.cache = {{5, 5, 5}, {1, 0, 0}, {0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 3, 0}, {4, 0, 0}};
     b.velocity[0] = {9, 9, 9};
+    b.velocity[6] = {1e-31f, -1e-31f, 0};
     b.baked->data[2] = {1, 3, 1.0f, {1, 0, 0}};  // 2 -> 3, stretched by one
     b.baked->data[3] = {2, 2, 1.0f, {-1, 0, 0}};  // flag 2: found by picking, ignored by physics
     ElasticMeshUpdater updater(10, 0.5f, 1);
@@ -81,12 +82,14 @@ TEST_F(MeshUpdaterTest, OneElasticStepByHand) {
         {"a flag-2 slot adds nothing", 3, {1.998f, 0, 0}, {-0.1f, 0, 0}},
         {"static for picking is still simulated", 4, {0, 0.998f, 0}, {0, -0.1f, 0}},
         {"above 0.99999 is fixed", 5, {0, 0, 0}, {0, 0, 0}},
+        {"a settled speck of speed becomes zero, not subnormal", 6, {4, 0, 0}, {0, 0, 0}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         ExpectNear(b.next[static_cast<std::size_t>(r.vertex)], r.position);
         ExpectNear(b.velocity[static_cast<std::size_t>(r.vertex)], r.velocity);
     }
+    EXPECT_EQ(b.velocity[6], Vector3::Zero());
 }
 
 TEST_F(MeshUpdaterTest, BackwardClampStopsASinkingVertexAtItsLimitAndBouncesIt) {

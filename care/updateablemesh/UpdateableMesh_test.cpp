@@ -1,6 +1,9 @@
 #include "care/updateablemesh/UpdateableMesh.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/jobs/Jobs.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshGenerator.h"
 #include "engine/testing/TestApp.h"
@@ -62,6 +66,30 @@ public:
         return {};
     }
     int calls = 0;
+};
+
+// A job that holds until released, then reports whether anything changed the buffers meanwhile.
+class Gated final : public IMeshUpdater {
+public:
+    engine::JobHandle GetUpdateJobHandle(const UpdatableMeshData& d) override {
+        ++calls;
+        return engine::Jobs::ParallelFor(1, 1, [this, d](int, int) {
+            const std::vector<Vector3> cache(d.displacedVerticesCache.begin(), d.displacedVerticesCache.end());
+            const std::vector<Vector3> next(d.displacedVertices.begin(), d.displacedVertices.end());
+            const std::vector<Vector3> velocity(d.verticesVelocities.begin(), d.verticesVelocities.end());
+            started = true;
+            // Bounded, so a fault fails the test instead of hanging it.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!released && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            touched = !std::equal(cache.begin(), cache.end(), d.displacedVerticesCache.begin()) ||
+                      !std::equal(next.begin(), next.end(), d.displacedVertices.begin()) ||
+                      !std::equal(velocity.begin(), velocity.end(), d.verticesVelocities.begin());
+            for (std::size_t i = 0; i < d.displacedVertices.size(); ++i)
+                d.displacedVertices[i] = d.displacedVerticesCache[i] + Vector3{0, 0.01f, 0};
+        });
+    }
+    int calls = 0;
+    std::atomic<bool> started{false}, released{false}, touched{false};
 };
 
 class UpdateableMeshTest : public ::testing::Test {
@@ -190,6 +218,58 @@ TEST_F(UpdateableMeshTest, ParallelAndInlineRunsGiveIdenticalBuffers) {
     EXPECT_EQ(results[0], results[1]);
 }
 
+TEST_F(UpdateableMeshTest, TheMainThreadLeavesTheBuffersAloneWhileAJobIsInFlight) {
+    engine::Jobs::SetInline(false);
+    auto* body = MakeBody();
+    auto squish = std::make_shared<SquishableMeshUpdater>(body->VerticesCount(), 0.1f, 0.5f, 60, 0.9f, 1);
+    auto gated = std::make_shared<Gated>();
+    body->AddMeshUpdater(squish);
+    body->StartUpdateMesh();
+    app.Frames(3);
+    squish->PinVertices(std::vector<int>{40}, {0, 0.2f, 0});  // applied by the next squishable step
+    body->AddMeshUpdater(gated);
+    while (gated->calls == 0) app.Frame();
+    while (!gated->started) std::this_thread::yield();
+    // Everything a mechanic may call between two steps.
+    squish->PinVertices(std::vector<int>{41, 42}, {0, 0.3f, 0});
+    squish->UnpinVertices(std::vector<int>{40});
+    EXPECT_FALSE(body->CurrentVertices().empty());
+    EXPECT_FALSE(body->CurrentNormals().empty());
+    EXPECT_GT(UpdatableMeshExtensions::GetVerticesGroup(*body, 40, 2).size(), 1u);
+    body->StopUpdateMesh(5);
+    body->StartUpdateMesh();
+    body->RemoveMeshUpdater(squish);
+    gated->released = true;
+    app.Frames(3);
+    EXPECT_FALSE(gated->touched);
+    EXPECT_GT(gated->calls, 1);
+}
+
+TEST_F(UpdateableMeshTest, TheColliderKeepsTheRestShapeAndSteppingKeepsTheMeshsStorage) {
+    auto mesh = engine::MeshGenerator::Sphere(0.5f, 16, 8);
+    auto* go = engine::GameObject::Create("Body");
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto* collider = go->AddComponent<engine::MeshCollider>();
+    collider->SetSharedMesh(mesh);
+    auto* body = go->AddComponent<UpdateableMesh>();
+    body->SetBakedConnections(BakeFor(*mesh));
+    app.Frame();
+    auto squish = std::make_shared<SquishableMeshUpdater>(body->VerticesCount(), 0.1f, 0.5f, 60, 0.9f, 1);
+    body->AddMeshUpdater(squish);
+    body->StartUpdateMesh();
+    app.Frames(3);
+    const auto* normals = body->Mesh()->GetNormals().data();
+    const auto* tangents = body->Mesh()->GetTangents().data();
+    squish->PinVertices(UpdatableMeshExtensions::GetVerticesGroup(*body, 40, 1), {0, 0, 0.4f});
+    app.Frames(10);
+    ASSERT_GT(MaxOffset(*body), 0.3f);
+    EXPECT_EQ(body->Mesh()->GetNormals().data(), normals);
+    EXPECT_EQ(body->Mesh()->GetTangents().data(), tangents);
+    EXPECT_EQ(body->Mesh()->GetTangents().size(), body->OriginalVertices().size());
+    EXPECT_EQ(collider->GetSharedMesh()->GetVertices(), body->OriginalVertices());
+    EXPECT_NE(collider->GetSharedMesh(), body->Mesh());
+}
+
 TEST_F(UpdateableMeshTest, ABakeThatDoesNotFitTheMeshLeavesTheBodyRigid) {
     auto mesh = engine::MeshGenerator::Sphere(0.5f, 16, 8);
     const auto good = BakeFor(*mesh);
@@ -221,8 +301,33 @@ TEST_F(UpdateableMeshTest, ABakeThatDoesNotFitTheMeshLeavesTheBodyRigid) {
     }
 }
 
-TEST_F(UpdateableMeshTest, PickingHelpers) {
+TEST_F(UpdateableMeshTest, ALongPhysicsStepStaysFiniteAndNearTheBody) {
+    engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
     auto* body = MakeBody();
+    auto squish = std::make_shared<SquishableMeshUpdater>(body->VerticesCount(), 0.1f, 0.5f, 60, 0.9f, 1);
+    body->AddMeshUpdater(squish);
+    body->StartUpdateMesh();
+    app.Frames(3);
+    const auto group = UpdatableMeshExtensions::GetVerticesGroup(*body, 40, 1);
+    squish->PinVertices(group, {0, 0.8f, 0.8f});
+    app.Seconds(1);
+    squish->UnpinVertices(group);
+    app.Seconds(5);  // the capped step runs the springs slower than the clock
+    for (const auto& v : body->CurrentVertices()) {
+        ASSERT_TRUE(std::isfinite(v.x + v.y + v.z));
+        ASSERT_LT(v.Magnitude(), 2.0f);
+    }
+    EXPECT_LT(MaxOffset(*body), 0.01f);
+}
+
+TEST_F(UpdateableMeshTest, PickingHelpers) {
+    auto mesh = engine::MeshGenerator::Sphere(0.5f, 16, 8);
+    auto bake = BakeFor(*mesh);
+    // A flag-2 slot is found by picking though the springs ignore it.
+    auto& flagged = bake->data[static_cast<std::size_t>(40 * bake->chunkSize)];
+    ASSERT_EQ(flagged.isSetted, 1);
+    flagged.isSetted = 2;
+    auto* body = MakeBody(bake);
     body->GetTransform()->SetPosition({10, 0, 0});
     const auto& tri = body->Triangles();
     const auto& rest = body->OriginalVertices();

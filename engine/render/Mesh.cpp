@@ -188,7 +188,9 @@ void Mesh::ClearBlendShapes() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> n(vertices_.size(), Vector3::Zero());
+    // In place: a mesh recalculated every step (a soft body) keeps its storage.
+    auto& n = normals_;
+    n.assign(vertices_.size(), Vector3::Zero());
     for (auto& tris : subMeshes_)
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             const int a = tris[i], b = tris[i + 1], c = tris[i + 2];
@@ -199,7 +201,6 @@ void Mesh::RecalculateNormals() {
             n[c] += face;
         }
     for (auto& v : n) v = v.Normalized();
-    normals_ = std::move(n);
     Touch();
 }
 
@@ -211,7 +212,9 @@ void Mesh::RecalculateTangents() {
         Touch();
         return;
     }
-    std::vector<Vector3> tan(count, Vector3::Zero()), bit(count, Vector3::Zero());
+    tangentScratch_.assign(2 * count, Vector3::Zero());
+    Vector3* tan = tangentScratch_.data();
+    Vector3* bit = tan + count;
     for (auto& tris : subMeshes_)
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             const int a = tris[i], b = tris[i + 1], c = tris[i + 2];

@@ -95,7 +95,8 @@ public:
 
     // Smooth normals: area-weighted face normals summed per vertex (split vertices stay split).
     void RecalculateNormals();
-    // Tangents from uv; needs normals and uv, else logs and leaves tangents empty.
+    // Tangents from uv; needs normals and uv, else logs and leaves tangents empty. Both recalculations
+    // reuse their storage, so a mesh recalculated every step allocates nothing.
     void RecalculateTangents();
     void RecalculateBounds();
     // Local-space box; set when vertices are set, or explicitly.
@@ -132,6 +133,7 @@ private:
     std::vector<BoneWeight> boneWeights_;
     std::vector<Matrix4x4> bindPoses_;
     std::vector<BlendShape> blendShapes_;
+    std::vector<Vector3> tangentScratch_;  // kept between recalculations; never copied
     Bounds bounds_;
     bool dynamic_ = false;
     std::uint64_t id_;
