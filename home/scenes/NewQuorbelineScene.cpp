@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -82,7 +83,7 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face and
+// The pet from its prefab, with its installers: the instance, its squishable body, its idle poses, the needs on its face and
 // the point it looks at.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
@@ -99,6 +100,8 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
         return;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
+    // Fingers grab and pull the soft body; it springs back when they let go.
+    context.container.Install(Care::SquishingInstaller(view));
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
