@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,10 @@ constexpr float kCameraDistance = 40.0f;
 // Where the pet looks when nothing claims its attention: straight at the player.
 const engine::Vector3 kUserTargetRest{0, 1.5f, 30};
 constexpr float kUserTargetSpeed = 5.0f;
+// Fingers drag the skin along a plane inside the face (which is 7.4 units out), so a poke dents it
+// rather than plucking it out; two rings of vertices round the touch make a rounded pull.
+constexpr float kSquishPlaneDistance = 5.0f;
+constexpr int kSquishGroupSize = 2;
 constexpr int kDirtMaskVariants = 3;
 constexpr int kDirtMaskSize = 128;
 constexpr std::uint64_t kDirtMaskSeed = 0x6d61736b;
@@ -102,6 +107,10 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
     // Fingers grab and pull the soft body; it springs back when they let go.
     context.container.Install(Care::SquishingInstaller(view));
+    if (auto* squishing = pet->GetComponentInChildren<Care::ManualSquishingManager>(true)) {
+        squishing->SetPlaneDistance(kSquishPlaneDistance);
+        squishing->SetVerticesGroupSize(kSquishGroupSize);
+    }
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
