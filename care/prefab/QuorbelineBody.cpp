@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 10> kKeyPointNames = {"ForeheadCenter", "
                                                             "CheekLeft",      "CheekRight",   "Mouth",         "ChinCenter",
                                                             "ChinLeft",       "ChinRight"};
 
-// The material's shader as one that draws after the body and ignores its depth.
+// The material's shader as one that draws after the body and ignores its depth, front faces only.
 void DrawOverSkin(engine::Material& material) {
     const auto& shader = material.GetShader();
     const std::string name = "Quorbeline/OverSkin/" + shader->GetName();
@@ -44,6 +44,8 @@ void DrawOverSkin(engine::Material& material) {
         engine::ShaderDesc desc = shader->Desc();
         desc.name = name;
         desc.zTest = engine::CompareFunction::Always;
+        // Seen from behind the body they face away: culled, so they never show through it.
+        desc.cull = engine::CullMode::Back;
         desc.renderQueue = std::max(desc.renderQueue, engine::RenderQueue::Geometry + 10);
         over = engine::Shader::Register(std::move(desc));
     }

@@ -1,4 +1,6 @@
 // The pet's body made squishable and slimable as the home scene makes it, driven by fingers.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -7,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "care/mesh/SlimableMeshUpdater.h"
+#include "care/mesh/UpdatableMeshExtensions.h"
 #include "care/prefab/QuorbelinePrefab.h"
+#include "care/prefab/testing/ShotProbe.h"
 #include "care/sliming/SlimingController.h"
 #include "care/sliming/SlimingInstaller.h"
 #include "care/squishing/ManualSquishingManager.h"
@@ -89,8 +93,8 @@ protected:
         container->InjectInto(*squishing);
         squishing->StartSquishing();
     }
-    void Slimy() {
-        container->Install(SlimingInstaller(view));
+    void Slimy(SlimingSettings settings = {}) {
+        container->Install(SlimingInstaller(view, settings));
         Begin();
         sliming = container->Resolve<SlimingController>();
     }
@@ -278,6 +282,150 @@ TEST_F(SoftBodyTest, TheSixthSlimePointIsRefusedAndAFreedIdIsReusedLowestFirst) 
     sliming->RemoveForcePoint(1);
     ASSERT_TRUE(sliming->TryAppForcePoint({0, 0, 7}, id));
     EXPECT_EQ(id, 1);
+}
+
+
+// The same pet on an offscreen phone screen, framed as the home scene frames it.
+class SoftBodyScreenshotTest : public SoftBodyTest {
+protected:
+    static constexpr int kWidth = 270, kHeight = 480;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
+        std::string error;
+        ASSERT_TRUE(t.app().Extension<engine::Graphics>().UseOffscreen(kWidth, kHeight, &error)) << error;
+        SoftBodyTest::SetUp();
+        camera->SetOrthographicSize(19);
+    }
+    // The home scene's fingers.
+    void HomeSquishy() {
+        Squishy();
+        squishing->SetPlaneDistance(5);
+        squishing->SetVerticesGroupSize(2);
+    }
+    std::shared_ptr<engine::Texture2D> Shoot() {
+        Frames(1);
+        return t.app().Extension<engine::Graphics>().Screenshot();
+    }
+    engine::Color At(const engine::Texture2D& shot, engine::Vector3 world) const {
+        return Testing::ShotProbe::At(*camera, shot, world);
+    }
+    static bool IsBody(engine::Color c) { return c.r > c.g + 0.15f; }
+    static float Differs(engine::Color a, engine::Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    float Grey(const engine::Texture2D& shot, engine::Vector3 world, float r) const {
+        return Testing::ShotProbe::Grey(*camera, shot, world, r);
+    }
+    float Darkest(const engine::Texture2D& shot, Vector3 world, float r) const {
+        float darkest = 1;
+        for (float dy = -r; dy <= r; dy += 0.1f)
+            for (float dx = -r; dx <= r; dx += 0.1f) darkest = std::min(darkest, At(shot, world + Vector3(dx, dy, 0)).Grayscale());
+        return darkest;
+    }
+    Vector3 Part(const char* name) const {
+        return pet->GetTransform()->Find(std::string("Rig/Root/Spine/Head/") + name)->GetPosition();
+    }
+};
+
+TEST_F(SoftBodyScreenshotTest, APulledCheekStretchesPastTheOutlineTakesItsEyeAlongAndIsBackThreeSecondsAfterRelease) {
+    HomeSquishy();
+    Frames(30);
+    const auto rest = Shoot();
+    const float y = World(KeyVertex(KeyPointType::CheekLeft)).y;
+    // The outline beside the cheek at rest, and a little beyond it.
+    const auto outline = [&](float from, float step) {
+        while (IsBody(At(*rest, {from, y, 0})) && std::abs(from) < 12) from += step;
+        return from;
+    };
+    const float edge = outline(World(KeyVertex(KeyPointType::CheekLeft)).x, -0.1f);
+    const float farEdge = outline(World(KeyVertex(KeyPointType::CheekRight)).x, 0.1f);
+    const Vector3 beyond{edge - 0.4f, y, 0}, farSide{farEdge - 1.2f, y, 0}, farBeyond{farEdge + 0.4f, y, 0};
+    // A body sample of the far half and round the face, for the settled shot.
+    const std::vector<Vector3> samples{{0, 3, 6}, {-2, -3, 6}, {2, -3, 6}, {5, 1, 6}, {-5, 1, 6}, {0, 5.5f, 6}, farSide};
+
+    const Vector3 pull{-4, 0, 0};
+    PullCheek(pull);
+    Frames(30);
+    const auto pulled = Shoot();
+    EXPECT_TRUE(IsBody(At(*pulled, beyond))) << "the pulled cheek reaches past the outline";
+    EXPECT_LT(Differs(At(*pulled, farSide), At(*rest, farSide)), 0.05f) << "the far side is unchanged";
+    EXPECT_FALSE(IsBody(At(*pulled, farBeyond)));
+    EXPECT_LT(Darkest(*pulled, Part("EyeL"), 0.8f), 0.3f) << "the eye rides the cheek and stays in sight";
+    EXPECT_LT(Part("EyeL").x, World(KeyVertex(KeyPointType::CheekLeft)).x + 2) << "moved towards the pull";
+
+    Lift(pull);
+    t.Seconds(3);
+    const auto settled = Shoot();
+    EXPECT_FALSE(mesh->IsUpdating());
+    EXPECT_FALSE(IsBody(At(*settled, beyond)));
+    for (const Vector3& s : samples) EXPECT_LT(Differs(At(*settled, s), At(*rest, s)), 0.04f) << s.x << "," << s.y;
+}
+
+TEST_F(SoftBodyScreenshotTest, TheSeamStaysClosedAndUncreasedWhenTheTopIsPulledUp) {
+    HomeSquishy();
+    int top = 0;
+    for (int v = 0; v < mesh->VerticesCount(); ++v)
+        if (Rest(v).y > Rest(top).y) top = v;
+    ASSERT_FALSE(mesh->BakedConnections()->joinedVertices[static_cast<std::size_t>(top)].vertices.empty())
+        << "the top is where the seam closes";
+    mesh->StartUpdateMesh();
+    // The top vertex alone: its duplicates come along only because they are joined to it.
+    controller->PinGroup({top}, {0, 2.5f, 0});
+    Frames(30);
+    const Vector3 tip = World(top) + Vector3(0, 2.5f, 0);
+    const auto front = Shoot();
+    // A crack would show the background through the body along the pulled seam.
+    for (float y = Rest(top).y - 1; y < tip.y - 0.3f; y += 0.1f)
+        EXPECT_TRUE(IsBody(At(*front, {0, y, 0}))) << "front, at " << y;
+
+    // From behind, lit from behind, the seam runs down the middle: no jump in shading across it.
+    camera->GetTransform()->SetPosition({0, 3, -40});
+    camera->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0, 0, 1}));
+    light->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0.35f, -0.6f, 0.72f}));
+    const auto back = Shoot();
+    for (float y : {Rest(top).y - 1.0f, 4.0f, 2.0f, 0.0f, -2.0f}) {
+        const float across = std::abs(Grey(*back, {0.3f, y, 0}, 0.15f) - Grey(*back, {-0.3f, y, 0}, 0.15f));
+        const float beside = std::abs(Grey(*back, {-0.3f, y, 0}, 0.15f) - Grey(*back, {-0.9f, y, 0}, 0.15f));
+        EXPECT_TRUE(IsBody(At(*back, {0, y, 0}))) << "back, at " << y;
+        EXPECT_LT(across, beside + 0.03f) << "back, at " << y;
+    }
+}
+
+TEST_F(SoftBodyScreenshotTest, ASlimeDentShadesItsSpotAndNothingFarFromIt) {
+    // Seen from the front the installer's own soft slime mostly moves the skin straight back; a scene's
+    // firmer slime leaves a dent whose sloped rim catches the light differently.
+    SlimingSettings firm;
+    firm.force = 4;
+    firm.forceRadius = 3;
+    Slimy(firm);
+    Frames(30);
+    // The crown, where the light rolls off the body.
+    int crown = 0;
+    for (int v = 0; v < mesh->VerticesCount(); ++v)
+        if ((Rest(v) - Vector3(0, 5.2f, 3.8f)).SqrMagnitude() < (Rest(crown) - Vector3(0, 5.2f, 3.8f)).SqrMagnitude())
+            crown = v;
+    const Vector3 spot = World(crown);
+    const auto rest = Shoot();
+    int id = -1;
+    ASSERT_TRUE(sliming->TryAppForcePoint(Rest(crown), id));
+    mesh->StartUpdateMesh();
+    Frames(60);
+    const auto dented = Shoot();
+    // Round the spot, above the brows (which ride the skin).
+    float change = 0;
+    int n = 0;
+    for (float dy = -1; dy <= 1.5f; dy += 0.5f)
+        for (float dx = -2; dx <= 2; dx += 0.5f) {
+            const Vector3 at = spot + Vector3(dx, dy, 0);
+            change += std::abs(Grey(*dented, at, 0.2f) - Grey(*rest, at, 0.2f));
+            ++n;
+        }
+    EXPECT_GT(change / static_cast<float>(n), 0.03f) << "the dent shows";
+    for (const Vector3 far : {Vector3{5.5f, -2, 0}, Vector3{-5.5f, -2, 0}})
+        EXPECT_LT(std::abs(Grey(*dented, far, 0.6f) - Grey(*rest, far, 0.6f)), 0.015f) << far.x;
+    EXPECT_TRUE(IsBody(At(*dented, spot))) << "a dent, not a hole";
 }
 
 }  // namespace
