@@ -7,6 +7,7 @@
 #include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/BodyInteractionEndInput.h"
 #include "pet/statemachine/inputs/BodyInteractionInput.h"
@@ -82,6 +83,10 @@ void ManualSquishingManager::OnPointerDown(const InputPointer& pointer) {
     auto instance = _instance.lock();
     auto* camera = _camera.Get();
     if (!instance || !instance->StateMachine() || !camera || _heldPointers.contains(pointer.Id())) return;
+    // A touch meant for the screens over the pet is not a touch on the pet.
+    if (auto* events = engine::EventSystem::Current();
+        events && (events->IsPointerOverGameObject(pointer.Id()) || events->GetCurrentSelectedGameObject()))
+        return;
     const engine::Ray ray = camera->ScreenPointToRay(pointer.Position());
     engine::RaycastHit hit;
     if (!HitsBody(ray, hit)) return;

@@ -1,9 +1,10 @@
 #pragma once
-// The player's fingers on the pet's body. A touch whose ray meets the body sends BodyInteractionInput,
-// and its end (and only its end) BodyInteractionEndInput, once. Where the scene makes the body
-// squishable, the touch also grabs the vertices round the spot it met (unless they are held fixed),
-// drags them along a plane in front of the body as the finger moves, and lets go when it lifts; the
-// body settles for kSettleSeconds after the last finger before its simulation rests.
+// The player's fingers on the pet's body. A touch whose ray meets the body (and that is not on a screen
+// over the pet) sends BodyInteractionInput, and its end (and only its end) BodyInteractionEndInput,
+// once. Where the scene makes the body squishable, the touch also grabs the vertices round the spot it
+// met (unless they are held fixed), drags them along a plane in front of the body as the finger moves,
+// and lets go when it lifts; the body settles for kSettleSeconds after the last finger before its
+// simulation rests.
 #include <map>
 #include <memory>
 #include <set>

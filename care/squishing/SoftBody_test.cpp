@@ -17,6 +17,7 @@
 #include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingController.h"
 #include "care/squishing/SquishingInstaller.h"
+#include "care/squishing/SquishingRotatableInstaller.h"
 #include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
+#include "engine/ui/EventSystem.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/states/BodyInteractionState.h"
@@ -222,6 +224,40 @@ TEST_F(SoftBodyTest, StoppingTheMechanicLetsGoOfEveryFingerAndTheSceneEndingPuts
     Frames(3);
     EXPECT_FALSE(mesh->IsUpdating());
     EXPECT_EQ(Farthest(), 0) << "without its updater the body goes back to its rest shape";
+}
+
+TEST_F(SoftBodyTest, ATouchWhileAScreenHasTheFocusGrabsNothing) {
+    Squishy();
+    auto* events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Frames(1);
+    ASSERT_EQ(engine::EventSystem::Current(), events);
+    events->SetSelectedGameObject(engine::GameObject::Create("Button"));
+    PullCheek({-2, 0, 0});
+    EXPECT_EQ(squishing->HeldPointers(), 0);
+    EXPECT_EQ(Touches(), 0);
+    EXPECT_FALSE(mesh->IsUpdating());
+    events->SetSelectedGameObject(nullptr);
+    PullCheek({-2, 0, 0});
+    EXPECT_GE(squishing->GroupOf(0), 0);
+}
+
+TEST_F(SoftBodyTest, TheRotatableInstallerTiltsThePetTowardsTheFirstFingerAndStandsItUpAtTheEnd) {
+    container->Install(SquishingRotatableInstaller(view, {}, {}, RotationColliders{engine::Ref<engine::Collider>(view->MeshCollider())},
+                                                   engine::Ref<engine::Camera>(camera)));
+    Begin();
+    controller = container->Resolve<SquishingController>();
+    auto pinner = container->Resolve<VerticesPinnerRotatable>();
+    EXPECT_EQ(pinner->RotationTransform(), pet->GetTransform()) << "the body's root, at the top of the scene";
+    const int forehead = KeyVertex(KeyPointType::ForeheadCenter);
+    mesh->StartUpdateMesh();
+    const int id = controller->PinGroup(UpdatableMeshExtensions::GetVerticesGroup(*mesh, forehead, 1), {});
+    controller->UpdateGroupOffset(id, {0, -3, 0});
+    Frames(60);
+    const Vector3 facing = pet->GetTransform()->Forward();
+    EXPECT_LT(facing.y, -0.3f) << "pulling the forehead down nods the pet";
+    EXPECT_GT(Farthest(), 1) << "and deforms it";
+    container->Dispose();
+    EXPECT_LT(engine::Quaternion::Angle(pet->GetTransform()->GetRotation(), engine::Quaternion::Identity()), 0.01f);
 }
 
 TEST_F(SoftBodyTest, WithoutAPetViewTheInstallerBindsNothing) {
