@@ -1,5 +1,6 @@
 #include "care/prefab/QuorbelineBody.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -33,6 +34,23 @@ engine::Vector3 Vec(const json& j) { return {j.at(0).get<float>(), j.at(1).get<f
 constexpr std::array<std::string_view, 10> kKeyPointNames = {"ForeheadCenter", "ForeheadLeft", "ForeheadRight", "Nose",
                                                             "CheekLeft",      "CheekRight",   "Mouth",         "ChinCenter",
                                                             "ChinLeft",       "ChinRight"};
+
+// The material's shader as one that draws after the body and ignores its depth, front faces only.
+void DrawOverSkin(engine::Material& material) {
+    const auto& shader = material.GetShader();
+    const std::string name = "Quorbeline/OverSkin/" + shader->GetName();
+    auto over = engine::Shader::Find(name);
+    if (!over) {
+        engine::ShaderDesc desc = shader->Desc();
+        desc.name = name;
+        desc.zTest = engine::CompareFunction::Always;
+        // Seen from behind the body they face away: culled, so they never show through it.
+        desc.cull = engine::CullMode::Back;
+        desc.renderQueue = std::max(desc.renderQueue, engine::RenderQueue::Geometry + 10);
+        over = engine::Shader::Register(std::move(desc));
+    }
+    material.SetShader(over);
+}
 
 }  // namespace
 
@@ -91,6 +109,10 @@ std::shared_ptr<QuorbelineBody> QuorbelineBody::Load(const std::filesystem::path
             }
             body->materials[name] = material;
         }
+        // The eyes, brows and blush are painted on the skin: drawn over it, so a squeezed cheek never closes
+        // over them.
+        for (const char* name : {"Eye", "Brow", "Blush"})
+            if (auto it = body->materials.find(name); it != body->materials.end()) DrawOverSkin(*it->second);
     } catch (const json::exception& e) {
         throw engine::JsonError(descriptionPath.string() + ": " + e.what());
     } catch (const std::out_of_range& e) {

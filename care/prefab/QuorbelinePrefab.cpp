@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "care/prefab/SurfaceRider.h"
 #include "care/squishing/ManualSquishingManager.h"
 #include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/anim/Animator.h"
@@ -80,11 +81,14 @@ GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* 
 
     GameObject* eyeL = AddPart(*body, bones, "EyeL", {}, "Eye", "Eye", true);
     GameObject* eyeR = AddPart(*body, bones, "EyeR", {}, "Eye", "Eye", true);
-    AddPart(*body, bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false);
-    AddPart(*body, bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false);
-    AddPart(*body, bones, "Jaw", {}, "Jaw", "Jaw", false);
-    AddPart(*body, bones, "BlushL", {}, "Blush", "Blush", false);
-    AddPart(*body, bones, "BlushR", {}, "Blush", "Blush", false);
+    std::vector<GameObject*> faceParts{eyeL, eyeR};
+    faceParts.push_back(AddPart(*body, bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false));
+    faceParts.push_back(AddPart(*body, bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false));
+    faceParts.push_back(AddPart(*body, bones, "Jaw", {}, "Jaw", "Jaw", false));
+    faceParts.push_back(AddPart(*body, bones, "BlushL", {}, "Blush", "Blush", false));
+    faceParts.push_back(AddPart(*body, bones, "BlushR", {}, "Blush", "Blush", false));
+    // The face rides the soft skin, so a pulled cheek takes its eye and blush along.
+    for (GameObject* part : faceParts) part->AddComponent<SurfaceRider>()->Ride(mesh);
 
     GameObject* points = GameObject::Create("KeyPoints", root->GetTransform());
     std::vector<Game::Quorbeline::View::KeyPointDefinition> definitions;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "care/prefab/testing/ShotProbe.h"
 #include "engine/anim/Animator.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
@@ -183,22 +184,11 @@ protected:
         Frames(1);
         return t.app().Extension<engine::Graphics>().Screenshot();
     }
-    engine::Color At(const engine::Texture2D& shot, engine::Vector3 world) {
-        const engine::Vector3 s = camera->WorldToScreenPoint(world);
-        return shot.GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    engine::Color At(const engine::Texture2D& shot, engine::Vector3 world) const {
+        return Testing::ShotProbe::At(*camera, shot, world);
     }
-    // The mean grey of a box of world half-size r round a point.
-    float Grey(const engine::Texture2D& shot, engine::Vector3 world, float r) {
-        const engine::Vector3 a = camera->WorldToScreenPoint(world - engine::Vector3(r, r, 0));
-        const engine::Vector3 b = camera->WorldToScreenPoint(world + engine::Vector3(r, r, 0));
-        float sum = 0;
-        int n = 0;
-        for (int y = static_cast<int>(std::min(a.y, b.y)); y <= static_cast<int>(std::max(a.y, b.y)); ++y)
-            for (int x = static_cast<int>(std::min(a.x, b.x)); x <= static_cast<int>(std::max(a.x, b.x)); ++x) {
-                sum += shot.GetPixel(x, y).Grayscale();
-                ++n;
-            }
-        return n ? sum / n : 0;
+    float Grey(const engine::Texture2D& shot, engine::Vector3 world, float r) const {
+        return Testing::ShotProbe::Grey(*camera, shot, world, r);
     }
     engine::Vector3 Eye(const char* name) {
         return pet->GetTransform()->Find(std::string("Rig/Root/Spine/Head/") + name)->GetPosition();

@@ -94,6 +94,8 @@ void UpdateableMesh::StartUpdateMesh() {
     _stopPending = false;
     if (_running || !_buffersReady) return;
     _running = true;
+    // The first pass runs at once, so the updater has the body's data for a grab made right after.
+    Step();
 }
 
 void UpdateableMesh::StopUpdateMesh(float delay) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "care/squishing/ManualSquishingManager.h"
+#include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -49,6 +51,10 @@ constexpr float kCameraDistance = 40.0f;
 // Where the pet looks when nothing claims its attention: straight at the player.
 const engine::Vector3 kUserTargetRest{0, 1.5f, 30};
 constexpr float kUserTargetSpeed = 5.0f;
+// Fingers drag the skin along a plane inside the face (which is 7.4 units out), so a poke dents it
+// rather than plucking it out; two rings of vertices round the touch make a rounded pull.
+constexpr float kSquishPlaneDistance = 5.0f;
+constexpr int kSquishGroupSize = 2;
 constexpr int kDirtMaskVariants = 3;
 constexpr int kDirtMaskSize = 128;
 constexpr std::uint64_t kDirtMaskSeed = 0x6d61736b;
@@ -84,8 +90,8 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its idle poses, the needs on its face,
-// the point it looks at, and its sounds with the scene's music.
+// The pet from its prefab, with its installers: the instance, its squishable body, its idle poses, the needs
+// on its face, the point it looks at, and its sounds with the scene's music.
 void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
@@ -101,6 +107,12 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
         return;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
+    // Fingers grab and pull the soft body; it springs back when they let go.
+    context.container.Install(Care::SquishingInstaller(view));
+    if (auto* squishing = pet->GetComponentInChildren<Care::ManualSquishingManager>(true)) {
+        squishing->SetPlaneDistance(kSquishPlaneDistance);
+        squishing->SetVerticesGroupSize(kSquishGroupSize);
+    }
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
