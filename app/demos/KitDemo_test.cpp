@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/demos/Demos.h"
@@ -140,11 +143,13 @@ TEST_F(KitDemoTest, TheSheetBlursAndTintsWhatIsBehindIt) {
 
 TEST(KitDemoBinaryTest, PetWritesAScreenshotOfTheKitDemo) {
     const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-kit-shot-test";
-    const std::string png = ::testing::TempDir() + "pet-kit-shot.png";
+    const std::string dir = ::testing::TempDir() + "pet-kit-shot-test-" + std::to_string(getpid());
+    const std::string png = ::testing::TempDir() + "pet-kit-shot-" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     const std::string cmd = pet + " --screenshot " + png + " --scene kit-demo --frames 40 --data-dir " + dir;
-    ASSERT_EQ(std::system((cmd + " 2>/dev/null").c_str()), 0);
+    const int code = std::system((cmd + " 2>/dev/null").c_str());
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(code, 0);
     auto shot = Texture2D::LoadFromFile(png);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 540);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/demos/Demos.h"
@@ -46,12 +49,14 @@ TEST(RenderDemoTest, BuildsAndDrawsOffscreenAndHeadless) {
 
 TEST(RenderDemoTest, PetWritesAScreenshotOfTheDemo) {
     const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-shot-test";
-    const std::string png = ::testing::TempDir() + "pet-shot.png";
+    const std::string dir = ::testing::TempDir() + "pet-shot-test-" + std::to_string(getpid());
+    const std::string png = ::testing::TempDir() + "pet-shot-" + std::to_string(getpid()) + ".png";
     std::remove(png.c_str());
     const std::string cmd =
         pet + " --screenshot " + png + " --scene render-demo --frames 10 --data-dir " + dir;
-    ASSERT_EQ(std::system((cmd + " 2>/dev/null").c_str()), 0);
+    const int code = std::system((cmd + " 2>/dev/null").c_str());
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(code, 0);
     auto shot = engine::Texture2D::LoadFromFile(png);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 540);
