@@ -65,6 +65,8 @@ class CountingAds final : public Services::Ads::IAdsService {
 public:
     engine::Task<> PreBootstrap() override { co_return; }
     void Bootstrap() override {}
+    bool IsRewardedAvailable() const override { return false; }
+    engine::Task<bool> TryShowRewarded() override { co_return false; }
     void ShowDebugMenu() override { ++debugMenus; }
     int debugMenus = 0;
 };
