@@ -21,7 +21,7 @@ using UI::Kit::Style::Palette;
 
 constexpr float kHeroDiameter = 240;
 constexpr float kCloseDiameter = 104;
-constexpr float kBlurSize = 24;
+constexpr float kBlurSize = 10;
 
 RectTransform* Centred(RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size) {
     return KitBuilders::Place(rect, anchor, anchor, {0.5f, 0.5f}, position, size);
