@@ -73,13 +73,14 @@ ShopPriceBadges* ShopPriceBadges::Create(const std::string& name, engine::Transf
     counter->Setup(countPlate, count, true);
     badges->_counter = counter;
 
-    badges->RefreshBadges();
+    badges->ShowCount(badges->ReadCount());
     return badges;
 }
 
 void ShopPriceBadges::Awake() {
+    // Against the count on show, not the last one read: SetShopPrice shows a count the binding never read.
     BindData<int>([this] { return ReadCount(); }, [this](const int& count) { ShowCount(count); },
-                  [](const int& previous, const int& current) { return previous != current; });
+                  [this](const int&, const int& current) { return current != _currentCount; });
 }
 
 void ShopPriceBadges::SetShopPrice(ShopPrice price, std::function<int()> countGetter) {

@@ -45,7 +45,7 @@ void ModalLayout::Finish(const ModalLook& look) {
         blur->GetRectTransform()->Stretch();
         blur->SetRaycastTarget(false);
         auto material = std::make_shared<engine::Material>(engine::Canvas::BlurShaderName);
-        material->SetColor("_Color", Palette::BlurTint);
+        material->SetColor("_Color", Palette::ModalBlurTint);
         material->SetFloat("_Size", kBlurSize);
         blur->SetMaterial(material);
         auto* background = blur->GetGameObject()->AddComponent<UI::Kit::Screens::BlurredBackground>();

@@ -20,7 +20,7 @@ namespace UI::Screens::Microphone {
 void MicrophoneRequestModal::Inject(engine::Injector& in) {
     in.TryResolve(_analyticsService);
     in.TryResolve(_remoteConfigService);
-    _container = in.GetContainer().weak_from_this();
+    _container = in.GetContainer().shared_from_this();
 }
 
 void MicrophoneRequestModal::Awake() {
@@ -57,9 +57,7 @@ void MicrophoneRequestModal::HandleSettingsButtonClick() {
 }
 
 engine::Task<> MicrophoneRequestModal::HandleAndroid() {
-    const std::shared_ptr<engine::Container> container = _container.lock();
-    if (!container) co_return;
-    const auto requester = container->Instantiate<Utils::Permissions::AndroidPermissionRequester>();
+    const auto requester = _container->Instantiate<Utils::Permissions::AndroidPermissionRequester>();
     const bool granted = co_await requester->GrantPermission(std::string(engine::IPermissions::Microphone));
     if (!_permissionRequestTCS.TrySetResult(granted)) co_return;
     Track(granted ? "native_accept" : "native_decline");

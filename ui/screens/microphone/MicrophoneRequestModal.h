@@ -51,7 +51,8 @@ private:
 
     std::shared_ptr<::Services::Analytics::IAnalyticsService> _analyticsService;
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
-    std::weak_ptr<engine::Container> _container;
+    // The modal's own container, made for it alone, so it is kept alive with the modal.
+    std::shared_ptr<engine::Container> _container;
     engine::CompletionSource<bool> _permissionRequestTCS;
     engine::Callbacks<>::Id _allowListener = 0;
     bool _isAllowPressed = false;
