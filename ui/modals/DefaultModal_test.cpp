@@ -25,6 +25,12 @@ using UI::Kit::Style::Palette;
 class PlainModal final : public DefaultModal {
 public:
     static constexpr Navigation::ScreenTypeName<PlainModal> TypeName{"UI.Modals.Tests.PlainModal"};
+    // The navigator makes a screen active when its appearance completes.
+    void OnBecameActive() override {
+        active = true;
+        DefaultModal::OnBecameActive();
+    }
+    bool active = false;
 };
 class LowerModal final : public DefaultModal {
 public:
@@ -65,8 +71,10 @@ TEST_F(DefaultModalTest, ThePopupRisesAndFadesInThenFallsAwayFadingOut) {
     app.Seconds(0.25);
     EXPECT_NEAR(PopupY(modal), 0, 0.01f) << "the slide ends before the fade";
     EXPECT_LT(PopupAlpha(modal), 1);
+    EXPECT_FALSE(modal->active) << "the appearance completes with the fade, not the slide";
     app.Seconds(0.1);
     EXPECT_FLOAT_EQ(PopupAlpha(modal), 1);
+    EXPECT_TRUE(modal->active);
     auto* blur = modal->_background.Get();
     ASSERT_NE(blur, nullptr);
     EXPECT_GT(blur->CurrentSize(), 0) << "the background is blurred once shown";

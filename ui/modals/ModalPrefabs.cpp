@@ -122,7 +122,7 @@ engine::Prefab MicrophoneRequestModalPrefab() {
     return Template<MicrophoneRequestModal>(
         "MicrophoneRequestModal",
         Look("Let's talk!", "Allow the microphone and your pet will repeat what you say in its own funny voice.",
-             U'\U0001F3A4', {860, 760}),
+             U'\U0001F3A4', {860, 740}),
         [](const ModalLayout& layout, MicrophoneRequestModal& modal) {
             modal._modalButton = layout.PrimaryButton("AllowButton", "Allow microphone");
         });
@@ -132,7 +132,7 @@ engine::Prefab MicrophoneTutorialModalPrefab() {
     return Template<MicrophoneTutorialModal>(
         "MicrophoneTutorialModal",
         Look("Say something!", "Speak close to your device, then listen: your pet repeats it.", U'\U0001F5E3',
-             {860, 760}),
+             {860, 740}),
         [](const ModalLayout& layout, MicrophoneTutorialModal& modal) {
             modal._closeButtons.emplace_back(layout.PrimaryButton("GotItButton", "Got it"));
         });
