@@ -1,5 +1,6 @@
 #include "ui/screens/microphone/MicrophoneRequestModal.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,13 @@ void MicrophoneRequestModal::OnDestroy() {
 }
 
 engine::Task<> MicrophoneRequestModal::ShowCloseButtonsAfterDelay() {
-    const double delay = _remoteConfigService ? _remoteConfigService->GetValue(CLOSE_BUTTON_DELAY_KEY).DoubleValue() : 0;
+    // Without a readable delay the buttons come back at once: a modal that cannot be closed traps the player.
+    double delay = 0;
+    try {
+        if (_remoteConfigService) delay = _remoteConfigService->GetValue(CLOSE_BUTTON_DELAY_KEY).DoubleValue();
+    } catch (const std::exception& e) {
+        engine::Log::Error("MicrophoneRequestModal: \"{}\" unreadable: {}", CLOSE_BUTTON_DELAY_KEY, e.what());
+    }
     if (delay > 0) co_await engine::Delay(static_cast<float>(delay));
     SetCloseButtonsShown(true);
 }
