@@ -23,6 +23,7 @@
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
+#include "ui/kit/style/Palette.h"
 
 namespace app {
 namespace {
@@ -418,6 +419,49 @@ TEST(PetBinaryTest, APokedPetSquashes) {
     const int poked = width("poked", " --input " + script.string());
     EXPECT_GT(still, 200);
     EXPECT_GT(poked, still + 10);
+}
+
+// A modal opened over the home scene: its white card, the scene around it dimmed but not hidden, and its
+// own colours (the switched-on music switch, the advert button). Points are fractions of the frame, y up.
+TEST(PetBinaryTest, ModalsShowTheirCardOverTheDimmedScene) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("modals");
+    auto shoot = [&](const std::string& name, const std::string& open) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 340 " + open + " --data-dir " +
+                                             (scratch / ("data-" + name)).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto plain = shoot("plain", "");
+    ASSERT_TRUE(plain);
+    const int w = plain->Width(), h = plain->Height();
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.04f && std::abs(a.g - b.g) < 0.04f && std::abs(a.b - b.b) < 0.04f;
+    };
+    struct Case {
+        const char* open;
+        float cardX, cardY;
+        float ownX, ownY;
+        engine::Color own;
+    };
+    for (const Case& c : {Case{"settings", 0.15f, 0.375f, 0.65f, 0.53f, Palette::Fill},
+                          Case{"no-energy", 0.15f, 0.5f, 0.25f, 0.4f, Palette::Accent}}) {
+        SCOPED_TRACE(c.open);
+        const auto shot = shoot(c.open, std::string("--open ") + c.open);
+        ASSERT_TRUE(shot);
+        auto at = [&](const engine::Texture2D& image, float x, float y) {
+            return image.GetPixel(static_cast<int>(x * static_cast<float>(w)), static_cast<int>(y * static_cast<float>(h)));
+        };
+        EXPECT_TRUE(near(at(*shot, c.cardX, c.cardY), Palette::Surface)) << "the card";
+        EXPECT_TRUE(near(at(*shot, c.ownX, c.ownY), c.own)) << "the modal's own colour";
+        for (auto [x, y] : std::vector<std::pair<float, float>>{{0.04f, 0.9f}, {0.5f, 0.05f}}) {
+            const engine::Color before = at(*plain, x, y), after = at(*shot, x, y);
+            EXPECT_LT(after.Grayscale(), before.Grayscale() - 0.1f) << x << "," << y << ": dimmed";
+            EXPECT_GT(after.Grayscale(), before.Grayscale() * 0.55f) << x << "," << y << ": not hidden";
+            EXPECT_GT(after.g, after.b) << x << "," << y << ": the green scene still shows";
+        }
+    }
 }
 
 }  // namespace

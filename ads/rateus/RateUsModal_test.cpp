@@ -95,20 +95,20 @@ TEST_F(RateUsModalTest, LooksLikeACardOverADimmedScreen) {
     const Color card = shot->GetPixel(270, 380);
     EXPECT_GT(card.r, 0.97f);
     EXPECT_GT(card.g, 0.97f) << "the card's white surface";
-    const Vector2 rate = CentreOf("Card/RateButton");
+    const Vector2 rate = CentreOf("Popup/Card/RateButton");
     ASSERT_GT(rate.x, 0);
     const Color button = shot->GetPixel(static_cast<int>(rate.x) - 120, static_cast<int>(rate.y));
     EXPECT_NEAR(button.r, Palette::Accent.r, 0.05f);
     EXPECT_NEAR(button.g, Palette::Accent.g, 0.05f) << "the rate button in the accent colour";
-    const Vector2 hero = CentreOf("Card/Hero");
-    EXPECT_GT(hero.y, CentreOf("Card/Title").y) << "the heart sits above the title";
+    const Vector2 hero = CentreOf("Popup/Card/Hero");
+    EXPECT_GT(hero.y, CentreOf("Popup/Card/Title").y) << "the heart sits above the title";
 }
 
 TEST_F(RateUsModalTest, TheRateButtonAsksForAReviewRemembersItAndCloses) {
     auto& sim = app.app().Extension<InputSimulator>();
-    sim.Tap(CentreOf("Card/RateButton"));
+    sim.Tap(CentreOf("Popup/Card/RateButton"));
     app.Frames(3);
-    sim.Tap(CentreOf("Card/RateButton"));
+    sim.Tap(CentreOf("Popup/Card/RateButton"));
     app.Frames(3);
     EXPECT_EQ(rateUs->requests, 1);
     EXPECT_EQ(store->GetInt("rateUs"), 1);
@@ -117,7 +117,7 @@ TEST_F(RateUsModalTest, TheRateButtonAsksForAReviewRemembersItAndCloses) {
 
 TEST_F(RateUsModalTest, TheCloseButtonOnlyCloses) {
     auto& sim = app.app().Extension<InputSimulator>();
-    sim.Tap(CentreOf("Card/CloseButton"));
+    sim.Tap(CentreOf("Popup/Card/CloseButton"));
     app.Frames(3);
     EXPECT_EQ(rateUs->requests, 0);
     EXPECT_FALSE(store->HasKey("rateUs"));

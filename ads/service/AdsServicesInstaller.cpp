@@ -6,7 +6,7 @@
 namespace Services::Ads {
 
 void AdsServicesInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<IBaseAdsAdapter>().To<MediationAdsAdapter>().AsSingle();
+    container.Bind<IBaseAdsAdapter, IAdsAdapter>().To<MediationAdsAdapter>().AsSingle();
     container.Bind<IAdsService, AdsService>().To<AdsService>().AsSingle();
 }
 

@@ -104,6 +104,8 @@ public:
     explicit FakeAds(Journal& j) : j_(j) {}
     engine::Task<> PreBootstrap() override { return j_.AsyncStep("IAdsService.PreBootstrap"); }
     void Bootstrap() override { j_.Step("IAdsService.Bootstrap"); }
+    bool IsRewardedAvailable() const override { return false; }
+    engine::Task<bool> TryShowRewarded() override { co_return false; }
     void ShowDebugMenu() override {}
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
-// The look the shop's two help modals share: a dimmed backdrop that catches every touch, a white card
-// with a round icon on its top edge, a title, a line of text, an amount with a coin, a primary button and
-// a round close button. Small on purpose, to move onto the UI kit once it has a modal card.
+// The look the shop's two help modals share: the game's modal card (a backdrop that catches every touch,
+// an emoji on the card's top edge, a title, a line of text and a round close button) with an amount with
+// a coin and a primary button.
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -14,7 +14,8 @@ namespace Game::MiniGames {
 class HelpModalCard {
 public:
     struct Texts {
-        std::string icon, title, text, button;
+        char32_t icon = 0;
+        std::string title, text, button;
     };
     struct Parts {
         engine::RectTransform* root = nullptr;
@@ -24,8 +25,9 @@ public:
         engine::Button* close = nullptr;
     };
 
-    // root is named name and stretched over parent; the card's children are "Card/Icon", "Card/Title",
-    // "Card/Text", "Card/Amount", "Card/Button" and "Card/CloseButton".
+    // root is named name and stretched over parent; the card's children are "Popup/Card/Hero",
+    // "Popup/Card/Title", "Popup/Card/Body", "Popup/Card/AmountPill/Amount", "Popup/Card/Button" and
+    // "Popup/Card/CloseButton".
     static Parts Build(const std::string& name, engine::Transform* parent, const Texts& texts);
 };
 

@@ -24,7 +24,7 @@ engine::Prefab PlayMiniGameModalPrefab() {
     return {"PlayMiniGameModal", [](engine::Transform* parent) {
                 const auto parts = HelpModalCard::Build(
                     "PlayMiniGameModal", parent,
-                    {"\xF0\x9F\x8E\xAE", "Not enough coins", "Play a mini-game to earn the coins you are missing.",
+                    {U'\U0001F3AE', "Not enough coins", "Play a mini-game to earn the coins you are missing.",
                      "Play"});
                 auto* modal = parts.root->GetGameObject()->AddComponent<PlayMiniGameModal>();
                 modal->amountText = parts.amount;

@@ -23,7 +23,7 @@ engine::Prefab RewardModalPrefab() {
     return {"RewardModal", [](engine::Transform* parent) {
                 const auto parts = MiniGames::HelpModalCard::Build(
                     "RewardModal", parent,
-                    {"\xF0\x9F\x92\xB0", "Need more coins?", "Watch a short video and these coins are yours.",
+                    {U'\U0001F4B0', "Need more coins?", "Watch a short video and these coins are yours.",
                      "\xE2\x96\xB6 Watch"});
                 auto* modal = parts.root->GetGameObject()->AddComponent<RewardModal>();
                 modal->amountText = parts.amount;

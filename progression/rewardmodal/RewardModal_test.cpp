@@ -146,10 +146,10 @@ TEST_F(HelpModalsTest, TheRewardPopUpShowsItsCoinsOnACardOverADimmedScreen) {
     ASSERT_TRUE(shot);
     EXPECT_TRUE(shot->SavePNG((std::filesystem::path(::testing::TempDir()) / "reward_modal.png").string()));
     EXPECT_LT(shot->GetPixel(20, 20).r, Palette::SurfaceTint.r - 0.25f) << "the home screen is dimmed";
-    const Vector2 watch = CentreOf("RewardModal", "Card/Button");
+    const Vector2 watch = CentreOf("RewardModal", "Popup/Card/Button");
     const Color button = shot->GetPixel(static_cast<int>(watch.x) - 120, static_cast<int>(watch.y));
     EXPECT_NEAR(button.g, Palette::Accent.g, 0.05f) << "the watch button in the accent colour";
-    const auto* amount = GameObject::Find("RewardModal")->GetTransform()->Find("Card/AmountPill/Amount");
+    const auto* amount = GameObject::Find("RewardModal")->GetTransform()->Find("Popup/Card/AmountPill/Amount");
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->GetGameObject()->GetComponent<Text>()->GetText(), "+150");
     EXPECT_EQ(Events(), (std::vector<std::string>{"pop_up_money/opened null"}));
@@ -157,8 +157,8 @@ TEST_F(HelpModalsTest, TheRewardPopUpShowsItsCoinsOnACardOverADimmedScreen) {
 
 TEST_F(HelpModalsTest, AWatchedAdCreditsTheCoinsFromTheAmountAndAnswersTrueOnce) {
     OpenReward();
-    Tap("RewardModal", "Card/Button");
-    Tap("RewardModal", "Card/Button");
+    Tap("RewardModal", "Popup/Card/Button");
+    Tap("RewardModal", "Popup/Card/Button");
     EXPECT_EQ(result, true);
     EXPECT_EQ(coins->balance, 150);
     ASSERT_TRUE(coins->animatedFrom);
@@ -172,10 +172,10 @@ TEST_F(HelpModalsTest, AWatchedAdCreditsTheCoinsFromTheAmountAndAnswersTrueOnce)
 TEST_F(HelpModalsTest, AnAdNotWatchedKeepsThePopUpAndClosingAnswersFalse) {
     ads->watched = false;
     OpenReward();
-    Tap("RewardModal", "Card/Button");
+    Tap("RewardModal", "Popup/Card/Button");
     EXPECT_EQ(result, std::nullopt);
     EXPECT_EQ(modals->GetQueueSize(), 1);
-    Tap("RewardModal", "Card/CloseButton");
+    Tap("RewardModal", "Popup/Card/CloseButton");
     EXPECT_EQ(result, false);
     EXPECT_EQ(coins->balance, 0);
     EXPECT_EQ(modals->GetQueueSize(), 0);
@@ -183,11 +183,11 @@ TEST_F(HelpModalsTest, AnAdNotWatchedKeepsThePopUpAndClosingAnswersFalse) {
 }
 
 TEST_F(HelpModalsTest, ThePlayModalTellsTheMissingCoinsAndItsButtonsClose) {
-    for (const char* button : {"Card/Button", "Card/CloseButton"}) {
+    for (const char* button : {"Popup/Card/Button", "Popup/Card/CloseButton"}) {
         SCOPED_TRACE(button);
         modals->Enqueue<MiniGames::PlayMiniGameModal>(MiniGames::PlayMiniGameModal::GetContextDecorator(30));
         app.Frames(20);
-        const auto* amount = GameObject::Find("PlayMiniGameModal")->GetTransform()->Find("Card/AmountPill/Amount");
+        const auto* amount = GameObject::Find("PlayMiniGameModal")->GetTransform()->Find("Popup/Card/AmountPill/Amount");
         ASSERT_NE(amount, nullptr);
         EXPECT_EQ(amount->GetGameObject()->GetComponent<Text>()->GetText(), "30");
         Tap("PlayMiniGameModal", button);

@@ -1,35 +1,20 @@
 #include "ui/modals/DefaultModal.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/data/KeyValueStore.h"
-#include "engine/di/ProjectContext.h"
-#include "engine/input/InputSimulator.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Shader.h"
-#include "engine/signals/SignalBusInstaller.h"
-#include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/navigation/QueueNavigator.h"
-#include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "ui/kit/buttons/ToggleButton.h"
 #include "ui/kit/screens/BlurredBackground.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/modals/ModalLayout.h"
-#include "ads/service/IAdsService.h"
-#include "foundation/app/settings/ISettingsService.h"
-#include "ui/kit/buttons/ToggleButton.h"
 #include "ui/modals/QuitModal.h"
 #include "ui/modals/SettingsModal.h"
-#include "ui/root/RootNavigatorsLayout.h"
+#include "ui/modals/testing/ModalTestBed.h"
 
 namespace UI::Modals {
 namespace {
@@ -40,33 +25,16 @@ using UI::Kit::Style::Palette;
 class PlainModal final : public DefaultModal {
 public:
     static constexpr Navigation::ScreenTypeName<PlainModal> TypeName{"UI.Modals.Tests.PlainModal"};
+    // The navigator makes a screen active when its appearance completes.
+    void OnBecameActive() override {
+        active = true;
+        DefaultModal::OnBecameActive();
+    }
+    bool active = false;
 };
 class LowerModal final : public DefaultModal {
 public:
     static constexpr Navigation::ScreenTypeName<LowerModal> TypeName{"UI.Modals.Tests.LowerModal"};
-};
-
-class FakeSettings final : public Services::Settings::ISettingsService {
-public:
-    void Bootstrap() override {}
-    bool GetVibrationStatus() const override { return true; }
-    void SetVibrationStatus(bool) override {}
-    bool GetMusicStatus() const override { return music; }
-    void SetMusicStatus(bool on) override { music = on; }
-    bool GetSFXStatus() const override { return sfx; }
-    void SetSFXStatus(bool on) override { sfx = on; }
-    bool IsTruGetMicroPermission() const override { return false; }
-    void SetIsTruGetMicroPermission(bool) override {}
-    bool music = true;
-    bool sfx = false;
-};
-
-class CountingAds final : public Services::Ads::IAdsService {
-public:
-    engine::Task<> PreBootstrap() override { co_return; }
-    void Bootstrap() override {}
-    void ShowDebugMenu() override { ++debugMenus; }
-    int debugMenus = 0;
 };
 
 template <class TModal>
@@ -83,49 +51,12 @@ Prefab TestPrefab(const char* name, bool lower, bool blurred) {
             }};
 }
 
-// Modals on the game's root modals queue, drawn offscreen on a phone-sized screen.
-class DefaultModalTest : public ::testing::Test {
+class DefaultModalTest : public Testing::ModalTestBed {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
-        std::string error;
-        ASSERT_TRUE(app.app().Extension<Graphics>().UseOffscreen(540, 960, &error)) << error;
-        app.app().Extension<InputSystem>().SetScreenSize(540, 960);
-        auto& c = *project.GetContainer();
-        c.Install<SignalBusInstaller>();
-        c.Bind<KeyValueStore>().FromInstance(store);
-        c.Bind<Services::Settings::ISettingsService>().FromInstance(
-            std::static_pointer_cast<Services::Settings::ISettingsService>(settings));
-        c.Bind<Services::Ads::IAdsService>().FromInstance(std::static_pointer_cast<Services::Ads::IAdsService>(ads));
-        Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
-        templates.modals.templates.push_back(
-            Navigation::ScreenTemplate::Of<PlainModal>(TestPrefab<PlainModal>("PlainModal", false, true)));
-        templates.modals.templates.push_back(
-            Navigation::ScreenTemplate::Of<LowerModal>(TestPrefab<LowerModal>("LowerModal", true, false)));
-        c.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
-        UiFactory::CreateEventSystem();
-        project.Start();
-        modals = c.Resolve<Navigation::QueueNavigator>(Navigation::NavigatorsIds::RootModals);
+        Start({Navigation::ScreenTemplate::Of<PlainModal>(TestPrefab<PlainModal>("PlainModal", false, true)),
+               Navigation::ScreenTemplate::Of<LowerModal>(TestPrefab<LowerModal>("LowerModal", true, false))});
     }
-    void TearDown() override { project.GetContainer()->Dispose(); }
-
-    static Vector2 CentreOf(DefaultModal* modal, const std::string& path) {
-        Transform* t = modal->GetGameObject()->GetTransform()->Find(path);
-        if (!t) return {};
-        const auto c = t->GetGameObject()->GetComponent<RectTransform>()->GetWorldCorners();
-        return (Vector2(c[0].x, c[0].y) + Vector2(c[2].x, c[2].y)) * 0.5f;
-    }
-    static float PopupY(DefaultModal* m) { return m->_popup.Get()->GetAnchoredPosition().y; }
-    static float PopupAlpha(DefaultModal* m) { return m->_popupCanvasGroup.Get()->GetAlpha(); }
-    void Tap(Vector2 at) { app.app().Extension<InputSimulator>().Tap(at); }
-
-    engine::testing::TestApp app;
-    ProjectContext project;
-    std::shared_ptr<KeyValueStore> store = std::make_shared<KeyValueStore>(KeyValueStore::OpenInMemory());
-    std::shared_ptr<Navigation::QueueNavigator> modals;
-    std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
-    std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
 };
 
 TEST_F(DefaultModalTest, ThePopupRisesAndFadesInThenFallsAwayFadingOut) {
@@ -140,8 +71,10 @@ TEST_F(DefaultModalTest, ThePopupRisesAndFadesInThenFallsAwayFadingOut) {
     app.Seconds(0.25);
     EXPECT_NEAR(PopupY(modal), 0, 0.01f) << "the slide ends before the fade";
     EXPECT_LT(PopupAlpha(modal), 1);
+    EXPECT_FALSE(modal->active) << "the appearance completes with the fade, not the slide";
     app.Seconds(0.1);
     EXPECT_FLOAT_EQ(PopupAlpha(modal), 1);
+    EXPECT_TRUE(modal->active);
     auto* blur = modal->_background.Get();
     ASSERT_NE(blur, nullptr);
     EXPECT_GT(blur->CurrentSize(), 0) << "the background is blurred once shown";

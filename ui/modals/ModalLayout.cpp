@@ -21,7 +21,7 @@ using UI::Kit::Style::Palette;
 
 constexpr float kHeroDiameter = 240;
 constexpr float kCloseDiameter = 104;
-constexpr float kBlurSize = 24;
+constexpr float kBlurSize = 10;
 
 RectTransform* Centred(RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size) {
     return KitBuilders::Place(rect, anchor, anchor, {0.5f, 0.5f}, position, size);
@@ -37,6 +37,12 @@ ModalLayout ModalLayout::Begin(const std::string& name, engine::Transform* paren
     return layout;
 }
 
+ModalLayout ModalLayout::BuildShown(const std::string& name, engine::Transform* parent, const ModalLook& look) {
+    ModalLayout layout = Begin(name, parent);
+    layout.Finish(look);
+    return layout;
+}
+
 void ModalLayout::Finish(const ModalLook& look) {
     _cardSize = look.cardSize;
     engine::Transform* root = _root->GetTransform();
@@ -45,12 +51,12 @@ void ModalLayout::Finish(const ModalLook& look) {
         blur->GetRectTransform()->Stretch();
         blur->SetRaycastTarget(false);
         auto material = std::make_shared<engine::Material>(engine::Canvas::BlurShaderName);
-        material->SetColor("_Color", Palette::BlurTint);
+        material->SetColor("_Color", Palette::ModalBlurTint);
         material->SetFloat("_Size", kBlurSize);
         blur->SetMaterial(material);
         auto* background = blur->GetGameObject()->AddComponent<UI::Kit::Screens::BlurredBackground>();
-        background->SetIsInitiallyShown(false);
-        _modal->_background = background;
+        background->SetIsInitiallyShown(_modal == nullptr);
+        if (_modal) _modal->_background = background;
     }
     // Catches every touch, so nothing behind the modal can be tapped.
     engine::Image* backdrop = engine::UiFactory::CreateImage("Backdrop", root, Palette::Backdrop);
@@ -58,9 +64,11 @@ void ModalLayout::Finish(const ModalLook& look) {
 
     RectTransform* popup = Centred(RectTransform::Create("Popup", root), {0.5f, 0.5f}, {0, 0}, _cardSize);
     auto* group = popup->GetGameObject()->AddComponent<engine::CanvasGroup>();
-    group->SetAlpha(0);
-    _modal->_popup = popup;
-    _modal->_popupCanvasGroup = group;
+    group->SetAlpha(_modal ? 0 : 1);
+    if (_modal) {
+        _modal->_popup = popup;
+        _modal->_popupCanvasGroup = group;
+    }
 
     engine::Image* shadow = engine::UiFactory::CreateImage("Shadow", popup->GetTransform(), Palette::Shadow,
                                                            engine::UiSprites::RoundedRect(Metrics::PanelRadius));
@@ -95,7 +103,8 @@ void ModalLayout::Finish(const ModalLook& look) {
         engine::UiSprites::Circle(static_cast<int>(kCloseDiameter)));
     Centred(close->GetGameObject()->GetComponent<RectTransform>(), {1, 1}, {-70, -70},
             {kCloseDiameter, kCloseDiameter});
-    _modal->_closeButtons.emplace_back(close);
+    _close = close;
+    if (_modal) _modal->_closeButtons.emplace_back(close);
 }
 
 engine::Button* ModalLayout::PrimaryButton(const std::string& name, const std::string& label, int rowsUp) const {

@@ -37,7 +37,12 @@ public:
         return layout;
     }
 
+    // The same look for a queue screen that is not a DefaultModal: the card is shown at once, without the
+    // entrance; the screen goes on `Root()` and wires `CloseButton()` itself.
+    static ModalLayout BuildShown(const std::string& name, engine::Transform* parent, const ModalLook& look);
+
     engine::GameObject* Root() const { return _root; }
+    engine::Button* CloseButton() const { return _close; }
     engine::Transform* Card() const { return _card; }
     engine::Text* BodyText() const { return _body; }
     // A wide primary button near the card's bottom edge, `rowsUp` button rows above the lowest.
@@ -54,7 +59,8 @@ private:
     engine::GameObject* _root = nullptr;
     engine::Transform* _card = nullptr;
     engine::Text* _body = nullptr;
-    DefaultModal* _modal = nullptr;
+    engine::Button* _close = nullptr;
+    DefaultModal* _modal = nullptr;  // none for BuildShown
     engine::Vector2 _cardSize;
 };
 

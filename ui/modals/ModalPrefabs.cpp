@@ -1,8 +1,10 @@
 #include "ui/modals/ModalPrefabs.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
-#include "ui/modals/ModalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -11,31 +13,51 @@
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/modals/IOSTrackApplicationModal.h"
+#include "ui/modals/ModalLayout.h"
 #include "ui/modals/NetworkModalPrefab.h"
+#include "ui/modals/NotEnoughEnergyModal.h"
 #include "ui/modals/QuitModal.h"
 #include "ui/modals/SettingsModal.h"
+#include "ui/screens/microphone/MicrophoneRequestModal.h"
+#include "ui/screens/microphone/MicrophoneTutorialModal.h"
 
 namespace UI::Modals {
 namespace {
 
-engine::Prefab QuitModalPrefab() {
-    return {"QuitModal", [](engine::Transform* parent) {
-                ModalLook look;
-                look.title = "Leave the game?";
-                look.body = "Your progress in this round will be lost.";
-                look.hero = U'\U0001F6AA';
-                look.cardSize = {860, 820};
-                ModalLayout layout = ModalLayout::Build<QuitModal>("QuitModal", parent, look);
-                auto* modal = layout.Root()->GetComponent<QuitModal>();
-                modal->_yesButton = layout.PrimaryButton("YesButton", "Leave", 1);
-                modal->_closeButtons.emplace_back(layout.SecondaryButton("StayButton", "Keep playing"));
+using UI::Kit::Style::KitBuilders;
+using UI::Kit::Style::Metrics;
+using UI::Kit::Style::Palette;
+using UI::Screens::Microphone::MicrophoneRequestModal;
+using UI::Screens::Microphone::MicrophoneTutorialModal;
+
+ModalLook Look(std::string title, std::string body, char32_t hero, engine::Vector2 cardSize) {
+    ModalLook look;
+    look.title = std::move(title);
+    look.body = std::move(body);
+    look.hero = hero;
+    look.cardSize = cardSize;
+    return look;
+}
+
+// A modal of the shared layout; `addButtons(layout, modal)` puts the modal's own buttons on its card.
+template <class TModal, class AddButtons>
+engine::Prefab Template(std::string name, ModalLook look, AddButtons addButtons) {
+    return {name, [name, look = std::move(look), addButtons](engine::Transform* parent) {
+                ModalLayout layout = ModalLayout::Build<TModal>(name, parent, look);
+                addButtons(layout, *layout.Root()->template GetComponent<TModal>());
                 return layout.Root();
             }};
 }
 
-using UI::Kit::Style::KitBuilders;
-using UI::Kit::Style::Metrics;
-using UI::Kit::Style::Palette;
+engine::Prefab QuitModalPrefab() {
+    return Template<QuitModal>(
+        "QuitModal",
+        Look("Leave the game?", "Your progress in this round will be lost.", U'\U0001F6AA', {860, 820}),
+        [](const ModalLayout& layout, QuitModal& modal) {
+            modal._yesButton = layout.PrimaryButton("YesButton", "Leave", 1);
+            modal._closeButtons.emplace_back(layout.SecondaryButton("StayButton", "Keep playing"));
+        });
+}
 
 // A row of the settings card: an emoji, a label, and the switch at the right.
 UI::Kit::Buttons::ToggleButton* SwitchRow(engine::Transform* card, const std::string& name, char32_t emoji,
@@ -57,42 +79,64 @@ UI::Kit::Buttons::ToggleButton* SwitchRow(engine::Transform* card, const std::st
 }
 
 engine::Prefab SettingsModalPrefab() {
-    return {"SettingsModal", [](engine::Transform* parent) {
-                ModalLook look;
-                look.title = "Settings";
-                look.hero = U'\u2699';
-                look.cardSize = {860, 820};
-                ModalLayout layout = ModalLayout::Build<SettingsModal>("SettingsModal", parent, look);
-                auto* modal = layout.Root()->GetComponent<SettingsModal>();
-                modal->_toggleMusicButton = SwitchRow(layout.Card(), "MusicToggle", U'\U0001F3B5', "Music", -350);
-                modal->_toggleFXButton = SwitchRow(layout.Card(), "SoundsToggle", U'\U0001F50A', "Sounds", -520);
-                layout.BodyText()->GetGameObject()->SetActive(false);
-                // The title doubles as the hidden button that opens the advertising debug menu.
-                engine::Text* title = layout.Card()->Find("Title")->GetGameObject()->GetComponent<engine::Text>();
-                title->SetRaycastTarget(true);
-                modal->_headerButton = title->GetGameObject()->AddComponent<engine::Button>();
-                modal->_headerButton.Get()->SetTargetGraphic(title);
-                modal->_closeButtons.emplace_back(layout.PrimaryButton("DoneButton", "Done"));
-                return layout.Root();
-            }};
+    return Template<SettingsModal>(
+        "SettingsModal", Look("Settings", "", U'\u2699', {860, 820}),
+        [](const ModalLayout& layout, SettingsModal& modal) {
+            modal._toggleMusicButton = SwitchRow(layout.Card(), "MusicToggle", U'\U0001F3B5', "Music", -350);
+            modal._toggleFXButton = SwitchRow(layout.Card(), "SoundsToggle", U'\U0001F50A', "Sounds", -520);
+            layout.BodyText()->GetGameObject()->SetActive(false);
+            // The title doubles as the hidden button that opens the advertising debug menu.
+            engine::Text* title = layout.Card()->Find("Title")->GetGameObject()->GetComponent<engine::Text>();
+            title->SetRaycastTarget(true);
+            modal._headerButton = title->GetGameObject()->AddComponent<engine::Button>();
+            modal._headerButton.Get()->SetTargetGraphic(title);
+            modal._closeButtons.emplace_back(layout.PrimaryButton("DoneButton", "Done"));
+        });
 }
 
 engine::Prefab TrackingModalPrefab() {
-    return {"IOSTrackApplicationModal", [](engine::Transform* parent) {
-                ModalLook look;
-                look.title = "Stay in the loop";
-                look.body = "Allow tracking so the ads you see fit you better. You can change this at any time.";
-                look.hero = U'\U0001F6E1';
-                look.cardSize = {860, 900};
-                ModalLayout layout =
-                    ModalLayout::Build<IOSTrackApplicationModal>("IOSTrackApplicationModal", parent, look);
-                auto* modal = layout.Root()->GetComponent<IOSTrackApplicationModal>();
-                modal->_allowButton = layout.PrimaryButton("AllowButton", "Allow", 1);
-                modal->_closeButton = layout.SecondaryButton("NotNowButton", "Not now");
-                modal->_closeButtons.push_back(modal->_allowButton);
-                modal->_closeButtons.push_back(modal->_closeButton);
-                return layout.Root();
-            }};
+    return Template<IOSTrackApplicationModal>(
+        "IOSTrackApplicationModal",
+        Look("Stay in the loop",
+             "Allow tracking so the ads you see fit you better. You can change this at any time.", U'\U0001F6E1',
+             {860, 900}),
+        [](const ModalLayout& layout, IOSTrackApplicationModal& modal) {
+            modal._allowButton = layout.PrimaryButton("AllowButton", "Allow", 1);
+            modal._closeButton = layout.SecondaryButton("NotNowButton", "Not now");
+            modal._closeButtons.push_back(modal._allowButton);
+            modal._closeButtons.push_back(modal._closeButton);
+        });
+}
+
+engine::Prefab NotEnoughEnergyModalPrefab() {
+    return Template<NotEnoughEnergyModal>(
+        "notEnoughtEnergyModal",
+        Look("Too tired to play", "Your pet is worn out. Watch a short video to play anyway, or let it rest.",
+             U'\U0001F634', {860, 900}),
+        [](const ModalLayout& layout, NotEnoughEnergyModal& modal) {
+            modal._watchAdsButton = layout.PrimaryButton("WatchAdsButton", "\xE2\x96\xB6 Watch a video", 1);
+            modal._closeButtons.emplace_back(layout.SecondaryButton("RestButton", "Let it rest"));
+        });
+}
+
+engine::Prefab MicrophoneRequestModalPrefab() {
+    return Template<MicrophoneRequestModal>(
+        "MicrophoneRequestModal",
+        Look("Let's talk!", "Allow the microphone and your pet will repeat what you say in its own funny voice.",
+             U'\U0001F3A4', {860, 740}),
+        [](const ModalLayout& layout, MicrophoneRequestModal& modal) {
+            modal._modalButton = layout.PrimaryButton("AllowButton", "Allow microphone");
+        });
+}
+
+engine::Prefab MicrophoneTutorialModalPrefab() {
+    return Template<MicrophoneTutorialModal>(
+        "MicrophoneTutorialModal",
+        Look("Say something!", "Speak close to your device, then listen: your pet repeats it.", U'\U0001F5E3',
+             {860, 740}),
+        [](const ModalLayout& layout, MicrophoneTutorialModal& modal) {
+            modal._closeButtons.emplace_back(layout.PrimaryButton("GotItButton", "Got it"));
+        });
 }
 
 }  // namespace
@@ -101,7 +145,10 @@ std::vector<Navigation::ScreenTemplate> ModalTemplates() {
     return {Navigation::ScreenTemplate::Of<QuitModal>(QuitModalPrefab()),
             Navigation::ScreenTemplate::Of<SettingsModal>(SettingsModalPrefab()),
             Navigation::ScreenTemplate::Of<IOSTrackApplicationModal>(TrackingModalPrefab()),
-            Navigation::ScreenTemplate::Of<NetworkModal>(NetworkModalPrefab())};
+            Navigation::ScreenTemplate::Of<NetworkModal>(NetworkModalPrefab()),
+            Navigation::ScreenTemplate::Of<NotEnoughEnergyModal>(NotEnoughEnergyModalPrefab()),
+            Navigation::ScreenTemplate::Of<MicrophoneRequestModal>(MicrophoneRequestModalPrefab()),
+            Navigation::ScreenTemplate::Of<MicrophoneTutorialModal>(MicrophoneTutorialModalPrefab())};
 }
 
 }  // namespace UI::Modals

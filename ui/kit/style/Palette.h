@@ -27,9 +27,10 @@ struct Palette {
     static constexpr engine::Color Disabled{0.78f, 0.76f, 0.82f, 1};           // switched off, unavailable
     static constexpr engine::Color Sparkle{1.0f, 0.97f, 0.75f, 1};             // glints and sparkles
     static constexpr engine::Color Glint{1, 1, 1, 0.55f};                      // the light sweeping a button
-    static constexpr engine::Color Backdrop{0.1f, 0.05f, 0.15f, 0.55f};        // dims what a modal covers
+    static constexpr engine::Color Backdrop{0.1f, 0.07f, 0.12f, 0.3f};         // dims what a modal covers
     static constexpr engine::Color LoaderBackdrop{0.1f, 0.05f, 0.15f, 0.45f};  // under the loading wheel
     static constexpr engine::Color BlurTint{0.9f, 0.86f, 1.0f, 0.7f};   // tints and frosts a blurred backdrop
+    static constexpr engine::Color ModalBlurTint{1, 1, 1, 0.9f};        // frosts, barely, what a modal covers
     static constexpr engine::Color FrostRim{1, 1, 1, 0.9f};             // the edge of a frosted panel
     static constexpr engine::Color Shadow{0.35f, 0.22f, 0.35f, 0.18f};  // soft drop shadows
     static constexpr engine::Color ShadowFaint{0.35f, 0.22f, 0.35f, 0.12f};
