@@ -16,6 +16,7 @@
 #include "pet/food/FoodConfigSet.h"
 #include "pet/newanimations/StaticStateConfig.h"
 #include "care/prefab/QuorbelineBody.h"
+#include "pet/visualizers/NeedPropsArt.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
@@ -64,6 +65,12 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
             .WithId(std::string(Game::Home::kQuorbelinePrefabId));
     } catch (const std::exception& e) {
         engine::Log::Error("the pet's body could not be loaded: {}", e.what());
+    }
+    try {
+        container.Bind<Game::Quorbeline::Visualizers::NeedPropsArt>().FromInstance(
+            Game::Quorbeline::Visualizers::NeedPropsArt::Load(_assetsDir));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the flies and dirt pieces could not be made: {}", e.what());
     }
 }
 

@@ -29,9 +29,13 @@
 #include "pet/usertarget/UserTargetInstaller.h"
 #include "pet/view/QuorbelineView.h"
 #include "pet/visualizers/DirtMaskGenerator.h"
+#include "pet/visualizers/DirtSpotPickerInstaller.h"
+#include "pet/visualizers/DirtVisualizerInstaller.h"
 #include "pet/visualizers/DirtTextureVisualizerInstaller.h"
 #include "pet/visualizers/EnergyVisualizerInstaller.h"
+#include "pet/visualizers/FliesVisualizerInstaller.h"
 #include "pet/visualizers/MoodVisualizerInstaller.h"
+#include "pet/visualizers/NeedPropsArt.h"
 #include "pet/visualizers/SatietyVisualizerInstaller.h"
 
 namespace Game::Home {
@@ -111,6 +115,14 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     target->GetTransform()->SetPosition(kUserTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
     if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
+    // Cleaning and its tutorial load as child scenes and pull off the pieces this scene's picker placed.
+    context.container.Install<Quorbeline::Visualizers::DirtSpotPickerInstaller>();
+    if (auto props = context.container.TryResolve<Quorbeline::Visualizers::NeedPropsArt>()) {
+        context.container.Install(Quorbeline::Visualizers::FliesVisualizerInstaller(props->Fly()));
+        context.container.Install(Quorbeline::Visualizers::DirtVisualizerInstaller(props->Dirt()));
+    } else {
+        engine::Log::Error("the home scene has no flies or dirt pieces: their art is not bound");
+    }
 }
 
 void AddEventSystem(engine::SceneBuildContext& context) {
