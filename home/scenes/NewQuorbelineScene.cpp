@@ -21,6 +21,7 @@
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
+#include "pet/customization/CustomizationManagerInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/QuorbelineInstanceReady.h"
@@ -115,6 +116,7 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     target->GetTransform()->SetPosition(kUserTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
     if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
+    context.container.Install<Quorbeline::View::Customization::CustomizationManagerInstaller>();
     // Cleaning and its tutorial load as child scenes and pull off the pieces this scene's picker placed.
     context.container.Install<Quorbeline::Visualizers::DirtSpotPickerInstaller>();
     if (auto props = context.container.TryResolve<Quorbeline::Visualizers::NeedPropsArt>()) {

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "engine/render/Texture2D.h"
 
 namespace Game::Art {
 
@@ -12,7 +15,7 @@ engine::Color PropMaterial::ReadColor(const nlohmann::json& j) {
     return *color;
 }
 
-std::shared_ptr<engine::Material> PropMaterial::Read(const nlohmann::json& j) {
+std::shared_ptr<engine::Material> PropMaterial::Read(const nlohmann::json& j, const std::filesystem::path& assetsDir) {
     if (j.is_string()) {
         auto m = std::make_shared<engine::Material>("Toon/Lit");
         m->SetColor(ReadColor(j));
@@ -25,6 +28,12 @@ std::shared_ptr<engine::Material> PropMaterial::Read(const nlohmann::json& j) {
         for (const auto& [name, c] : j.at("colors").items()) m->SetColor(name, ReadColor(c));
     if (j.contains("floats"))
         for (const auto& [name, f] : j.at("floats").items()) m->SetFloat(name, f.get<float>());
+    if (j.contains("texture")) {
+        const auto path = assetsDir / j.at("texture").get<std::string>();
+        auto texture = engine::Texture2D::LoadFromFile(path.string());
+        if (!texture) throw std::runtime_error(path.string() + ": cannot be read");
+        m->SetMainTexture(std::move(texture));
+    }
     return m;
 }
 

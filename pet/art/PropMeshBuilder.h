@@ -21,6 +21,16 @@ struct PropPose {
     engine::Vector3 Apply(engine::Vector3 p) const { return position + rotation * engine::Vector3::Scale(scale, p); }
 };
 
+inline PropPose At(engine::Vector3 position, engine::Quaternion rotation = engine::Quaternion::Identity(),
+                   engine::Vector3 scale = engine::Vector3::One()) {
+    return PropPose{position, rotation, scale};
+}
+
+// Turns a shape lathed about +y to face the player (+z), as discs, coins and snouts do.
+inline engine::Quaternion FacingPlayer() {
+    return engine::Quaternion::FromToRotation(engine::Vector3::Up(), engine::Vector3::Forward());
+}
+
 class PropMeshBuilder {
 public:
     // About +y: profile points are (radius, height), from the bottom up; a radius of 0 closes that end.

@@ -22,24 +22,20 @@ namespace Game::Quorbeline::Visualizers {
 
 namespace {
 
+using Art::At;
 using Art::PropMeshBuilder;
 using Art::PropPose;
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-// Flat pieces are lathed about +y and turned to face the player.
-const Quaternion kFacing = Quaternion::FromToRotation(Vector3::Up(), Vector3::Forward());
+const Quaternion kFacing = Art::FacingPlayer();
 // Clear of the skin, which curves away under the cheeks and chin.
 constexpr float kLift = 0.35f;
 constexpr float kDirtScale = 1.35f;
 constexpr float kFlyScale = 1.7f;
 constexpr float kDirtColliderRadius = 1.0f;
 constexpr float kWingOpenDegrees = 60.0f;
-
-PropPose At(Vector3 position, Quaternion rotation = Quaternion::Identity(), Vector3 scale = Vector3::One()) {
-    return PropPose{position, rotation, scale};
-}
 
 // A disc of radius r and thickness h facing the player, its rim kept sharp.
 void Disc(PropMeshBuilder& b, float r, float h, float z, int subMesh, int segments = 28) {
