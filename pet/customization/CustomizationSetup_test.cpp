@@ -17,8 +17,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
+#include "pet/instance/QuorbelineInstaller.h"
+#include "pet/instance/testing/PetTestRig.h"
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
+#include "pet/customization/CustomizationMaterialColorComponent.h"
 #include "pet/customization/configs/generic/ChestConfig.h"
 #include "pet/customization/visualizers/BodyMaterialVisualizer.h"
 #include "pet/customization/visualizers/BrowsPrefabsVisualizer.h"
@@ -277,6 +281,64 @@ TEST_F(CustomizationSetupTest, ExternalObjectsHideAndShowWithTheirPoints) {
     Seconds(0.6f);
     EXPECT_TRUE(hatPoint->GetGameObject()->ActiveSelf());
     EXPECT_NEAR(hatPoint->GetLocalScale().x, 1.0f, 1e-3f);
+}
+
+TEST_F(CustomizationSetupTest, CopiesOfThePetTakeTheWornBodysColoursAndSayOnceWhatItLacks) {
+    // A flat body material: a colour, a gloss and a rim, and none of the toon shader's other values.
+    auto first = std::make_shared<Generic::BodyConfig>("flat");
+    first->SetLooks(std::make_shared<engine::Material>("Unlit/Color"), nullptr, engine::Color(0.1f, 0.2f, 0.9f));
+    first->BodyMaterial()->SetColor(engine::Color(0.1f, 0.2f, 0.9f));
+    first->BodyMaterial()->SetFloat("_Gloss", 0.7f);
+    first->BodyMaterial()->SetColor("_RimColor", engine::Color(1, 0.5f, 0));
+    provider->profile.body = first;
+    Frames(1);
+    auto copy = std::make_shared<engine::Material>("Toon/Lit");
+    copy->SetFloat("_Hue", 0.25f);
+    engine::Log::Capture log;
+    auto* go = engine::GameObject::Create("Avatar", nullptr, false);
+    auto* colour = go->AddComponent<CustomizationMaterialColorComponent>();
+    colour->SetMaterials({copy});
+    auto rig = std::make_shared<engine::Container>();
+    rig->Install<engine::SignalBusInstaller>();
+    rig->Install(Game::Quorbeline::QuorbelineInstaller(view, nullptr));
+    rig->Start();
+    engine::InjectGameObject(*rig, go);
+    go->SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(copy->GetColor().b, 0.9f, 1e-4f);
+    EXPECT_NEAR(copy->GetFloat("_Gloss"), 0.7f, 1e-4f);
+    EXPECT_NEAR(copy->GetColor("_RimColor").g, 0.5f, 1e-4f);
+    EXPECT_NEAR(copy->GetFloat("_Hue"), 0.25f, 1e-4f) << "the body has no hue; the copy keeps its own";
+    const auto hues = [&log] {
+        const std::string all = log.All();
+        int n = 0;
+        for (size_t at = all.find("no _Hue"); at != std::string::npos; at = all.find("no _Hue", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(hues(), 1);
+    auto second = std::make_shared<Generic::BodyConfig>("flat red");
+    second->SetLooks(std::make_shared<engine::Material>("Unlit/Color"), nullptr, engine::Color(0.8f, 0.1f, 0.1f));
+    second->BodyMaterial()->SetColor(engine::Color(0.8f, 0.1f, 0.1f));
+    provider->profile.body = second;
+    Frames(1);
+    EXPECT_NEAR(copy->GetColor().r, 0.8f, 1e-4f);
+    EXPECT_EQ(hues(), 1) << "said once";
+    engine::GameObject::DestroyImmediate(go);
+    rig->Dispose();
+}
+
+TEST_F(CustomizationSetupTest, FlickingThroughHatsReleasesEachContainerOnce) {
+    const std::vector<std::shared_ptr<Generic::HatConfig>> hats = {Hat("A"), Hat("B"), Hat("C")};
+    engine::Log::Capture log;
+    for (int i = 0; i < 120; ++i) {
+        provider->profile.hat = hats[static_cast<size_t>(i) % hats.size()];
+        Frames(1);
+    }
+    provider->profile.hat = nullptr;
+    Seconds(1.0f);
+    EXPECT_EQ(log.Count("warning"), 0) << log.All();
+    EXPECT_EQ(log.Count("error"), 0) << log.All();
+    EXPECT_EQ(hatPoint->GetChildCount(), 0);
 }
 
 TEST(CustomizationProfileTest, SlotsSelectionAndTheCurrentItems) {

@@ -44,7 +44,9 @@ void PrefabsCustomizationVisualizer::UpdateView() {
 void PrefabsCustomizationVisualizer::ReleasePoint(State& state, size_t point) {
     Point& p = state.points[point];
     if (!p.container) return;
-    if (auto* instance = p.instance.Get()) p.container->ReleaseInstance(instance);
+    // An instance in a tree that is being destroyed (the pet's, its scene's) goes with it.
+    if (auto* instance = p.instance.Get(); instance && !instance->LifetimeToken().IsCancellationRequested())
+        p.container->ReleaseInstance(instance);
     if (state.assets) state.assets->ReleaseContainer(p.container);
     p.container.reset();
     p.instance = nullptr;
