@@ -16,6 +16,7 @@
 #include "engine/di/ObjectInjection.h"
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
 #include "pet/customization/CustomizationItemsSet.h"
+#include "pet/customization/testing/FixedProfileProvider.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/WashingProperty.h"
@@ -34,12 +35,7 @@ namespace {
 using Game::Properties::Testing::PropertiesTestRun;
 namespace Customization = Game::Quorbeline::View::Customization;
 namespace Visualizers = Game::Quorbeline::Visualizers;
-
-class Wearing final : public Customization::ICustomizationProfileProvider {
-public:
-    Customization::CustomizationProfile Profile() const override { return profile; }
-    Customization::CustomizationProfile profile;
-};
+using Wearing = Customization::Testing::FixedProfileProvider;
 
 struct LooksScene {
     LooksScene() {

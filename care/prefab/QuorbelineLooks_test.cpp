@@ -23,6 +23,7 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
 #include "pet/customization/CustomizationItemsSet.h"
+#include "pet/customization/testing/FixedProfileProvider.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/WashingProperty.h"
@@ -43,12 +44,7 @@ using Game::Properties::Testing::PropertiesTestRun;
 using Game::Quorbeline::View::KeyPointType;
 namespace Customization = Game::Quorbeline::View::Customization;
 namespace Visualizers = Game::Quorbeline::Visualizers;
-
-class Wearing final : public Customization::ICustomizationProfileProvider {
-public:
-    Customization::CustomizationProfile Profile() const override { return profile; }
-    Customization::CustomizationProfile profile;
-};
+using Wearing = Customization::Testing::FixedProfileProvider;
 
 struct Looks {
     float washing = 1, cleaning = 1;

@@ -24,6 +24,7 @@
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
 #include "pet/customization/CustomizationMaterialColorComponent.h"
 #include "pet/customization/configs/generic/ChestConfig.h"
+#include "pet/customization/testing/FixedProfileProvider.h"
 #include "pet/customization/visualizers/BodyMaterialVisualizer.h"
 #include "pet/customization/visualizers/BrowsPrefabsVisualizer.h"
 #include "pet/customization/visualizers/HatPrefabVisualizer.h"
@@ -36,12 +37,7 @@ namespace Generic = Configs::Generic;
 using Visualizers::BodyMaterialVisualizer;
 using Visualizers::BrowsPrefabsVisualizer;
 using Visualizers::HatPrefabVisualizer;
-
-class FixedProvider final : public ICustomizationProfileProvider {
-public:
-    CustomizationProfile Profile() const override { return profile; }
-    CustomizationProfile profile;
-};
+using FixedProvider = Testing::FixedProfileProvider;
 
 // A pet with a body, built-in brows, a hat point and brow points, dressed by its setup; item templates
 // count how often they are built.
