@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/ui/UiSprites.h"
 #include "pet/art/PropMaterial.h"
 #include "pet/customization/CustomizationItemArt.h"
 #include "pet/customization/configs/generic/BodyConfig.h"
@@ -20,6 +21,8 @@ namespace {
 namespace Generic = Configs::Generic;
 using Configs::BaseCustomizationItemConfig;
 using nlohmann::json;
+
+constexpr int kIconPixels = 128;
 
 struct Reader {
     const std::filesystem::path& assetsDir;
@@ -55,9 +58,22 @@ struct Reader {
         return std::make_shared<Generic::PrefabReference>(address);
     }
 
+    // The item's icon: a colour emoji (its code point in hex) until icons are drawn, generated on first load
+    // at "customization/icons/<id>".
+    std::shared_ptr<BaseCustomizationItemConfig::SpriteReference> Icon(const std::string& id, const json& j) const {
+        if (!j.contains("icon")) return nullptr;
+        const auto codePoint = static_cast<char32_t>(std::stoul(j.at("icon").get<std::string>(), nullptr, 16));
+        const std::string address = "customization/icons/" + id;
+        if (catalog)
+            catalog->RegisterGenerated<engine::Sprite>(address, [codePoint] {
+                return engine::UiSprites::Emoji(codePoint, kIconPixels);
+            });
+        return std::make_shared<BaseCustomizationItemConfig::SpriteReference>(address);
+    }
+
     template <class T>
     std::shared_ptr<T> Make(const std::string& id, const json& j) const {
-        return std::make_shared<T>(id, Names(id, j), nullptr, localization);
+        return std::make_shared<T>(id, Names(id, j), Icon(id, j), localization);
     }
 
     std::shared_ptr<const BaseCustomizationItemConfig> Read(const json& j) const {

@@ -8,6 +8,8 @@
 
 #include "customization/service/CustomizationExtensions.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/async/TaskStatus.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/TestApp.h"
 #include "pet/customization/CustomizationItemArt.h"
 #include "pet/customization/configs/CustomizationNames.h"
@@ -38,6 +40,8 @@ TEST(CustomizationItemsSetTest, TheShippedItemsLoadWithTheirTemplatesAndTheDefau
             ASSERT_NE(brows->LeftBrowReference(), nullptr);
             ASSERT_NE(brows->RightBrowReference(), nullptr);
         }
+        ASSERT_NE(item->PreviewSpriteReference(), nullptr);
+        EXPECT_EQ(item->PreviewSpriteReference()->Address(), "customization/icons/" + item->Id());
         if (auto body = std::dynamic_pointer_cast<const Generic::BodyConfig>(item)) {
             ASSERT_NE(body->BodyMaterial(), nullptr);
             EXPECT_TRUE(body->BodyMaterial()->HasProperty("_RimColor"));
@@ -48,6 +52,10 @@ TEST(CustomizationItemsSetTest, TheShippedItemsLoadWithTheirTemplatesAndTheDefau
                                                   CustomizationType::Hat, CustomizationType::Chin,
                                                   CustomizationType::Teeth}));
     EXPECT_GT(set->Items().size(), 12u);
+    // Icons are drawn when first asked for.
+    auto icon = catalog.Load<engine::Sprite>("customization/icons/hat_top");
+    for (int i = 0; i < 5 && icon.Status() == engine::TaskStatus::Pending; ++i) t.Frame();
+    ASSERT_EQ(icon.Status(), engine::TaskStatus::Succeeded);
 }
 
 TEST(CustomizationItemsSetTest, BadItemsAreRefusedByName) {

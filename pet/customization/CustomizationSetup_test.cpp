@@ -22,6 +22,8 @@
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/testing/PetTestRig.h"
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
+#include "pet/customization/CustomizationManager.h"
+#include "pet/customization/CustomizationManagerInstaller.h"
 #include "pet/customization/CustomizationMaterialColorComponent.h"
 #include "pet/customization/configs/generic/ChestConfig.h"
 #include "pet/customization/testing/FixedProfileProvider.h"
@@ -335,6 +337,31 @@ TEST_F(CustomizationSetupTest, FlickingThroughHatsReleasesEachContainerOnce) {
     EXPECT_EQ(log.Count("warning"), 0) << log.All();
     EXPECT_EQ(log.Count("error"), 0) << log.All();
     EXPECT_EQ(hatPoint->GetChildCount(), 0);
+}
+
+class DressedService final : public Game::Services::Customization::ICustomizationService {
+public:
+    void Bootstrap() override {}
+    CustomizationProfile CurrentProfile() const override { return current; }
+    CustomizationProfile current;
+};
+
+TEST_F(CustomizationSetupTest, TheManagerDressesThePetInTheCurrentProfileWhileItsSceneLives) {
+    setup->RemoveProvider(provider);
+    auto service = std::make_shared<DressedService>();
+    service->current.body = Body(engine::Color(0.3f, 0.9f, 0.4f));
+    auto scene = std::make_shared<engine::Container>();
+    scene->Install<engine::SignalBusInstaller>();
+    scene->Bind<Game::Services::Customization::ICustomizationService>().FromInstance(service);
+    scene->Install(Game::Quorbeline::QuorbelineInstaller(view, nullptr));
+    scene->Install<CustomizationManagerInstaller>();
+    scene->Start();
+    Frames(1);
+    ASSERT_NE(setup->CustomizationProfileProvider(), nullptr);
+    EXPECT_EQ(setup->AppliedProfile(), service->current);
+    EXPECT_NEAR(body->GetSharedMaterial()->GetColor().g, 0.9f, 1e-4f);
+    scene->Dispose();
+    EXPECT_EQ(setup->CustomizationProfileProvider(), nullptr);
 }
 
 TEST(CustomizationProfileTest, SlotsSelectionAndTheCurrentItems) {
