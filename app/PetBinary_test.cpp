@@ -325,8 +325,9 @@ TEST(PetBinaryTest, OpenShowsTheLoaderAlertOverTheWholeFrame) {
     }
 }
 
-// The home scene's pet: a pink body filling the middle of the screen, with two dark eyes in its face.
-TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
+// The home scene's pet: a body in the default sky blue filling the middle of the screen, with two dark eyes
+// in its face.
+TEST(PetBinaryTest, TheHomeSceneShowsTheBluePetWithDarkEyes) {
     const fs::path scratch = Scratch("pet");
     const fs::path png = scratch / "pet.png";
     const Result r = RunPet(
@@ -338,8 +339,8 @@ TEST(PetBinaryTest, TheHomeSceneShowsThePinkPetWithDarkEyes) {
     // The camera looks along the floor from a little above the pet, so the pet sits below the screen's
     // middle: its forehead just below the centre, its eyes lower.
     const engine::Color body = image->GetPixel(w / 2, h / 2 - h / 40);
-    EXPECT_GT(body.r, body.g + 0.15f) << "pink";
-    EXPECT_GT(body.r, body.b);
+    EXPECT_GT(body.b, body.r + 0.15f) << "blue";
+    EXPECT_GT(body.b, body.g);
     for (int side : {-1, 1}) {
         int dark = 0;
         for (int y = h / 2 - h / 8; y < h / 2 - h / 20; ++y)
@@ -406,12 +407,12 @@ TEST(PetBinaryTest, APokedPetSquashes) {
         // The body's widest row: a squash widens it well beyond what breathing does.
         int widest = 0;
         for (int y = 0; y < image->Height(); y += 2) {
-            int pink = 0;
+            int blue = 0;
             for (int x = 0; x < image->Width(); ++x) {
                 const engine::Color c = image->GetPixel(x, y);
-                pink += c.r > c.g + 0.15f;
+                blue += c.b > c.r + 0.15f;
             }
-            widest = std::max(widest, pink);
+            widest = std::max(widest, blue);
         }
         return widest;
     };

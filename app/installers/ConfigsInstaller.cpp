@@ -17,6 +17,8 @@
 #include "pet/food/FoodConfigSet.h"
 #include "pet/newanimations/StaticStateConfig.h"
 #include "care/prefab/QuorbelineBody.h"
+#include "pet/customization/CustomizationItemsSet.h"
+#include "pet/visualizers/NeedPropsArt.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
@@ -68,6 +70,22 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
             .WithId(std::string(Game::Home::kQuorbelinePrefabId));
     } catch (const std::exception& e) {
         engine::Log::Error("the pet's body could not be loaded: {}", e.what());
+    }
+    // Without its items the pet wears nothing but what it was born with.
+    try {
+        auto* app = engine::App::TryCurrent();
+        container.Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(
+            Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(
+                _assetsDir, container.TryResolve<engine::ILocalization>(),
+                app ? &app->Extension<engine::AssetCatalog>() : nullptr));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the customization items could not be loaded: {}", e.what());
+    }
+    try {
+        container.Bind<Game::Quorbeline::Visualizers::NeedPropsArt>().FromInstance(
+            Game::Quorbeline::Visualizers::NeedPropsArt::Load(_assetsDir));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the flies and dirt pieces could not be made: {}", e.what());
     }
 }
 

@@ -16,6 +16,16 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "pet/customization/CustomizationMaterialColorComponent.h"
+#include "pet/customization/CustomizationSetup.h"
+#include "pet/customization/visualizers/BodyMaterialVisualizer.h"
+#include "pet/customization/visualizers/BrowsPrefabsRigVisualizer.h"
+#include "pet/customization/visualizers/BrowsPrefabsVisualizer.h"
+#include "pet/customization/visualizers/ChinPrefabVisualizer.h"
+#include "pet/customization/visualizers/EyesMaterialVisualizer.h"
+#include "pet/customization/visualizers/HatPrefabVisualizer.h"
+#include "pet/customization/visualizers/NosePrefabVisualizer.h"
+#include "pet/customization/visualizers/TeethPrefabsVisualizer.h"
 #include "pet/usertarget/QuorbelineLookAtRig.h"
 #include "pet/view/QuorbelineView.h"
 
@@ -51,6 +61,71 @@ GameObject* AddPart(const QuorbelineBody& body, const std::map<std::string, Tran
     return pivot;
 }
 
+// Where worn items sit, relative to the head at rest: the hat on the crown, the nose between the eyes
+// and the mouth, the chin under the mouth; brows and teeth follow their face parts.
+const engine::Vector3 kHatPoint{0, 4.3f, 0.4f};
+const engine::Vector3 kNosePoint{0, -1.9f, 7.3f};
+const engine::Vector3 kChinPoint{0, -4.6f, 6.1f};
+const engine::Vector3 kTopJawPoint{0, 0.6f, 0.7f};
+const engine::Vector3 kBottomJawPoint{0, -0.35f, 0.6f};
+
+Transform* Point(const std::string& name, Transform* parent, engine::Vector3 position = {}) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(position);
+    return go->GetTransform();
+}
+
+// The deepest object of a face part: its renderer's holder's parent, which its animations move.
+Transform* Animated(GameObject* part) {
+    Transform* t = part->GetTransform();
+    while (t->GetChildCount() > 0 && t->GetChild(0)->GetGameObject()->GetName() != "Mesh") t = t->GetChild(0);
+    return t;
+}
+
+engine::Renderer* PartRenderer(GameObject* part) { return part->GetComponentInChildren<engine::Renderer>(true); }
+
+Game::Quorbeline::View::Customization::CustomizationSetup* AddCustomization(GameObject* root, Transform* head,
+                                                                            GameObject* eyeL, GameObject* eyeR,
+                                                                            GameObject* browL, GameObject* browR,
+                                                                            GameObject* jaw) {
+    namespace Visualizers = Game::Quorbeline::View::Customization::Visualizers;
+    GameObject* go = GameObject::Create("Customization", root->GetTransform());
+    auto* setup = go->AddComponent<Game::Quorbeline::View::Customization::CustomizationSetup>();
+
+    auto* bodyColour = go->AddComponent<Visualizers::BodyMaterialVisualizer>();
+    bodyColour->SetBrowRenderers(PartRenderer(browL), PartRenderer(browR));
+    auto* eyes = go->AddComponent<Visualizers::EyesMaterialVisualizer>();
+    eyes->AddEyeRenderer(PartRenderer(eyeL));
+    eyes->AddEyeRenderer(PartRenderer(eyeR));
+    auto* brows = go->AddComponent<Visualizers::BrowsPrefabsVisualizer>();
+    Transform* browPointL = Point("BrowPoint", Animated(browL));
+    Transform* browPointR = Point("BrowPoint", Animated(browR));
+    brows->SetPoints(browPointL, browPointR, PartRenderer(browL), PartRenderer(browR));
+    auto* browsRig = go->AddComponent<Visualizers::BrowsPrefabsRigVisualizer>();
+    browsRig->SetPoints(browPointL, browPointR);
+    auto* hat = go->AddComponent<Visualizers::HatPrefabVisualizer>();
+    hat->SetTargetTransform(Point("HatPoint", head, kHatPoint));
+    hat->SetExternal(true);
+    hat->SetAppearAnimated(true);
+    auto* nose = go->AddComponent<Visualizers::NosePrefabVisualizer>();
+    nose->SetTargetTransform(Point("NosePoint", head, kNosePoint));
+    nose->SetExternal(true);
+    nose->SetAppearAnimated(true);
+    auto* chin = go->AddComponent<Visualizers::ChinPrefabVisualizer>();
+    chin->SetTargetTransform(Point("ChinPoint", head, kChinPoint));
+    chin->SetAppearAnimated(true);
+    // The mouth stays under worn teeth: it is the pet's expression, not a jaw of its own.
+    auto* teeth = go->AddComponent<Visualizers::TeethPrefabsVisualizer>();
+    teeth->SetPoints(Point("TopJawPoint", Animated(jaw), kTopJawPoint), Point("BottomJawPoint", Animated(jaw), kBottomJawPoint),
+                     nullptr, nullptr);
+    for (Visualizers::BaseCustomizationVisualizer* v :
+         std::initializer_list<Visualizers::BaseCustomizationVisualizer*>{bodyColour, eyes, brows, browsRig, hat, nose, chin, teeth})
+        setup->AddVisualizer(v);
+    // Colours what is listed in it (copies of the pet in the mini-games) like the body.
+    go->AddComponent<Game::Quorbeline::View::Customization::CustomizationMaterialColorComponent>();
+    return setup;
+}
+
 GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* parent) {
     GameObject* root = GameObject::Create("Quorbeline", parent);
     auto* animator = root->AddComponent<engine::Animator>();
@@ -81,14 +156,14 @@ GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* 
 
     GameObject* eyeL = AddPart(*body, bones, "EyeL", {}, "Eye", "Eye", true);
     GameObject* eyeR = AddPart(*body, bones, "EyeR", {}, "Eye", "Eye", true);
-    std::vector<GameObject*> faceParts{eyeL, eyeR};
-    faceParts.push_back(AddPart(*body, bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false));
-    faceParts.push_back(AddPart(*body, bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false));
-    faceParts.push_back(AddPart(*body, bones, "Jaw", {}, "Jaw", "Jaw", false));
-    faceParts.push_back(AddPart(*body, bones, "BlushL", {}, "Blush", "Blush", false));
-    faceParts.push_back(AddPart(*body, bones, "BlushR", {}, "Blush", "Blush", false));
+    GameObject* browL = AddPart(*body, bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false);
+    GameObject* browR = AddPart(*body, bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false);
+    GameObject* jaw = AddPart(*body, bones, "Jaw", {}, "Jaw", "Jaw", false);
+    GameObject* blushL = AddPart(*body, bones, "BlushL", {}, "Blush", "Blush", false);
+    GameObject* blushR = AddPart(*body, bones, "BlushR", {}, "Blush", "Blush", false);
     // The face rides the soft skin, so a pulled cheek takes its eye and blush along.
-    for (GameObject* part : faceParts) part->AddComponent<SurfaceRider>()->Ride(mesh);
+    for (GameObject* part : {eyeL, eyeR, browL, browR, jaw, blushL, blushR})
+        part->AddComponent<SurfaceRider>()->Ride(mesh);
 
     GameObject* points = GameObject::Create("KeyPoints", root->GetTransform());
     std::vector<Game::Quorbeline::View::KeyPointDefinition> definitions;
@@ -105,6 +180,8 @@ GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* 
     view->SetMeshCollider(collider);
     view->SetUpdateableMesh(mesh);
     view->SetKeyPointDefinitions(std::move(definitions));
+
+    view->SetCustomization(AddCustomization(root, bones.at("Head"), eyeL, eyeR, browL, browR, jaw));
 
     auto* look = root->AddComponent<Game::UserTarget::QuorbelineLookAtRig>();
     look->SetHead(bones.at("Head"));

@@ -1,12 +1,25 @@
 #pragma once
+#include <memory>
+
 #include "customization/service/ICustomizationService.h"
+#include "engine/di/Injector.h"
+#include "pet/customization/CustomizationItemsSet.h"
 
 namespace Game::Services::Customization {
 
-// There are no customization items yet, so there is nothing to start.
+// Nothing is bought or dressed yet, so the player wears the items every player starts with.
 class CustomizationService final : public ICustomizationService {
 public:
+    void Inject(engine::Injector& in) { in.TryResolve(_items); }
+
     void Bootstrap() override {}
+    Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const override { return DefualtProfile(); }
+    Quorbeline::View::Customization::CustomizationProfile DefualtProfile() const override {
+        return _items ? _items->DefaultProfile() : Quorbeline::View::Customization::CustomizationProfile{};
+    }
+
+private:
+    std::shared_ptr<Quorbeline::View::Customization::CustomizationItemsSet> _items;
 };
 
 }  // namespace Game::Services::Customization

@@ -25,6 +25,7 @@
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/audio/PetSoundsInstaller.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
+#include "pet/customization/CustomizationManagerInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/QuorbelineInstanceReady.h"
@@ -33,9 +34,13 @@
 #include "pet/usertarget/UserTargetInstaller.h"
 #include "pet/view/QuorbelineView.h"
 #include "pet/visualizers/DirtMaskGenerator.h"
+#include "pet/visualizers/DirtSpotPickerInstaller.h"
+#include "pet/visualizers/DirtVisualizerInstaller.h"
 #include "pet/visualizers/DirtTextureVisualizerInstaller.h"
 #include "pet/visualizers/EnergyVisualizerInstaller.h"
+#include "pet/visualizers/FliesVisualizerInstaller.h"
 #include "pet/visualizers/MoodVisualizerInstaller.h"
+#include "pet/visualizers/NeedPropsArt.h"
 #include "pet/visualizers/SatietyVisualizerInstaller.h"
 
 namespace Game::Home {
@@ -127,6 +132,15 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
     if (auto sounds = context.container.TryResolve<Quorbeline::Audio::PetSoundsConfig>())
         context.container.Install(Quorbeline::Audio::PetSoundsInstaller(pet, sounds));
+    context.container.Install<Quorbeline::View::Customization::CustomizationManagerInstaller>();
+    // Cleaning and its tutorial load as child scenes and pull off the pieces this scene's picker placed.
+    context.container.Install<Quorbeline::Visualizers::DirtSpotPickerInstaller>();
+    if (auto props = context.container.TryResolve<Quorbeline::Visualizers::NeedPropsArt>()) {
+        context.container.Install(Quorbeline::Visualizers::FliesVisualizerInstaller(props->Fly()));
+        context.container.Install(Quorbeline::Visualizers::DirtVisualizerInstaller(props->Dirt()));
+    } else {
+        engine::Log::Error("the home scene has no flies or dirt pieces: their art is not bound");
+    }
 }
 
 void AddEventSystem(engine::SceneBuildContext& context) {

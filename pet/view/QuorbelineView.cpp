@@ -16,6 +16,7 @@ void QuorbelineView::TryPrepareToUse() {
     _animator = GetComponent<engine::Animator>();
     _blendsController = std::make_shared<Blends::BlendsController>(_animator);
     _initialPosition = GetTransform()->GetPosition();
+    if (auto* setup = _customization.Get()) setup->SetView(this);
 }
 
 void QuorbelineView::Update() {

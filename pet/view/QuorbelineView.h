@@ -12,6 +12,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "pet/customization/CustomizationSetup.h"
 #include "pet/view/KeyPointDefinition.h"
 #include "pet/view/KeyPointType.h"
 #include "pet/view/blends/BlendsController.h"
@@ -24,6 +25,7 @@ public:
     void SetRenderer(engine::SkinnedMeshRenderer* renderer) { _renderer = renderer; }
     void SetMeshCollider(engine::MeshCollider* collider) { _meshCollider = collider; }
     void SetUpdateableMesh(Game::Care::UpdateableMesh* mesh) { _updateableMesh = mesh; }
+    void SetCustomization(Customization::CustomizationSetup* setup) { _customization = setup; }
     void SetKeyPointDefinitions(std::vector<KeyPointDefinition> definitions) {
         _keyPointDefinitions = std::move(definitions);
     }
@@ -32,6 +34,8 @@ public:
     engine::MeshCollider* MeshCollider() const { return _meshCollider.Get(); }
     Game::Care::UpdateableMesh* UpdateableMesh() const { return _updateableMesh.Get(); }
     engine::Animator* Animator() const { return _animator.Get(); }
+    // What the pet wears; null on a pet without a customization setup.
+    Customization::CustomizationSetup* Customization() const { return _customization.Get(); }
     // Null before preparation.
     Blends::BlendsController* BlendsController() const { return _blendsController.get(); }
     const std::vector<KeyPointDefinition>& KeyPointDefinitions() const { return _keyPointDefinitions; }
@@ -54,6 +58,7 @@ private:
     engine::Ref<Game::Care::UpdateableMesh> _updateableMesh;
     std::vector<KeyPointDefinition> _keyPointDefinitions;
     engine::Ref<engine::Animator> _animator;
+    engine::Ref<View::Customization::CustomizationSetup> _customization;
     std::shared_ptr<Blends::BlendsController> _blendsController;
     engine::Vector3 _initialPosition;
     bool _isPrepared = false;

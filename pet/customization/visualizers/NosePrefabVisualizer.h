@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "pet/customization/visualizers/PrefabCustomizationVisualizer.h"
+
+namespace Game::Quorbeline::View::Customization::Visualizers {
+
+class NosePrefabVisualizer final : public PrefabCustomizationVisualizer {
+protected:
+    std::shared_ptr<Configs::Generic::PrefabReference> PrefabReference() const override {
+        return Profile().nose ? Profile().nose->GetPrefabReference() : nullptr;
+    }
+};
+
+}  // namespace Game::Quorbeline::View::Customization::Visualizers
