@@ -10,6 +10,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "foundation/navigation/StackNavigatorInstaller.h"
 #include "minigames/framework/MiniGamesScreen.h"
@@ -32,6 +33,11 @@
 #include "ui/main/tabs/TabBarOffsetProvider.h"
 #include "ui/main/tabs/TabBarTab.h"
 #include "ui/main/tabs/TabBarTabActiveBackground.h"
+#include "ui/main/tabs/badges/CustomizationTabBadge.h"
+#include "ui/main/tabs/badges/GamesTabBadge.h"
+#include "ui/main/tabs/badges/GardenTabBadge.h"
+#include "ui/main/tabs/badges/QuorbelineTabBadge.h"
+#include "ui/main/tabs/badges/TasksTabBadge.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main {
 
@@ -53,6 +59,7 @@ constexpr engine::Vector2 kTabActive{300, 190};
 constexpr engine::Vector2 kIconInactivePos{0, 0};
 constexpr engine::Vector2 kIconActivePos{0, 16};
 constexpr engine::Vector2 kIconInactiveSize{104, 104};
+constexpr float kBadge = 50;
 constexpr engine::Vector2 kIconActiveSize{126, 126};
 
 struct TabSpec {
@@ -110,9 +117,39 @@ TabBarTab* BuildTab(const TabSpec& spec, engine::Transform* row) {
     KitBuilders::Place(lock->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -36}, {72, 72});
     lock->GetGameObject()->SetActive(false);
 
+    // The badge's dot sits on the icon's shoulder; its component lives on the tab, which is always on.
+    engine::Image* dot = KitBuilders::Card("Badge", rect->GetTransform(), {kBadge, kBadge}, Palette::Surface);
+    dot->SetSprite(engine::UiSprites::Circle(static_cast<int>(kBadge)));
+    KitBuilders::Place(dot->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {46, 46}, {kBadge, kBadge});
+    dot->SetRaycastTarget(false);
+    engine::Image* core = KitBuilders::Card("Dot", dot->GetTransform(), {0, 0}, Palette::Danger);
+    core->SetSprite(engine::UiSprites::Circle(static_cast<int>(kBadge)));
+    core->GetRectTransform()->Stretch(7, 7, 7, 7);
+    core->SetRaycastTarget(false);
+    engine::Text* mark = KitBuilders::Label("Mark", core->GetTransform(), "!", Metrics::CaptionSize, Palette::OnAccent);
+    mark->GetRectTransform()->Stretch();
+    dot->GetGameObject()->SetActive(false);
+
     auto* tab = object->AddComponent<TabBarTab>();
     tab->Configure(spec.id, {background, icon}, lock, kTabInactive, kTabActive);
     return tab;
+}
+
+template <class TBadge>
+TBadge* AddBadge(TabBarTab* tab) {
+    auto* badge = tab->GetGameObject()->AddComponent<TBadge>();
+    badge->SetParts(tab, tab->GetTransform()->Find("Badge")->GetGameObject()->template GetComponent<engine::RectTransform>());
+    return badge;
+}
+
+void AddBadges(const std::vector<TabBarTab*>& tabs) {
+    using namespace Components::Tabs::Badges;
+    auto* pet = AddBadge<QuorbelineTabBadge>(tabs[0]);
+    auto* games = AddBadge<GamesTabBadge>(tabs[1]);
+    auto* customization = AddBadge<CustomizationTabBadge>(tabs[2]);
+    auto* tasks = AddBadge<TasksTabBadge>(tabs[3]);
+    auto* garden = AddBadge<GardenTabBadge>(tabs[4]);
+    games->SetOtherTabBadges({pet, customization, tasks, garden});
 }
 
 TabBar* BuildTabBar(engine::Transform* parent) {
@@ -134,6 +171,7 @@ TabBar* BuildTabBar(engine::Transform* parent) {
 
     std::vector<TabBarTab*> tabs;
     for (const TabSpec& spec : kTabs) tabs.push_back(BuildTab(spec, row->GetTransform()));
+    AddBadges(tabs);
     auto* bar = rect->GetGameObject()->AddComponent<TabBar>();
     bar->SetTabs(std::move(tabs));
     return bar;

@@ -199,6 +199,37 @@ private:
     std::string name_;
 };
 
+// The tasks and customization services also answer the screens; nothing here asks.
+class FakeGameTasks final : public GameTasks::IGameTasksService {
+public:
+    explicit FakeGameTasks(Journal& j) : j_(j) {}
+    void Bootstrap() override { j_.Step("GameTasks"); }
+    bool IsInitialized() const override { return false; }
+    const std::vector<std::shared_ptr<Game::GameTasks::GameTask>>& Tasks() const override { return tasks_; }
+    bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
+    std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
+    bool IsDailyTaskRewarded() const override { return false; }
+    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask&) override {}
+
+private:
+    Journal& j_;
+    std::vector<std::shared_ptr<Game::GameTasks::GameTask>> tasks_;
+};
+
+class FakeCustomization final : public Customization::ICustomizationService {
+public:
+    explicit FakeCustomization(Journal& j) : j_(j) {}
+    void Bootstrap() override { j_.Step("Customization"); }
+    bool ShouldShowBadgeForType(Customization::CustomizationType) const override { return false; }
+    std::shared_ptr<const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
+        bool) const override {
+        return nullptr;
+    }
+
+private:
+    Journal& j_;
+};
+
 class FakeRarity final : public Rarity::IRarityService {
 public:
     explicit FakeRarity(Journal& j) : j_(j) {}
@@ -244,11 +275,13 @@ protected:
         c.Bind<Experience::IOfflineExperienceService>().FromInstance(
             std::make_shared<FakeOfflineExperience>(journal));
         c.Bind<LevelsRewards::ILevelsRewardsService>().FromInstance(levelsRewards);
-        Start<Customization::ICustomizationService>("Customization");
+        project.GetContainer()->Bind<Customization::ICustomizationService>().FromInstance(
+            std::make_shared<FakeCustomization>(journal));
         Start<Customization::ICustomizationPreviewService>("CustomizationPreview");
         Start<DailyReward::IDailyRewardService>("DailyReward");
         Start<MiniGames::IMiniGamesService>("MiniGames");
-        Start<GameTasks::IGameTasksService>("GameTasks");
+        project.GetContainer()->Bind<GameTasks::IGameTasksService>().FromInstance(
+            std::make_shared<FakeGameTasks>(journal));
         Start<::Services::StartScreens::IStartScreensOrderingService>("StartScreensOrdering");
         Start<Presents::IPresentService>("Presents");
         c.Bind<Rarity::IRarityService>().FromInstance(std::make_shared<FakeRarity>(journal));
