@@ -71,8 +71,11 @@ void MainScreen::Start() {
     if (tabBar) {
         tabBar->OnSelect().AddListener({this, &MainScreen::HandleTabSelect});
         _isSelectListening = true;
-        tabBar->SelectTab(_initialNavAction->TargetTabId(), false);
     }
+    // A navigation asked for before the first frame (an opener right after the reset) supersedes it.
+    if (_hasNavigated) return;
+    _hasNavigated = true;
+    if (tabBar) tabBar->SelectTab(_initialNavAction->TargetTabId(), false);
     RunOnTabNavigator(*_initialNavAction);
 }
 
@@ -83,6 +86,7 @@ void MainScreen::OnDestroy() {
 }
 
 void MainScreen::Navigate(IMainScreenNavAction& action) {
+    _hasNavigated = true;
     if (Components::Tabs::TabBar* tabBar = _tabBar.Get()) tabBar->SelectTab(action.TargetTabId(), false);
     RunOnTabNavigator(action);
 }

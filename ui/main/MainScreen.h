@@ -73,6 +73,7 @@ private:
     std::shared_ptr<Navigation::StackNavigator> _tabNavigator;
     std::shared_ptr<IMainScreenNavAction> _initialNavAction;
     bool _isSelectListening = false;
+    bool _hasNavigated = false;
     Utils::Events::InvokableEvent<Navigation::StackScreen*> _onTabBarScreenChanged;
 };
 

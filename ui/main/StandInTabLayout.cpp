@@ -37,8 +37,10 @@ StandInTabLayout::Parts StandInTabLayout::Build(const std::string& name, engine:
     Parts parts;
     engine::RectTransform* root = engine::RectTransform::Create(name, parent);
     root->Stretch();
-    // Opaque: the pet's scene must not show behind another tab.
-    auto* page = root->GetGameObject()->AddComponent<engine::Image>();
+    // Opaque, and on under the tab bar's round corners: the pet's scene must not show behind another tab.
+    engine::RectTransform* pageRect = engine::RectTransform::Create("Page", root->GetTransform());
+    pageRect->Stretch(0, -Metrics::PanelRadius * 2, 0, 0);
+    auto* page = pageRect->GetGameObject()->AddComponent<engine::Image>();
     page->SetColor(Palette::Page);
     parts.root = root;
 
@@ -63,19 +65,16 @@ StandInTabLayout::Parts StandInTabLayout::Build(const std::string& name, engine:
     ring->SetRaycastTarget(false);
     KitBuilders::EmojiImage("Emoji", plate->GetTransform(), look.emoji, 280);
 
-    engine::Image* card = KitBuilders::Card("ComingSoon", content, {820, 300}, Palette::Surface);
-    KitBuilders::Place(card->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220},
-                       {820, 300});
-    engine::Image* band = KitBuilders::Card("Band", card->GetTransform(), {820, 110}, Palette::SurfaceTint);
-    KitBuilders::Place(band->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 110});
-    band->SetRaycastTarget(false);
-    engine::Text* soon = KitBuilders::Label("Heading", band->GetTransform(), "Coming soon", Metrics::HeadingSize,
+    engine::Image* card = KitBuilders::Card("ComingSoon", content, {820, 280}, Palette::Surface);
+    KitBuilders::Place(card->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -210},
+                       {820, 280});
+    engine::Text* soon = KitBuilders::Label("Heading", card->GetTransform(), "Coming soon", Metrics::HeadingSize,
                                             Palette::AccentDeep);
-    soon->GetRectTransform()->Stretch();
+    KitBuilders::Place(soon->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-2 * Metrics::Margin, 80});
     engine::Text* teaser = KitBuilders::Label("Teaser", card->GetTransform(), look.teaser, Metrics::BodySize,
                                               Palette::Muted);
-    KitBuilders::Place(teaser->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 40},
-                       {-2 * Metrics::Margin, 140});
+    KitBuilders::Place(teaser->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 50},
+                       {-2 * Metrics::Margin, 110});
 
     engine::Button* close = engine::UiFactory::CreateButton("CloseButton", content, "\xE2\x9C\x96", Palette::Track,
                                                             Palette::Ink, 44);
