@@ -180,6 +180,7 @@ public:
         const override {
         return queue_;
     }
+    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards&) override {}
     engine::CompletionSource<> done;
 
 private:
