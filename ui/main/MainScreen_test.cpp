@@ -25,6 +25,11 @@
 #include "home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "minigames/framework/MiniGamesScreen.h"
 #include "progression/gametasks/TasksScreen.h"
+#include "pet/events/InGameEventsInstaller.h"
+#include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 #include "sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/CustomizationButton.h"
 #include "ui/main/IMainScreenActivationListener.h"
@@ -68,6 +73,12 @@ protected:
         engine::Container& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
         c.DeclareSignal<TopLevelContextChangeRequestSignal>().OptionalSubscriber();
+        // What the badges listen to.
+        c.Install<Game::InGameEvents::InGameEventsInstaller>();
+        c.DeclareSignal<Game::GameTasks::Signals::GameTaskCompletedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::GameTaskRewardClaimedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskCompletedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskRewardClaimedSignal>().OptionalSubscriber();
         c.Bind<Services::Analytics::IAnalyticsService>().FromInstance(
             std::static_pointer_cast<Services::Analytics::IAnalyticsService>(analytics));
         std::vector<Navigation::ScreenTemplate> tabs = MainScreenPrefabs::TabTemplates();
