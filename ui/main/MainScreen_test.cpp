@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/monetization/IAdsMonetizationService.h"
 #include "customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
@@ -62,6 +63,17 @@ public:
     std::string TargetTabId() const override { return "Quorbeline"; }
 };
 
+class CountingAds final : public Game::Services::AdsMonetization::IAdsMonetizationService {
+public:
+    void Bootstrap() override {}
+    engine::Task<bool> TryShowRewarded(std::string) override { co_return false; }
+    engine::Task<bool> TryShowInterstitial(std::string placement) override {
+        interstitials.push_back(placement);
+        co_return false;
+    }
+    std::vector<std::string> interstitials;
+};
+
 class MainScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,6 +91,8 @@ protected:
         c.DeclareSignal<Game::GameTasks::Signals::GameTaskRewardClaimedSignal>().OptionalSubscriber();
         c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskCompletedSignal>().OptionalSubscriber();
         c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskRewardClaimedSignal>().OptionalSubscriber();
+        c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
+            std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
         c.Bind<Services::Analytics::IAnalyticsService>().FromInstance(
             std::static_pointer_cast<Services::Analytics::IAnalyticsService>(analytics));
         std::vector<Navigation::ScreenTemplate> tabs = MainScreenPrefabs::TabTemplates();
@@ -127,6 +141,7 @@ protected:
     engine::testing::TestApp app;
     engine::ProjectContext project;
     std::shared_ptr<InMemoryAnalyticsService> analytics = std::make_shared<InMemoryAnalyticsService>();
+    std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
     std::shared_ptr<Navigation::StackNavigator> screens;
     engine::SignalSubscription subscription;
     std::vector<TopLevelContextChangeRequestSignal> requests;
@@ -158,6 +173,7 @@ TEST_F(MainScreenTest, AGamesActionOpensTheGamesTabWithItsFlags) {
     EXPECT_EQ(action->screen.Get(), games);
     EXPECT_EQ(main->TabBar()->ActiveTabId(), "Games");
     EXPECT_FALSE(Tab(main, "Quorbeline")->IsActive());
+    EXPECT_TRUE(ads->interstitials.empty()) << "shown without permission, it tries no interstitial";
 }
 
 TEST_F(MainScreenTest, NavigateSwitchesAtOnceAndSilently) {
@@ -197,6 +213,7 @@ TEST_F(MainScreenTest, ATapOnTheGamesTabReportsItAndReplacesTheTabScreen) {
     auto* games = dynamic_cast<MiniGames::MiniGamesScreen*>(main->Current());
     ASSERT_NE(games, nullptr);
     EXPECT_TRUE(games->ShowInter()) << "a press carries the list's own action";
+    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"miniGameScreenShown"});
     EXPECT_EQ(main->TabNavigator()->GetStackSize(), 1);
     EXPECT_EQ(changed, std::vector<Navigation::StackScreen*>{games});
     EXPECT_EQ(TabbarEvents(), (std::vector<std::string>{R"(tab_selected{"tab":"Games"})", "games_selected"}));
