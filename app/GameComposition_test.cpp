@@ -37,7 +37,7 @@
 #include "pet/needs/SatietyProperty.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
-#include "ui/screens/main/MainScreen.h"
+#include "ui/main/MainScreen.h"
 
 namespace app {
 namespace {

@@ -465,5 +465,72 @@ TEST(PetBinaryTest, ModalsShowTheirCardOverTheDimmedScene) {
     }
 }
 
+void NotchedPhone(const fs::path& data) {
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"screenSimulation": "notched-phone", "audioDevice": "null"})";
+}
+
+// The tab bar on a notched phone: five tabs above the home indicator, the pet tab chosen (wide, on its plate).
+// The window is 540x960 and the bar 105 pixels high, the inset under it about 27; pixel rows count from
+// the bottom.
+TEST(PetBinaryTest, TheMainScreenShowsTheTabBarAboveTheHomeIndicator) {
+    const fs::path scratch = Scratch("main");
+    const fs::path png = scratch / "main.png";
+    NotchedPhone(scratch / "data");
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width();
+    const auto isPlate = [](engine::Color c) { return c.r > 0.95f && c.g > 0.78f && c.g < 0.9f && c.b > 0.8f && c.b < 0.93f; };
+    const auto isWhite = [](engine::Color c) { return c.r > 0.97f && c.g > 0.97f && c.b > 0.97f; };
+    // Right of the chosen tab's plate the icons sit at least 53 pixels up; without the inset they would reach 26.
+    for (int y = 0; y < 47; ++y)
+        for (int x = 180; x < w - 4; x += 3)
+            ASSERT_TRUE(isWhite(image->GetPixel(x, y))) << x << "," << y << ": only the bar's plate under the tabs";
+    const int row = 27 + 52;
+    int plate = 0, firstPlate = w;
+    for (int x = 0; x < w; ++x)
+        if (isPlate(image->GetPixel(x, row))) {
+            ++plate;
+            firstPlate = std::min(firstPlate, x);
+        }
+    EXPECT_GT(plate, 100) << "the chosen tab is wider than the others (about 88 pixels)";
+    EXPECT_LT(firstPlate, 40) << "the first tab, the pet's, is the chosen one";
+    int icon = 0;
+    for (int y = 27; y < 105; ++y)
+        for (int x = 0; x < 180; ++x) icon += image->GetPixel(x, y).b > image->GetPixel(x, y).r + 0.2f;
+    EXPECT_GT(icon, 200) << "the blue paw on the plate";
+}
+
+TEST(PetBinaryTest, OpenTabShowsTheTasksStandInWithItsTabChosen) {
+    const fs::path scratch = Scratch("tasks");
+    const fs::path png = scratch / "tasks.png";
+    NotchedPhone(scratch / "data");
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 --open tab:Tasks --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width();
+    const engine::Color page = image->GetPixel(w / 2, 220);
+    EXPECT_NEAR(page.r, 0.99f, 0.03f) << "the page colour covers the pet's scene";
+    EXPECT_NEAR(page.g, 0.94f, 0.03f);
+    EXPECT_NEAR(page.b, 0.9f, 0.03f);
+    const int row = 27 + 52;
+    int left = w, right = 0;
+    for (int x = 0; x < w; ++x) {
+        const engine::Color c = image->GetPixel(x, row);
+        if (c.r > 0.95f && c.g > 0.78f && c.g < 0.9f && c.b > 0.8f && c.b < 0.93f) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_LT(left, w / 2 + 40) << "the plate sits under the fourth tab";
+    EXPECT_GT(right, w / 2 + 120);
+    EXPECT_GT(left, w / 2 - 10);
+}
+
 }  // namespace
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "ads/crosspromo/CrossPromoServiceInstaller.h"
 #include "ads/monetization/AdsMonetizationServiceInstaller.h"
 #include "app/installers/LevelsRewardsServiceInstaller.h"
+#include "home/contexts/ContextControllerProjectLevelInstaller.h"
 #include "customization/preview/CustomizationPreviewServiceInstaller.h"
 #include "customization/service/CustomizationServiceInstaller.h"
 #include "foundation/app/rateus/RateUsPresenterServiceInstaller.h"
@@ -30,6 +31,7 @@ namespace app {
 
 void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::InGameEvents::InGameEventsInstaller>();
+    container.Install<Game::Contexts::ContextController::ContextControllerProjectLevelInstaller>();
     container.Install<Game::Services::Bootstrap::BootstrapInstaller>();
     container.Install<Services::RateUs::RateUsPresenterServiceInstaller>();
     container.Install<Game::Services::Properties::PropertiesServicesInstaller>();

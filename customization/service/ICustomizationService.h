@@ -1,5 +1,9 @@
 #pragma once
+#include <memory>
+
+#include "customization/service/CustomizationType.h"
 #include "pet/customization/CustomizationProfile.h"
+#include "pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Services::Customization {
 
@@ -13,6 +17,12 @@ public:
     // empty profile for both.
     virtual Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const { return {}; }
     virtual Quorbeline::View::Customization::CustomizationProfile DefualtProfile() const { return {}; }
+
+    // Whether the category has an item the player has not looked at, or one to buy now and not owned.
+    virtual bool ShouldShowBadgeForType(CustomizationType type) const = 0;
+    // A random item of the active set; with unwatchedOnly, among those already looked at. None if none.
+    virtual std::shared_ptr<const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig>
+    GetPriorItem(bool unwatchedOnly) const = 0;
 };
 
 }  // namespace Game::Services::Customization

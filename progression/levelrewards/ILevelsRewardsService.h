@@ -2,6 +2,7 @@
 #include <deque>
 
 #include "engine/async/Task.h"
+#include "progression/levelrewards/LevelRewards.h"
 #include "sdk/config/data/LevelRewardConfig.h"
 
 namespace Game::Services::LevelsRewards {
@@ -15,6 +16,8 @@ public:
     // Rewards queued by level-ups, waiting to be presented.
     virtual const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>&
     RewardConfigsQueue() const = 0;
+    // Queues every free reward in order, then orders the queue by reward type for the presenter screen.
+    virtual void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) = 0;
 };
 
 }  // namespace Game::Services::LevelsRewards

@@ -11,6 +11,7 @@ public:
         const override {
         return _rewardConfigsQueue;
     }
+    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override;
 
 private:
     std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> _rewardConfigsQueue;

@@ -16,7 +16,8 @@
 #include "ui/loader/LoaderAlert.h"
 #include "ui/modals/ModalPrefabs.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
-#include "ui/screens/main/MainScreen.h"
+#include "ui/main/MainScreen.h"
+#include "ui/main/MainScreenPrefabs.h"
 
 namespace UI::Root {
 namespace {
@@ -34,14 +35,6 @@ engine::Prefab BootstrapScreenPrefab() {
     return {"BootstrapUIScreen", [](engine::Transform* parent) {
                 return FullScreen<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
                            "BootstrapUIScreen", parent)
-                    ->GetGameObject();
-            }};
-}
-
-engine::Prefab MainScreenPrefab() {
-    // Covers nothing yet: the home scene shows through.
-    return {"MainScreen", [](engine::Transform* parent) {
-                return FullScreen<ScreensNavigator::Screens::Main::MainScreen>("MainScreen", parent)
                     ->GetGameObject();
             }};
 }
@@ -83,7 +76,10 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     settings.screens.templates = {
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
             BootstrapScreenPrefab()),
-        Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(MainScreenPrefab()),
+        Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(
+            ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
+                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates())),
+        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationTemplate(),
     };
     settings.modals.templates = Modals::ModalTemplates();
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};

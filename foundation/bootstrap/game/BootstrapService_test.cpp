@@ -180,6 +180,7 @@ public:
         const override {
         return queue_;
     }
+    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards&) override {}
     engine::CompletionSource<> done;
 
 private:
@@ -197,6 +198,37 @@ public:
 private:
     Journal& j_;
     std::string name_;
+};
+
+// The tasks and customization services also answer the screens; nothing here asks.
+class FakeGameTasks final : public GameTasks::IGameTasksService {
+public:
+    explicit FakeGameTasks(Journal& j) : j_(j) {}
+    void Bootstrap() override { j_.Step("GameTasks"); }
+    bool IsInitialized() const override { return false; }
+    const std::vector<std::shared_ptr<Game::GameTasks::GameTask>>& Tasks() const override { return tasks_; }
+    bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
+    std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
+    bool IsDailyTaskRewarded() const override { return false; }
+    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask&) override {}
+
+private:
+    Journal& j_;
+    std::vector<std::shared_ptr<Game::GameTasks::GameTask>> tasks_;
+};
+
+class FakeCustomization final : public Customization::ICustomizationService {
+public:
+    explicit FakeCustomization(Journal& j) : j_(j) {}
+    void Bootstrap() override { j_.Step("Customization"); }
+    bool ShouldShowBadgeForType(Customization::CustomizationType) const override { return false; }
+    std::shared_ptr<const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
+        bool) const override {
+        return nullptr;
+    }
+
+private:
+    Journal& j_;
 };
 
 class FakeRarity final : public Rarity::IRarityService {
@@ -244,11 +276,13 @@ protected:
         c.Bind<Experience::IOfflineExperienceService>().FromInstance(
             std::make_shared<FakeOfflineExperience>(journal));
         c.Bind<LevelsRewards::ILevelsRewardsService>().FromInstance(levelsRewards);
-        Start<Customization::ICustomizationService>("Customization");
+        project.GetContainer()->Bind<Customization::ICustomizationService>().FromInstance(
+            std::make_shared<FakeCustomization>(journal));
         Start<Customization::ICustomizationPreviewService>("CustomizationPreview");
         Start<DailyReward::IDailyRewardService>("DailyReward");
         Start<MiniGames::IMiniGamesService>("MiniGames");
-        Start<GameTasks::IGameTasksService>("GameTasks");
+        project.GetContainer()->Bind<GameTasks::IGameTasksService>().FromInstance(
+            std::make_shared<FakeGameTasks>(journal));
         Start<::Services::StartScreens::IStartScreensOrderingService>("StartScreensOrdering");
         Start<Presents::IPresentService>("Presents");
         c.Bind<Rarity::IRarityService>().FromInstance(std::make_shared<FakeRarity>(journal));

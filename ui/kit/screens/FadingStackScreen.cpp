@@ -5,6 +5,7 @@
 
 #include "engine/async/WhenAll.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -76,6 +77,8 @@ engine::Task<> FadingStackScreen::RunHook(engine::Ref<FadingStackScreen> self, c
                                           std::function<void()> orphaned) {
     try {
         co_await body;
+    } catch (const engine::OperationCanceledException&) {
+        // The screen went during its transition (a tab switched again at once): nothing failed.
     } catch (const std::exception& e) {
         engine::Log::Error("FadingStackScreen: {} failed: {}", hook, e.what());
     } catch (...) {

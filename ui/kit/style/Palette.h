@@ -35,6 +35,7 @@ struct Palette {
     static constexpr engine::Color Shadow{0.35f, 0.22f, 0.35f, 0.18f};  // soft drop shadows
     static constexpr engine::Color ShadowFaint{0.35f, 0.22f, 0.35f, 0.12f};
     static constexpr engine::Color Blocker{0, 0, 0, 0};  // catches touches, shows nothing
+    static constexpr engine::Color TabPlate{1.0f, 0.84f, 0.87f, 1};  // under the chosen tab's icon
 };
 
 }  // namespace UI::Kit::Style

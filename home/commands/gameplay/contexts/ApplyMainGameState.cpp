@@ -5,7 +5,7 @@
 #include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "ui/loader/LoaderAlert.h"
-#include "ui/screens/main/MainScreen.h"
+#include "ui/main/MainScreen.h"
 
 namespace Game::Commands::Gameplay::Contexts {
 

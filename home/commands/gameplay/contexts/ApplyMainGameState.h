@@ -15,7 +15,7 @@
 #include "home/commands/Command.h"
 #include "home/contexts/ContextType.h"
 #include "sdk/config/data/PropertyModificationData.h"
-#include "ui/screens/main/IMainScreenNavAction.h"
+#include "ui/main/IMainScreenNavAction.h"
 
 namespace Game::Commands::Gameplay::Contexts {
 

@@ -20,7 +20,7 @@
 #include "ui/loader/LoaderAlert.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
-#include "ui/screens/main/MainScreen.h"
+#include "ui/main/MainScreen.h"
 
 namespace Game::Commands::Gameplay::Contexts {
 namespace {
@@ -123,7 +123,8 @@ TEST_F(ApplyMainGameStateTest, WithoutExtrasLoadsTheHomeSceneAndResetsTheStackTo
     ASSERT_EQ(screens->GetStackSize(), 1);
     auto* main = dynamic_cast<MainScreen*>(screens->GetCurrent());
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->InitialNavAction(), nullptr);
+    ASSERT_NE(main->InitialNavAction(), nullptr);
+    EXPECT_EQ(main->InitialNavAction()->TargetTabId(), "Quorbeline") << "without an action: the pet tab";
     EXPECT_EQ(alerts->GetQueueSize(), 0) << "the loader is gone";
     EXPECT_EQ(applied, 1);
 }

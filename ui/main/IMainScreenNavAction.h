@@ -7,7 +7,7 @@ class StackNavigator;
 
 namespace UI::Root::ScreensNavigator::Screens::Main {
 
-// Opens a tab of the main screen, and maybe a screen over it, when the main screen is put on the stack.
+// Names a tab of the main screen and puts that tab's screen into the tab navigator.
 class IMainScreenNavAction {
 public:
     virtual ~IMainScreenNavAction() = default;

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "pet/needs/AbstractProperty.h"
+#include "progression/gametasks/tasks/GameTask.h"
+
+namespace Game::GameTasks {
+
+class FillPropertyToLevelTask final : public GameTask {
+public:
+    // The need to fill.
+    std::shared_ptr<Game::Properties::AbstractProperty> _targetProperty;
+};
+
+}  // namespace Game::GameTasks

@@ -1,0 +1,62 @@
+#include "ui/main/tabs/badges/QuorbelineTabBadge.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "foundation/app/tutorial/ITutorialService.h"
+#include "foundation/app/tutorial/TutorialStep.h"
+#include "minigames/framework/MiniGamesBannerPropertiesView.h"
+#include "pet/needs/IPropertiesService.h"
+#include "pet/needs/PropertiesSet.h"
+
+namespace UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::Badges {
+
+void QuorbelineTabBadge::Inject(engine::Injector& in) {
+    in.TryResolve(_propertiesService);
+    in.TryResolve(_tutorialService);
+}
+
+void QuorbelineTabBadge::Start() {
+    _isGamesTutorCompleted =
+        _tutorialService && _tutorialService->IsStepCompleted(Services::Tutorial::TutorialStep::MiniGameOpening);
+    BindTabActivity();
+    try {
+        if (_propertiesService)
+            for (const auto& [propertyClass, threshold] : Game::MiniGames::MiniGamesBannerPropertiesView::Requirements())
+                if (auto property = _propertiesService->PropertiesSet().Get(propertyClass)) {
+                    property->Level().AddOnChangeListener({this, &QuorbelineTabBadge::HandlePropetyLevelChange});
+                    _watched.emplace_back(std::move(property), threshold);
+                }
+    } catch (const std::exception& e) {
+        // Needs that are not there yet leave the badge dark.
+        engine::Log::Warning("QuorbelineTabBadge: no needs to watch: {}", e.what());
+    }
+    UpdateNotificationStatus();
+}
+
+void QuorbelineTabBadge::OnDestroy() {
+    for (const auto& [property, threshold] : _watched)
+        property->Level().RemoveOnChangeListener({this, &QuorbelineTabBadge::HandlePropetyLevelChange});
+    _watched.clear();
+}
+
+void QuorbelineTabBadge::HandlePropetyLevelChange(float, float) {
+    const bool wasActive = _isActive;
+    for (const auto& [property, threshold] : _watched)
+        if (property->Level().Value() <= threshold) {
+            _isActive = true;
+            if (!wasActive) UpdateNotificationStatus();
+            return;
+        }
+    _isActive = false;
+    if (wasActive) UpdateNotificationStatus();
+}
+
+void QuorbelineTabBadge::UpdateNotificationStatus() {
+    if (!IsTabActive() && _isGamesTutorCompleted && _isActive)
+        ShowNotification();
+    else
+        HideNotification();
+}
+
+}  // namespace UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::Badges
