@@ -456,7 +456,7 @@ TEST(PetBinaryTest, ModalsShowTheirCardOverTheDimmedScene) {
         };
         EXPECT_TRUE(near(at(*shot, c.cardX, c.cardY), Palette::Surface)) << "the card";
         EXPECT_TRUE(near(at(*shot, c.ownX, c.ownY), c.own)) << "the modal's own colour";
-        for (auto [x, y] : std::vector<std::pair<float, float>>{{0.04f, 0.9f}, {0.5f, 0.05f}}) {
+        for (auto [x, y] : std::vector<std::pair<float, float>>{{0.04f, 0.9f}, {0.5f, 0.2f}}) {
             const engine::Color before = at(*plain, x, y), after = at(*shot, x, y);
             EXPECT_LT(after.Grayscale(), before.Grayscale() - 0.1f) << x << "," << y << ": dimmed";
             EXPECT_GT(after.Grayscale(), before.Grayscale() * 0.55f) << x << "," << y << ": not hidden";

@@ -343,6 +343,8 @@ class DressedService final : public Game::Services::Customization::ICustomizatio
 public:
     void Bootstrap() override {}
     CustomizationProfile CurrentProfile() const override { return current; }
+    bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override { return false; }
+    std::shared_ptr<const Configs::BaseCustomizationItemConfig> GetPriorItem(bool) const override { return nullptr; }
     CustomizationProfile current;
 };
 

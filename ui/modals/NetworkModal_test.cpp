@@ -27,7 +27,7 @@
 #include "sdk/network/INetworkManager.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/root/RootNavigatorsLayout.h"
-#include "ui/screens/main/MainScreen.h"
+#include "ui/main/MainScreen.h"
 
 namespace UI::Modals {
 namespace {
