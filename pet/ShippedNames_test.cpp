@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/Localization.h"
+#include "pet/customization/CustomizationItemsSet.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/washing/SoapConfigSet.h"
 
@@ -12,7 +13,7 @@ namespace {
 const std::filesystem::path kAssets = PET_ASSETS_DIR;
 
 // A name the phrase table lacks is shown to the player as its raw key.
-TEST(ShippedNamesTest, EveryShippedFoodAndSoapHasAnEnglishName) {
+TEST(ShippedNamesTest, EveryShippedFoodSoapAndWearableHasAnEnglishName) {
     const auto english = std::make_shared<engine::Localization>(kAssets / "localization", "en");
     const auto foods = Game::Services::Food::FoodConfigSet::Load(
         kAssets / std::string(Game::Services::Food::FoodConfigSet::kAssetPath), english);
@@ -24,6 +25,12 @@ TEST(ShippedNamesTest, EveryShippedFoodAndSoapHasAnEnglishName) {
     ASSERT_FALSE(soaps.SoapConfigs().empty());
     for (const auto& soap : soaps.SoapConfigs())
         EXPECT_TRUE(english->HasKey(soap->SoapNameLocalizationKey())) << soap->SoapNameLocalizationKey();
+    const auto wearables = Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(kAssets, english, nullptr);
+    ASSERT_FALSE(wearables->Items().empty());
+    for (const auto& item : wearables->Items()) {
+        EXPECT_TRUE(english->HasKey(item->FullNameLocalizationKey())) << item->FullNameLocalizationKey();
+        EXPECT_TRUE(english->HasKey(item->ShortNameLocalizationKey())) << item->ShortNameLocalizationKey();
+    }
 }
 
 }  // namespace
