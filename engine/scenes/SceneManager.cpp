@@ -114,19 +114,20 @@ Scene* SceneManager::Load(Request& r) {
         Container& container = *context->GetContainer();
         if (r.extra) r.extra(container);
         SceneBuildContext build{scene, *context, container};
-        // Objects the builder creates without a parent belong to the new scene.
+        // Objects created without a parent while the scene is built and its container starts (services
+        // made eagerly at start make theirs then) belong to the new scene.
         Scene& previousActive = world.GetActiveScene();
         world.SetActiveScene(scene);
         try {
             (*builder)(build);
+            context->InstallBindings();
+            for (GameObject* root : scene.GetRootGameObjects()) InjectGameObject(container, root);
+            context->Start();
         } catch (...) {
             world.SetActiveScene(previousActive);
             throw;
         }
         world.SetActiveScene(previousActive);
-        context->InstallBindings();
-        for (GameObject* root : scene.GetRootGameObjects()) InjectGameObject(container, root);
-        context->Start();
     } catch (const std::exception& e) {
         Log::Error("scene \"{}\" failed to load: {}", r.name, e.what());
         context->Dispose();

@@ -31,6 +31,11 @@ struct Greeter : Component {
 
 struct Ping {};
 
+// A service made when its scene's container starts, which makes an object of its own then.
+struct Beehive final : IInitializable {
+    void Initialize() override { GameObject::Create("bee"); }
+};
+
 template <class T>
 Task<> CaptureInto(Task<T> task, std::optional<T>& out, std::string& error) {
     try {
@@ -57,7 +62,10 @@ protected:
             b.container.DeclareSignal<Ping>().OptionalSubscriber();
             GameObject::Create("home-pet")->AddComponent<Greeter>();
         });
-        SceneRegistry::Register("garden", [](SceneBuildContext&) { GameObject::Create("garden-pot")->AddComponent<Greeter>(); });
+        SceneRegistry::Register("garden", [](SceneBuildContext& b) {
+            GameObject::Create("garden-pot")->AddComponent<Greeter>();
+            b.container.Bind<IInitializable, Beehive>().To<Beehive>().AsSingle().NonLazy();
+        });
         SceneRegistry::Register("broken", [](SceneBuildContext&) {
             GameObject::Create("half-built");
             throw std::runtime_error("missing asset");
@@ -144,6 +152,8 @@ TEST_F(SceneManagerTest, AdditiveScenesUnloadOnTheirOwnAndTakeTheirSignalsWithTh
     EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
     EXPECT_TRUE(SceneManager::Current().IsLoaded("garden"));
     EXPECT_EQ(SceneManager::Current().GetActiveScene()->GetName(), "home");
+    EXPECT_EQ(GameObject::Find("bee")->GetScene(), SceneManager::Current().GetScene("garden"))
+        << "what the garden's services make as it starts is the garden's";
 
     auto homeContainer = SceneManager::Current().GetSceneContainer(SceneManager::Current().GetScene("home"));
     auto bus = homeContainer->Resolve<SignalBus>();
@@ -156,6 +166,7 @@ TEST_F(SceneManagerTest, AdditiveScenesUnloadOnTheirOwnAndTakeTheirSignalsWithTh
     EXPECT_TRUE(done) << error;
     EXPECT_FALSE(SceneManager::Current().IsLoaded("garden"));
     EXPECT_TRUE(SceneManager::Current().IsLoaded("home"));
+    EXPECT_EQ(GameObject::Find("bee"), nullptr) << "and goes with it";
 
     Load("garden", LoadSceneMode::Single);
     EXPECT_THROW(project.GetContainer()->Resolve<SignalBus>()->Fire<Ping>(), SignalError)
