@@ -36,8 +36,8 @@ void FliesVisualizer::CreateFlies() {
     if (!_flyTemplate || !_flyTemplate->prefab) {
         engine::Log::Error("the flies visualizer has no fly template; no flies will show");
     } else {
-        // A scene's services start after its builder has given the active scene back; the flies belong
-        // with the pet, not with whatever scene is active now, which may be on its way out.
+        // The flies are made when the pet is first ready, while any scene may be active (one on its way
+        // out, or a child scene); they belong with the pet.
         engine::Scene* petScene = view ? view->GetGameObject()->GetScene() : nullptr;
         auto& world = engine::World::Current();
         engine::Scene& active = world.GetActiveScene();
