@@ -5,6 +5,9 @@
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "engine/di/ObjectInjection.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderInstaller.h"
 #include "ui/kit/layout/UILockerInstaller.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/modals/ModalPrefabs.h"
@@ -61,6 +64,25 @@ void InstallRootLocker(engine::Container& container) {
     engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
     container.Install(*Kit::Layout::UILockerInstaller::CreateRootLocker(
         kUnderAlerts, root ? root->GetTransform() : nullptr));
+}
+
+void InstallRootHeader(engine::Container& container) {
+    using Navigation::RootNavigatorsInstaller;
+    using ScreensNavigator::Components::Header::HeaderInstaller;
+    constexpr int kBetweenScreensAndModals =
+        RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
+    engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
+    container.Install(*HeaderInstaller::CreateHeader(kBetweenScreensAndModals, root ? root->GetTransform() : nullptr));
+}
+
+void ShowRootHeader(engine::Container& container) {
+    using ScreensNavigator::Components::Header::Header;
+    const std::shared_ptr<Header> header = container.Resolve<Header>();
+    engine::Transform* canvasTransform = header ? header->GetTransform()->GetParent() : nullptr;
+    if (!canvasTransform) return;
+    engine::GameObject* canvas = canvasTransform->GetGameObject();
+    engine::InjectGameObject(container, canvas);
+    canvas->SetActive(true);
 }
 
 }  // namespace UI::Root
