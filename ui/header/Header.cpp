@@ -71,7 +71,6 @@ bool Header::IsStackEmpty() const {
 }
 
 void Header::HandleActiveScreenChange(const NavigationEvent<StackScreen>&) {
-    _leavingScreen = nullptr;
     SelectSetup();
 }
 
@@ -136,9 +135,12 @@ void Header::HandleCloseButtonPress() {
         _activeSetup->closeButtonHandler();
         return;
     }
-    // The popped screen stays current until it has left; a second press would pop the one under it.
+    // The stack drops the popped screen at once, while it still shows leaving; a second press then would
+    // pop the screen under it too.
+    StackScreen* leaving = _leavingScreen.Get();
+    if (leaving && leaving->GetGameObject()->ActiveInHierarchy()) return;
     StackScreen* current = _screensNavigator->GetCurrent();
-    if (!current || (_leavingScreen && _leavingScreen.Get() == current)) return;
+    if (!current) return;
     _leavingScreen = current;
     _screensNavigator->Pop();
 }

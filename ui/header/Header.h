@@ -61,7 +61,7 @@ private:
     std::shared_ptr<const HeaderSetup> _activeSetup;
     bool _propertiesPanelWasEnabled = false;
     bool _isListening = false;
-    // The screen a close press popped, while it is still on its way out: a second press waits for it.
+    // The screen a close press popped; while it is still on its way out a second press does nothing.
     engine::Ref<Navigation::StackScreen> _leavingScreen;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/signals/Signals.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/navigation/StackNavigator.h"
+#include "foundation/navigation/testing/NavigationTrace.h"
 #include "foundation/navigation/testing/TestScreen.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
 #include "pet/currency/CurrencyAddSignal.h"
@@ -18,6 +19,7 @@
 #include "pet/currency/ICurrencyService.h"
 #include "pet/experience/IExperienceService.h"
 #include "ui/header/HeaderInstaller.h"
+#include "ui/header/HeaderOffsetProvider.h"
 #include "ui/header/IHeaderSetupProvider.h"
 #include "ui/modals/SettingsModal.h"
 #include "ui/modals/testing/ModalTestBed.h"
@@ -72,6 +74,7 @@ protected:
         c.Bind<Game::Services::Experience::IExperienceService>().FromInstance(
             std::static_pointer_cast<Game::Services::Experience::IExperienceService>(
                 std::make_shared<LevelSeven>()));
+        c.Bind<Navigation::Testing::NavigationTrace>().FromInstance(trace);
         Start({}, {Navigation::Testing::TestScreenTemplate<PlainScreen>("PlainScreen"),
                    Navigation::ScreenTemplate::Of<ClosableScreen>(engine::Prefab{
                        "ClosableScreen", [](engine::Transform* parent) {
@@ -85,6 +88,7 @@ protected:
         c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
         screens = c.Resolve<StackNavigator>(NavigatorsIds::RootScreens);
         HeaderInstaller* installer = HeaderInstaller::CreateHeader(15);
+        c.Install(*installer);
         engine::InjectGameObject(c, installer->GetGameObject());
         installer->GetGameObject()->SetActive(true);
         header = installer->GetHeader();
@@ -105,6 +109,8 @@ protected:
     float CoinsAnchorX() const { return header->CointsPanel()->RectTransform()->GetAnchorMin().x; }
 
     std::shared_ptr<StackNavigator> screens;
+    std::shared_ptr<Navigation::Testing::NavigationTrace> trace =
+        std::make_shared<Navigation::Testing::NavigationTrace>();
     Header* header = nullptr;
 };
 
@@ -154,16 +160,24 @@ TEST_F(HeaderTest, ACloseHandlerShowsCloseEvenOverAnEmptyStackAndRunsInsteadOfAP
     EXPECT_EQ(screens->GetStackSize(), 1);
 }
 
-TEST_F(HeaderTest, CloseDoubleTappedPopsOneScreen) {
+TEST_F(HeaderTest, CloseTappedAgainWhileItsScreenLeavesPopsNothingMore) {
     screens->Push<PlainScreen>();
     screens->Push<PlainScreen>();
     app.Seconds(0.5);
     ASSERT_EQ(screens->GetStackSize(), 2);
+    trace->held.insert("PlainScreen.OnDisappear");
     const engine::Vector2 close = Centre("CloseButton");
     Tap(close);
+    app.Frames(2);
     Tap(close);
-    app.Seconds(0.5);
+    app.Frames(2);
+    while (trace->Complete("PlainScreen.OnDisappear")) app.Frames(1);
+    app.Seconds(0.3);
     EXPECT_EQ(screens->GetStackSize(), 1);
+    trace->held.clear();
+    Tap(close);
+    app.Seconds(0.3);
+    EXPECT_EQ(screens->GetStackSize(), 0) << "a press after the screen has left pops the next";
 }
 
 TEST_F(HeaderTest, ThePropertiesRowSlidesOutThenOffAndBackInAfterADelay) {
@@ -191,20 +205,21 @@ TEST_F(HeaderTest, ThePropertiesRowSlidesOutThenOffAndBackInAfterADelay) {
 }
 
 TEST_F(HeaderTest, SettingsReportsAndQueuesOneModalForDoubleTaps) {
-    const engine::Vector2 at = Centre("SettingsButton");
-    Tap(at);
-    Tap(at);
+    engine::Button* settings = header->_settingsButton.Get();
+    // Two clicks before the modal shows (its backdrop would catch a later tap), then one while it shows.
+    settings->OnClick().Invoke();
+    settings->OnClick().Invoke();
     app.Frames(2);
-    Tap(at);
+    settings->OnClick().Invoke();
     app.Seconds(0.8);
     EXPECT_EQ(Actions("settings"), std::vector<std::string>{"open_settings"});
     EXPECT_EQ(modals->GetQueueSize(), 1);
     EXPECT_NE(dynamic_cast<Modals::SettingsModal*>(modals->GetCurrent()), nullptr);
     modals->Dequeue();
     app.Seconds(0.8);
-    Tap(at);
+    Tap(Centre("SettingsButton"));
     app.Seconds(0.8);
-    EXPECT_EQ(Actions("settings").size(), 2u) << "once closed, it opens again";
+    EXPECT_EQ(Actions("settings").size(), 2u) << "once closed, a tap opens it again";
 }
 
 TEST_F(HeaderTest, TheExperienceBarShowsTheLevelAndItsShare) {
@@ -215,6 +230,21 @@ TEST_F(HeaderTest, TheExperienceBarShowsTheLevelAndItsShare) {
         header->Container()->GetTransform()->Find("ExperienceBar/Bar/BarFill")->GetGameObject()->GetComponent<engine::Image>()
             ->GetFillAmount(),
         0.25f);
+}
+
+TEST_F(HeaderTest, ContentBelowTheHeaderStartsUnderItOnlyWhenItStretches) {
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Content");
+    canvas->GetGameObject()->SetActive(false);
+    engine::RectTransform* stretched = engine::RectTransform::Create("Stretched", canvas->GetTransform());
+    stretched->Stretch();
+    stretched->GetGameObject()->AddComponent<HeaderOffsetProvider>();
+    engine::RectTransform* fixed = engine::RectTransform::Create("Fixed", canvas->GetTransform());
+    fixed->SetSizeDelta({300, 300});
+    fixed->GetGameObject()->AddComponent<HeaderOffsetProvider>();
+    engine::InjectGameObject(*project.GetContainer(), canvas->GetGameObject());
+    canvas->GetGameObject()->SetActive(true);
+    EXPECT_FLOAT_EQ(stretched->GetOffsetMax().y, -HeaderInstaller::kHeight);
+    EXPECT_FLOAT_EQ(fixed->GetSizeDelta().y, 300);
 }
 
 }  // namespace
