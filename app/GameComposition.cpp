@@ -37,12 +37,14 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         Game::MiniGames::PlayMiniGameModalPrefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
+    UI::Root::InstallRootHeader(container);
     container.Install<ServicesInstaller>();
     container.Install(Services::Network::NetworkInstaller(
         Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
     container.Install<GameServicesInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
+    UI::Root::ShowRootHeader(container);
 
     Game::Home::RegisterNewQuorbelineScene();
     UI::Scenes::Bootstrap::BuildBootstrapScene(container);

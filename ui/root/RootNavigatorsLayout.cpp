@@ -1,18 +1,14 @@
 #include "ui/root/RootNavigatorsLayout.h"
 
-#include <cmath>
-
-#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSprites.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "engine/di/ObjectInjection.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderInstaller.h"
 #include "ui/kit/layout/UILockerInstaller.h"
-#include "ui/kit/style/Palette.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/modals/ModalPrefabs.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
@@ -30,45 +26,6 @@ engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
     return rect;
 }
 
-engine::Prefab BootstrapScreenPrefab() {
-    // Transparent: the bootstrap scene's splash shows through.
-    return {"BootstrapUIScreen", [](engine::Transform* parent) {
-                return FullScreen<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
-                           "BootstrapUIScreen", parent)
-                    ->GetGameObject();
-            }};
-}
-
-engine::Prefab LoaderAlertPrefab() {
-    return {"LoaderAlert", [](engine::Transform* parent) {
-                engine::RectTransform* rect = FullScreen<Loader::LoaderAlert>("LoaderAlert", parent);
-                rect->GetGameObject()->AddComponent<engine::Image>()->SetColor(
-                    Kit::Style::Palette::LoaderBackdrop);
-                engine::RectTransform* spinnerRect =
-                    engine::RectTransform::Create("Spinner", rect->GetTransform());
-                spinnerRect->SetSizeDelta({200, 200});
-                // The turning part: a wheel of dots fading round from the leading one.
-                auto* spinner = spinnerRect->GetGameObject()->AddComponent<engine::Image>();
-                spinner->SetColor(engine::Color::Clear());
-                spinner->SetRaycastTarget(false);
-                constexpr int kDots = 8;
-                for (int i = 0; i < kDots; ++i) {
-                    const float angle = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kDots;
-                    engine::RectTransform* dotRect =
-                        engine::RectTransform::Create("Dot", spinnerRect->GetTransform());
-                    dotRect->SetSizeDelta({38, 38});
-                    dotRect->SetAnchoredPosition({74 * std::cos(angle), 74 * std::sin(angle)});
-                    auto* dot = dotRect->GetGameObject()->AddComponent<engine::Image>();
-                    dot->SetSprite(engine::UiSprites::Circle(38));
-                    engine::Color color = Kit::Style::Palette::OnAccent;
-                    color.a = 1.0f - 0.8f * static_cast<float>(i) / kDots;
-                    dot->SetColor(color);
-                }
-                rect->GetGameObject()->GetComponent<Loader::LoaderAlert>()->spinnerImage = spinner;
-                return rect->GetGameObject();
-            }};
-}
-
 }  // namespace
 
 Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
@@ -82,7 +39,7 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
         ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationTemplate(),
     };
     settings.modals.templates = Modals::ModalTemplates();
-    settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(LoaderAlertPrefab())};
+    settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(Loader::LoaderAlert::Prefab())};
     return settings;
 }
 
@@ -94,6 +51,25 @@ void InstallRootLocker(engine::Container& container) {
     engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
     container.Install(*Kit::Layout::UILockerInstaller::CreateRootLocker(
         kUnderAlerts, root ? root->GetTransform() : nullptr));
+}
+
+void InstallRootHeader(engine::Container& container) {
+    using Navigation::RootNavigatorsInstaller;
+    using ScreensNavigator::Components::Header::HeaderInstaller;
+    constexpr int kBetweenScreensAndModals =
+        RootNavigatorsInstaller::SortingOrderStep + RootNavigatorsInstaller::SortingOrderStep / 2;
+    engine::GameObject* root = engine::GameObject::Find(RootNavigatorsInstaller::LayoutRootName);
+    container.Install(*HeaderInstaller::CreateHeader(kBetweenScreensAndModals, root ? root->GetTransform() : nullptr));
+}
+
+void ShowRootHeader(engine::Container& container) {
+    using ScreensNavigator::Components::Header::Header;
+    const std::shared_ptr<Header> header = container.Resolve<Header>();
+    engine::Transform* canvasTransform = header ? header->GetTransform()->GetParent() : nullptr;
+    if (!canvasTransform) return;
+    engine::GameObject* canvas = canvasTransform->GetGameObject();
+    engine::InjectGameObject(container, canvas);
+    canvas->SetActive(true);
 }
 
 }  // namespace UI::Root

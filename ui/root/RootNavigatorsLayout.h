@@ -16,4 +16,9 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates();
 // navigators across scenes; call it after the root navigators are installed.
 void InstallRootLocker(engine::Container& container);
 
+// The header on a canvas of its own between the screens and the modals, bound as the Header; it wakes
+// in ShowRootHeader, once the services it reads are bound.
+void InstallRootHeader(engine::Container& container);
+void ShowRootHeader(engine::Container& container);
+
 }  // namespace UI::Root

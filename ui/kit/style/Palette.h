@@ -10,6 +10,7 @@ struct Palette {
     static constexpr engine::Color Surface{1, 1, 1, 1};                     // cards
     static constexpr engine::Color SurfaceTint{0.99f, 0.94f, 0.9f, 1};      // a card's header band
     static constexpr engine::Color Page{0.99f, 0.94f, 0.9f, 1};             // behind every panel
+    static constexpr engine::Color Splash{0.98f, 0.86f, 0.78f, 1};          // behind the start-up splash
     static constexpr engine::Color PageBlobWarm{1.0f, 0.84f, 0.84f, 0.7f};  // soft shapes on the page
     static constexpr engine::Color PageBlobCool{0.84f, 0.9f, 1.0f, 0.8f};
     static constexpr engine::Color Well{0.97f, 0.96f, 0.98f, 1};     // lists and insets inside a card

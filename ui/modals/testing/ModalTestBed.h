@@ -98,8 +98,9 @@ public:
 
 class ModalTestBed : public ::testing::Test {
 protected:
-    // Extra templates go on the modals queue beside the game's own.
-    void Start(std::vector<Navigation::ScreenTemplate> extra = {}) {
+    // Extra templates go on the modals queue (and the root stack) beside the game's own.
+    void Start(std::vector<Navigation::ScreenTemplate> extra = {},
+               std::vector<Navigation::ScreenTemplate> extraScreens = {}) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
         std::string error;
@@ -120,6 +121,7 @@ protected:
         c.Bind<engine::IPermissions>().FromInstance(std::static_pointer_cast<engine::IPermissions>(permissions));
         Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
         for (auto& t : extra) templates.modals.templates.push_back(std::move(t));
+        for (auto& t : extraScreens) templates.screens.templates.push_back(std::move(t));
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
         engine::UiFactory::CreateEventSystem();
         project.Start();

@@ -1,5 +1,7 @@
 #include "ui/scenes/bootstrap/BootstrapScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/signals/Signals.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/bootstrap/AppLoadingProgressSignal.h"
 #include "foundation/bootstrap/BootstrapFailedSignal.h"
@@ -32,7 +36,7 @@ protected:
         bus = container->Resolve<engine::SignalBus>();
         root = BuildBootstrapScene(*container);
         engine::Transform* progress = root->GetTransform()->Find("Progress");
-        fill = progress->Find("Track/Fill")->GetGameObject()->GetComponent<engine::Image>();
+        fill = progress->Find("Track/TrackFill")->GetGameObject()->GetComponent<engine::Image>();
         percent = progress->Find("Percent")->GetGameObject()->GetComponent<engine::Text>();
         message = root->GetTransform()->Find("Error")->GetGameObject()->GetComponent<engine::Text>();
     }
@@ -80,6 +84,22 @@ TEST_F(BootstrapSceneTest, AFailedStepReplacesTheProgressWithAMessageNamingIt) {
     EXPECT_EQ(message->GetText(), BootstrapErrorView::MessageFor("ISavingService.Bootstrap"));
     EXPECT_NE(message->GetText().find("could not start"), std::string::npos);
     EXPECT_NE(message->GetText().find("ISavingService.Bootstrap"), std::string::npos);
+}
+
+TEST_F(BootstrapSceneTest, TheHandBobsOnASineOfTheTimeSinceStartKeepingItsX) {
+    auto* hand = root->GetTransform()->Find("HandHolder/Hand")->GetGameObject()->GetComponent<engine::RectTransform>();
+    hand->SetAnchoredPosition({12, 0});
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 28; ++i) {
+        app.Seconds(0.25);
+        const float expected = 30.0f * static_cast<float>(std::sin(engine::Time::TimeSinceStart()));
+        EXPECT_NEAR(hand->GetAnchoredPosition().y, expected, 0.01f);
+        EXPECT_FLOAT_EQ(hand->GetAnchoredPosition().x, 12);
+        lowest = std::min(lowest, hand->GetAnchoredPosition().y);
+        highest = std::max(highest, hand->GetAnchoredPosition().y);
+    }
+    EXPECT_GT(highest, 25) << "a full swing over seven seconds";
+    EXPECT_LT(lowest, -25);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The screen the app bootstrap puts on the root stack while the app starts; it pops itself when the app
-// has bootstrapped. Header-only, so that the app bootstrap, below this library, can push it.
+// has bootstrapped, and hides the header meanwhile. Header-only, so that the app bootstrap, below this
+// library, can push it.
 #include <memory>
 
 #include "engine/di/Injector.h"
@@ -10,10 +11,13 @@
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "foundation/navigation/StackScreen.h"
+#include "ui/header/HeaderSetup.h"
+#include "ui/header/IHeaderSetupProvider.h"
 
 namespace UI::Root::ScreensNavigator::Screens::BootstrapUI {
 
-class BootstrapUIScreen : public Navigation::StackScreen {
+class BootstrapUIScreen : public Navigation::StackScreen,
+                          public Components::Header::IHeaderSetupProvider {
 public:
     static constexpr Navigation::ScreenTypeName<BootstrapUIScreen> TypeName{
         "UI.Root.ScreensNavigator.Screens.BootstrapUI.BootstrapUIScreen"};
@@ -28,10 +32,26 @@ public:
         _isSubscribed = true;
     }
     void OnDestroy() override { Unsubscribe(); }
+    // A screen pushed over this one before the app bootstrapped stays; this one leaves once it is on top.
+    void Update() override {
+        if (_leaveWhenOnTop && IsOnTop()) Leave();
+    }
+
+    std::shared_ptr<const Components::Header::HeaderSetup> GetHeaderSetup() const override {
+        using Components::Header::CoinPanelPosition;
+        return std::make_shared<const Components::Header::HeaderSetup>(false, true, true, true, false,
+                                                                       CoinPanelPosition::Center);
+    }
 
 private:
     void HandleAppBootstrapped() {
         Unsubscribe();
+        _leaveWhenOnTop = true;
+        if (IsOnTop()) Leave();
+    }
+    bool IsOnTop() const { return _stackNavigator->GetCurrent() == this; }
+    void Leave() {
+        _leaveWhenOnTop = false;
         _stackNavigator->Pop();
     }
     void Unsubscribe() {
@@ -44,6 +64,7 @@ private:
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::shared_ptr<Navigation::StackNavigator> _stackNavigator;
     bool _isSubscribed = false;
+    bool _leaveWhenOnTop = false;
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::BootstrapUI
