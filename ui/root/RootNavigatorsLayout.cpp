@@ -3,17 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
-#include "engine/di/ObjectInjection.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderInstaller.h"
 #include "ui/kit/layout/UILockerInstaller.h"
 #include "ui/loader/LoaderAlert.h"
-#include "ui/modals/ModalPrefabs.h"
-#include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/main/MainScreen.h"
 #include "ui/main/MainScreenPrefabs.h"
+#include "ui/modals/ModalPrefabs.h"
+#include "ui/screens/bootstrap/BootstrapUIScreen.h"
 
 namespace UI::Root {
 namespace {
@@ -24,6 +24,15 @@ engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
     rect->Stretch();
     rect->GetGameObject()->AddComponent<TScreen>();
     return rect;
+}
+
+engine::Prefab BootstrapScreenPrefab() {
+    // Transparent: the bootstrap scene's splash shows through.
+    return {"BootstrapUIScreen", [](engine::Transform* parent) {
+                return FullScreen<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
+                           "BootstrapUIScreen", parent)
+                    ->GetGameObject();
+            }};
 }
 
 }  // namespace
