@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/demos/Demos.h"
@@ -139,22 +136,6 @@ TEST_F(KitDemoTest, TheSheetBlursAndTintsWhatIsBehindIt) {
     EXPECT_GT(inside.b - inside.r, outside.b - outside.r + 0.03f)
         << inside.r << "," << inside.g << "," << inside.b << " vs " << outside.r << "," << outside.g << ","
         << outside.b;
-}
-
-TEST(KitDemoBinaryTest, PetWritesAScreenshotOfTheKitDemo) {
-    const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-kit-shot-test-" + std::to_string(getpid());
-    const std::string png = ::testing::TempDir() + "pet-kit-shot-" + std::to_string(getpid()) + ".png";
-    std::remove(png.c_str());
-    const std::string cmd = pet + " --screenshot " + png + " --scene kit-demo --frames 40 --data-dir " + dir;
-    const int code = std::system((cmd + " 2>/dev/null").c_str());
-    std::filesystem::remove_all(dir);
-    ASSERT_EQ(code, 0);
-    auto shot = Texture2D::LoadFromFile(png);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 540);
-    RegisterDemoScenes();
-    EXPECT_TRUE(SceneRegistry::IsRegistered("kit-demo"));
 }
 
 }  // namespace

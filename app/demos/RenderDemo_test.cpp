@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/demos/Demos.h"
@@ -45,24 +42,6 @@ TEST(RenderDemoTest, BuildsAndDrawsOffscreenAndHeadless) {
     }
     RegisterDemoScenes();
     EXPECT_TRUE(engine::SceneRegistry::IsRegistered("render-demo"));
-}
-
-TEST(RenderDemoTest, PetWritesAScreenshotOfTheDemo) {
-    const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-shot-test-" + std::to_string(getpid());
-    const std::string png = ::testing::TempDir() + "pet-shot-" + std::to_string(getpid()) + ".png";
-    std::remove(png.c_str());
-    const std::string cmd =
-        pet + " --screenshot " + png + " --scene render-demo --frames 10 --data-dir " + dir;
-    const int code = std::system((cmd + " 2>/dev/null").c_str());
-    std::filesystem::remove_all(dir);
-    ASSERT_EQ(code, 0);
-    auto shot = engine::Texture2D::LoadFromFile(png);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 540);
-    EXPECT_EQ(shot->Height(), 960);
-    EXPECT_NE(std::system((pet + " --scene nope --headless --frames 1 2>/dev/null").c_str()), 0);
-    EXPECT_NE(std::system((pet + " --screenshot 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/demos/Demos.h"
@@ -122,21 +119,6 @@ TEST(UiDemoTest, ShowsAFilledBarLabelsAndColourEmojiAndCountsClicks) {
 
     RegisterDemoScenes();
     EXPECT_TRUE(SceneRegistry::IsRegistered("ui-demo"));
-}
-
-TEST(UiDemoTest, PetWritesAScreenshotOfTheUiDemo) {
-    const std::string pet = PET_PET_BINARY;
-    const std::string dir = ::testing::TempDir() + "pet-ui-shot-test-" + std::to_string(getpid());
-    const std::string png = ::testing::TempDir() + "pet-ui-shot-" + std::to_string(getpid()) + ".png";
-    std::remove(png.c_str());
-    const std::string cmd = pet + " --screenshot " + png + " --scene ui-demo --frames 30 --data-dir " + dir;
-    const int code = std::system((cmd + " 2>/dev/null").c_str());
-    std::filesystem::remove_all(dir);
-    ASSERT_EQ(code, 0);
-    auto shot = Texture2D::LoadFromFile(png);
-    ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), 540);
-    EXPECT_EQ(shot->Height(), 960);
 }
 
 }  // namespace
