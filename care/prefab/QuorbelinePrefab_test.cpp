@@ -17,6 +17,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
@@ -145,11 +146,15 @@ TEST_F(QuorbelinePrefabTest, TheBakeJoinsTheSeamAndLinksOnlyNeighbours) {
     const auto& baked = *Body()->connections;
     const auto& mesh = *Body()->meshes.at("Body");
     ASSERT_EQ(baked.VertexCount(), mesh.VertexCount());
-    int joined = 0;
+    int joined = 0, torn = 0;
     for (int v = 0; v < baked.VertexCount(); ++v) {
         for (int o : baked.joinedVertices[v].vertices) {
             EXPECT_LT((mesh.GetVertices()[v] - mesh.GetVertices()[o]).Magnitude(), 1e-4f);
             ++joined;
+            // Duplicates that an expression moves apart open a gap in the skin.
+            for (const auto& shape : mesh.GetBlendShapes())
+                for (const auto& frame : shape.frames)
+                    torn += (frame.deltaVertices[v] - frame.deltaVertices[o]).Magnitude() > 1e-4f;
         }
         for (int s = 0; s < baked.chunkSize; ++s) {
             const auto& c = baked.data[v * baked.chunkSize + s];
@@ -160,6 +165,7 @@ TEST_F(QuorbelinePrefabTest, TheBakeJoinsTheSeamAndLinksOnlyNeighbours) {
         }
     }
     EXPECT_GT(joined, 0);
+    EXPECT_EQ(torn, 0) << "joined vertices an expression moves apart";
     // The underside is held, the face is free.
     const auto* forehead = view->GetKeyPoint(Game::Quorbeline::View::KeyPointType::ForeheadCenter);
     EXPECT_EQ(baked.verticesStaticity[forehead->AttachedVertexIndex()], 0);
@@ -216,6 +222,36 @@ TEST_F(QuorbelineScreenshotTest, APinkBodyWithDarkEyesAndAMouthThatOpensAndEyesT
     Frames(60);
     shot = Shoot();
     for (const char* eye : {"EyeL", "EyeR"}) EXPECT_GT(At(*shot, Eye(eye)).Grayscale(), 0.4f) << eye << " closed";
+}
+
+
+// An expression reshapes the mouth only: the crown, far above it, stays closed skin. Looked at closely, a
+// column of the shot that meets the body shows body all the way down, never the background again.
+TEST_F(QuorbelineScreenshotTest, TheCrownStaysClosedSkinInEveryExpression) {
+    Frames(1);
+    animator->SetEnabled(false);  // the weights below are the test's own
+    camera->GetTransform()->SetPosition({0, 5.5f, 40});
+    camera->SetOrthographicSize(2.5f);
+    auto* body = pet->GetTransform()->Find("Body")->GetGameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    const auto& mesh = *body->GetSharedMesh();
+    for (int shape = -1; shape < mesh.BlendShapeCount(); ++shape) {
+        for (int s = 0; s < mesh.BlendShapeCount(); ++s) body->SetBlendShapeWeight(s, s == shape ? 100.0f : 0.0f);
+        const auto shot = Shoot();
+        const engine::Color32 background = shot->GetPixel32(0, shot->Height() - 1);
+        int holes = 0, columnsOnBody = 0;
+        for (int x = 0; x < shot->Width(); ++x) {
+            bool onBody = false;
+            for (int y = shot->Height() - 1; y >= 0; --y) {
+                const bool isBackground = shot->GetPixel32(x, y) == background;
+                if (onBody && isBackground) ++holes;
+                onBody = onBody || !isBackground;
+            }
+            columnsOnBody += onBody;
+        }
+        const std::string name = shape < 0 ? "rest" : mesh.GetBlendShapeName(shape);
+        EXPECT_GT(columnsOnBody, shot->Width() / 2) << name << ": the crown is in view";
+        EXPECT_EQ(holes, 0) << name << ": background shows through the crown";
+    }
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ struct Mouth {
 };
 constexpr Mouth kNeutral{};
 constexpr float kMouthReachX = 30.0f, kMouthReachY = 15.0f;
+// Beyond the reach the mouth's lift and corners fade out, gone before either pole: a pole's
+// duplicates sit at one point, and any offset that differs between their longitudes tears the skin there.
+constexpr float kMouthFadeY = 70.0f;
 
 float Corner(const Mouth& m, float u) { return m.c * std::min(u * u, 1.0f); }
 
@@ -102,8 +105,9 @@ FaceSample ShapeMouth(float theta, float phi, const Mouth& m) {
     const float yShaped = Remap(y, kNeutral.b, m.b, kMouthReachY);
     const float phiShaped = m.phiM + Corner(m, u) + yShaped;
     const float thetaShaped = Remap(theta, kNeutral.a, m.a, kMouthReachX);
+    const float fade = 1.0f - Smoothstep(kMouthReachY, kMouthFadeY, std::abs(y));
     FaceSample s;
-    s.phi = phi + across * (phiShaped - phi);
+    s.phi = phi + across * fade * (phiShaped - phi);
     s.theta = theta + along * (thetaShaped - theta);
     // Inside the ellipse the cavity; round it a lip ring a little proud of the face.
     const float e = u * u + v * v;
