@@ -13,6 +13,7 @@
 #include "ui/main/MainScreen.h"
 #include "ui/main/MainScreenPrefabs.h"
 #include "ui/modals/ModalPrefabs.h"
+#include "ui/notifications/GameNotificationScreen.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 
 namespace UI::Root {
@@ -49,6 +50,9 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
     };
     settings.modals.templates = Modals::ModalTemplates();
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(Loader::LoaderAlert::Prefab())};
+    settings.gameNotifications.templates = {
+        Navigation::ScreenTemplate::Of<GameNotificationsNavigator::Screens::GameNotificationScreen>(
+            GameNotificationsNavigator::Screens::GameNotificationScreen::Prefab())};
     return settings;
 }
 
