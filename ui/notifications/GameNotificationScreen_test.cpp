@@ -116,6 +116,7 @@ TEST_F(GameNotificationScreenTest, TapsDuringTheEntranceOpenTheTasksTabAndDequeu
     app.Frames(1);
     TapPanel(first);
     app.Frames(1);
+    first->HandleClick();  // a tap that lands while the panel is already leaving
     EXPECT_NE(dynamic_cast<ScreensNavigator::Screens::Tasks::TasksScreen*>(main->Current()), nullptr);
     EXPECT_EQ(events->actions, (std::vector<std::string>{"notification_shown", "notification_pressed"}));
     app.Seconds(0.6);
