@@ -101,6 +101,10 @@ void Header::ApplySetup(std::shared_ptr<const HeaderSetup> setup) {
         } else if (!_propertiesPanelWasEnabled) {
             SetActive(_propertiesPanel.Get(), true);
             SlideX(row, kPropertiesHiddenX, 0, kSlideDuration).SetDelay(kPropertiesInDelay);
+        } else if (const float x = row->GetAnchoredPosition().x; x != 0) {
+            // A slide stopped above (a new setup while the row waited or moved) would leave the row
+            // shown but out of sight; it carries on from where it stood.
+            SlideX(row, x, 0, kSlideDuration);
         }
     }
     _propertiesPanelWasEnabled = s.propertiesPanelEnabled;
@@ -122,6 +126,12 @@ void Header::PlaceCoinsPanel(CoinPanelPosition position) {
     const float anchorX = right ? 1.0f : 0.5f;
     const float targetX = right ? COINS_PANEL_RIGHT_POS_X : COINS_PANEL_CENTER_POS_X;
     engine::Tweens::Kill(rect);
+    // The pivot follows the anchor, where the panel stays put: the offsets then measure from the
+    // panel's own edge on the right and from its middle when centred, whatever its width.
+    const engine::Vector2 pivot = rect->GetPivot();
+    const engine::Vector2 at = rect->GetAnchoredPosition();
+    rect->SetPivot({anchorX, pivot.y});
+    rect->SetAnchoredPosition({at.x + (anchorX - pivot.x) * rect->GetRect().width, at.y});
     rect->SetAnchorsKeepingRect({anchorX, 1}, {anchorX, 1});
     engine::Tweens::Property(
         rect, [](engine::RectTransform& r) { return r.GetAnchoredPosition().x; },

@@ -10,7 +10,8 @@ namespace UI::Root::ScreensNavigator::Components::Header {
 
 class HeaderOffsetProvider final : public engine::Component {
 public:
-    void Inject(engine::Injector& in) { in.Resolve(_header); }
+    // Without a header (a screen shown alone) the content keeps the whole height.
+    void Inject(engine::Injector& in) { in.TryResolve(_header); }
     void Awake() override;
 
 private:

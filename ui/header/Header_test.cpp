@@ -25,6 +25,7 @@
 #include "ui/modals/testing/ModalTestBed.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/main/MainScreen.h"
+#include "ui/main/quorbeline/QuorbelineScreen.h"
 
 namespace UI::Root::ScreensNavigator::Components::Header {
 namespace {
@@ -123,8 +124,19 @@ TEST_F(HeaderTest, EachScreenInFrontGetsItsSetup) {
     EXPECT_TRUE(Shown("ExperienceBar"));
     EXPECT_FLOAT_EQ(CoinsAnchorX(), 0.5f);
 
-    // A tab's setup over the main screen.
-    screens->Push<Screens::Main::MainScreen>();
+    // The pet tab's own setup over the main screen: coins right, the properties row in, no right button.
+    auto* main = screens->Push<Screens::Main::MainScreen>();
+    app.Seconds(1.2);
+    auto* pet = dynamic_cast<Screens::Quorbeline::QuorbelineScreen*>(main->Current());
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(header->ActiveSetup(), pet->GetHeaderSetup());
+    EXPECT_TRUE(Shown("PropertiesPanel"));
+    EXPECT_FLOAT_EQ(header->_propertiesLayout.Get()->GetAnchoredPosition().x, 0);
+    EXPECT_FALSE(Shown("SettingsButton"));
+    EXPECT_FALSE(Shown("CloseButton"));
+    EXPECT_FLOAT_EQ(CoinsAnchorX(), 1.0f);
+
+    // A setup added later over the main screen wins.
     auto tab = std::make_shared<const HeaderSetup>(true, true, true, true, true, CoinPanelPosition::Right);
     header->AddVisualSetup(tab);
     app.Seconds(0.9);

@@ -213,7 +213,8 @@ TEST_F(MainScreenTest, ATapOnTheGamesTabReportsItAndReplacesTheTabScreen) {
     auto* games = dynamic_cast<MiniGames::MiniGamesScreen*>(main->Current());
     ASSERT_NE(games, nullptr);
     EXPECT_TRUE(games->ShowInter()) << "a press carries the list's own action";
-    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"miniGameScreenShown"});
+    EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"quorbelineScreenShown", "miniGameScreenShown"}))
+        << "the pet tab tries its own before its entrance";
     EXPECT_EQ(main->TabNavigator()->GetStackSize(), 1);
     EXPECT_EQ(changed, std::vector<Navigation::StackScreen*>{games});
     EXPECT_EQ(TabbarEvents(), (std::vector<std::string>{R"(tab_selected{"tab":"Games"})", "games_selected"}));

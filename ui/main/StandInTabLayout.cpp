@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "ui/header/HeaderOffsetProvider.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -51,7 +52,10 @@ StandInTabLayout::Parts StandInTabLayout::Build(const std::string& name, engine:
     engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", root->GetTransform());
     safe->Stretch();
     safe->GetGameObject()->AddComponent<Kit::Layout::SafeAreaView>()->Setup({Kit::Layout::Side::Bottom});
-    engine::Transform* content = safe->GetTransform();
+    engine::RectTransform* below = engine::RectTransform::Create("Content", safe->GetTransform());
+    below->Stretch();
+    below->GetGameObject()->AddComponent<Components::Header::HeaderOffsetProvider>();
+    engine::Transform* content = below->GetTransform();
 
     engine::Text* title = KitBuilders::Title("Title", content, look.title, Palette::Ink);
     KitBuilders::Place(title->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-2 * Metrics::Margin, 110});

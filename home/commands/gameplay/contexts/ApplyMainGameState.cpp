@@ -6,6 +6,8 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/main/MainScreen.h"
+#include "ui/main/quorbeline/utils/QuorbelineGameplayCameraManager.h"
+#include "ui/main/quorbeline/utils/ScreenGameplayCameraManagerInstaller.h"
 
 namespace Game::Commands::Gameplay::Contexts {
 
@@ -41,6 +43,8 @@ void ApplyMainGameState::BindSceneExtras(engine::Container& sceneContainer) cons
             .FromInstance(_propertiesModification)
             .WithId(std::string(INITIAL_IMPACT_ID));
     sceneContainer.BindValue(_targetContextType).WithId(std::string(INITIAL_CONTEXT_ID));
+    using namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils;
+    sceneContainer.Install<ScreenGameplayCameraManagerInstaller<QuorbelineGameplayCameraManager>>();
 }
 
 }  // namespace Game::Commands::Gameplay::Contexts

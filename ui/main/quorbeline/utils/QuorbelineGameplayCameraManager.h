@@ -1,0 +1,32 @@
+#pragma once
+// The home scene's camera renders only while the pet tab is shown, and sleeps under the tasks screen.
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/di/Injector.h"
+#include "engine/render/Camera.h"
+#include "foundation/navigation/StackNavigator.h"
+#include "ui/main/quorbeline/QuorbelineScreen.h"
+#include "ui/root/ScreenGameplayCameraManagerBase.h"
+
+namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils {
+
+class QuorbelineGameplayCameraManager final : public ScreenGameplayCameraManagerBase<QuorbelineScreen> {
+public:
+    // The root stack navigator and the scene's camera, bound under "GameplayCamera"; a scene without a
+    // camera is logged and its manager switches nothing.
+    void Inject(engine::Injector& in);
+
+protected:
+    std::vector<std::type_index> ScreensToDeactivateCamera() const override;
+    Navigation::StackNavigator* MainStackNavigator() const override { return _mainStackNavigator.get(); }
+    engine::Camera* Camera() const override { return _camera.Get(); }
+
+private:
+    std::shared_ptr<Navigation::StackNavigator> _mainStackNavigator;
+    engine::Ref<engine::Camera> _camera;
+};
+
+}  // namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils
