@@ -532,5 +532,45 @@ TEST(PetBinaryTest, OpenTabShowsTheTasksStandInWithItsTabChosen) {
     EXPECT_GT(left, w / 2 - 10);
 }
 
+// The header below the notch: the star at the left, and the coin at the right over the pet's tab but in
+// the middle over any other tab.
+TEST(PetBinaryTest, TheHeaderPutsTheCoinsRightOverThePetAndCentredOverTheGames) {
+    const fs::path scratch = Scratch("header");
+    NotchedPhone(scratch / "data");
+    // The mean x of the gold pixels in the header's band, left of or right of `from`.
+    auto gold = [](const engine::Texture2D& image, int fromX, int toX) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 30; y < 150; ++y)
+            for (int x = fromX; x < toX; ++x) {
+                const engine::Color c = image.GetPixel(x, image.Height() - 1 - y);
+                if (c.r > 0.85f && c.g > 0.55f && c.g < 0.88f && c.b < 0.4f) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        return count > 150 ? sum / count : -1.0;
+    };
+    struct Case {
+        const char* name;
+        const char* open;
+        double minCoinX, maxCoinX;  // in halves of the width
+    };
+    for (const Case& c : {Case{"home", "", 1.5, 2.0}, Case{"games", "--open tab:Games ", 1.0, 1.4}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path png = scratch / (std::string(c.name) + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 " + c.open +
+                                             "--data-dir " + (scratch / "data").string());
+        ASSERT_EQ(r.code, 0) << r.output;
+        auto image = engine::Texture2D::LoadFromFile(png.string());
+        ASSERT_TRUE(image);
+        const int half = image->Width() / 2;
+        EXPECT_GT(gold(*image, 0, half / 3), 0) << "the star at the left";
+        const double coin = gold(*image, half / 3 + 20, image->Width());
+        EXPECT_GT(coin, c.minCoinX * half);
+        EXPECT_LT(coin, c.maxCoinX * half);
+    }
+}
+
 }  // namespace
 }  // namespace app

@@ -25,6 +25,8 @@
 #include "ui/modals/testing/ModalTestBed.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/main/MainScreen.h"
+#include "ui/main/navactions/GamesTabNavAction.h"
+#include "ui/main/navactions/QuorbelineTabNavAction.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
 
 namespace UI::Root::ScreensNavigator::Components::Header {
@@ -214,6 +216,30 @@ TEST_F(HeaderTest, ThePropertiesRowSlidesOutThenOffAndBackInAfterADelay) {
     EXPECT_FLOAT_EQ(row(), Header::kPropertiesHiddenX) << "waits out the delay at the hidden place";
     app.Seconds(0.45);
     EXPECT_FLOAT_EQ(row(), 0);
+}
+
+TEST_F(HeaderTest, LeavingThePetTabTakesItsSetupAway) {
+    auto* main = screens->Push<Screens::Main::MainScreen>();
+    app.Seconds(1.2);
+    ASSERT_FLOAT_EQ(CoinsAnchorX(), 1.0f);
+    Screens::Main::NavActions::Generic::GamesTabNavAction games;
+    main->Navigate(games);
+    app.Seconds(0.8);
+    EXPECT_FLOAT_EQ(CoinsAnchorX(), 0.5f) << "the coins centred over the games";
+    EXPECT_NEAR(header->CointsPanel()->RectTransform()->GetAnchoredPosition().x, Header::COINS_PANEL_CENTER_POS_X,
+                0.5f);
+    EXPECT_TRUE(Shown("SettingsButton"));
+    EXPECT_FALSE(Shown("PropertiesPanel"));
+    Screens::Main::NavActions::Generic::QuorbelineTabNavAction home;
+    main->Navigate(home);
+    app.Seconds(0.8);
+    EXPECT_FLOAT_EQ(CoinsAnchorX(), 1.0f) << "a new pet screen adds its setup again";
+    screens->ResetTo<PlainScreen>();
+    app.Seconds(0.8);
+    EXPECT_TRUE(Shown("CloseButton"));
+    screens->Pop();
+    app.Seconds(0.8);
+    EXPECT_FLOAT_EQ(CoinsAnchorX(), 0.5f) << "a pet screen destroyed with its main screen leaves nothing behind";
 }
 
 TEST_F(HeaderTest, SettingsReportsAndQueuesOneModalForDoubleTaps) {
