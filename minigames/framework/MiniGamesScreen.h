@@ -12,6 +12,8 @@
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/ScreenTypeName.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderSetup.h"
 #include "ui/main/StandInTabScreen.h"
 
 namespace UI::Root::ScreensNavigator::Screens::MiniGames {
@@ -35,14 +37,28 @@ public:
         in.TryResolveId(_showInter, SHOW_INTER_ID);
         in.TryResolveId(_forceGames, FORCE_GAMES_ID);
         in.TryResolve(_adsMonetizationService);
+        in.TryResolve(_header);
     }
 
     void OnAppear(std::function<void()> onComplete) override {
+        // Once: a second appearance would stack the setup a second time, and the one removal at the end
+        // would leave a copy styling the header for good.
+        if (_header && !_isSetupAdded) {
+            _header->AddVisualSetup(_headerSetup);
+            _isSetupAdded = true;
+        }
         StandInTabScreen::OnAppear(std::move(onComplete));
         if (_showInter && _adsMonetizationService)
             _adsMonetizationService->TryShowInterstitial(InterstitialPlacement).Forget();
     }
 
+    void OnDestroy() override {
+        if (_header && _isSetupAdded) _header->RemoveVisualSetup(_headerSetup);
+        _isSetupAdded = false;
+        StandInTabScreen::OnDestroy();
+    }
+
+    const std::shared_ptr<const Components::Header::HeaderSetup>& GetHeaderSetup() const { return _headerSetup; }
     bool ShowInter() const { return _showInter; }
     bool ForceGames() const { return _forceGames; }
 
@@ -50,6 +66,11 @@ private:
     bool _showInter = false;
     bool _forceGames = false;
     std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _adsMonetizationService;
+    std::shared_ptr<Components::Header::Header> _header;
+    std::shared_ptr<const Components::Header::HeaderSetup> _headerSetup =
+        std::make_shared<const Components::Header::HeaderSetup>(true, true, true, true, false,
+                                                                Components::Header::CoinPanelPosition::Center);
+    bool _isSetupAdded = false;
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::MiniGames

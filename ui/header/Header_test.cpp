@@ -26,6 +26,7 @@
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/main/MainScreen.h"
 #include "ui/main/navactions/GamesTabNavAction.h"
+#include "ui/main/navactions/GardenTabNavAction.h"
 #include "ui/main/navactions/QuorbelineTabNavAction.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
 
@@ -230,6 +231,13 @@ TEST_F(HeaderTest, LeavingThePetTabTakesItsSetupAway) {
                 0.5f);
     EXPECT_TRUE(Shown("SettingsButton"));
     EXPECT_FALSE(Shown("PropertiesPanel"));
+    Screens::Main::NavActions::Generic::GardenTabNavAction garden;
+    main->Navigate(garden);
+    app.Seconds(0.8);
+    EXPECT_FALSE(Shown(".")) << "the garden tab hides the header";
+    main->Navigate(games);
+    app.Seconds(0.8);
+    EXPECT_TRUE(Shown(".")) << "and takes its setup along when it goes";
     Screens::Main::NavActions::Generic::QuorbelineTabNavAction home;
     main->Navigate(home);
     app.Seconds(0.8);
