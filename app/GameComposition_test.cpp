@@ -38,6 +38,7 @@
 #include "ui/loader/LoaderAlert.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
 #include "ui/main/MainScreen.h"
+#include "ui/main/navactions/GamesTabNavAction.h"
 
 namespace app {
 namespace {
@@ -113,6 +114,15 @@ TEST_F(GameCompositionTest, StartsThroughTheBootstrapIntoTheHomeSceneWithTheMain
     EXPECT_NE(home->TryResolve<engine::Camera>("GameplayCamera"), nullptr)
         << "the scene-level installers ran";
     EXPECT_NE(home->TryResolve<engine::EventSystem>(), nullptr);
+    // The home camera sleeps under another tab.
+    auto* main = dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::MainScreen*>(screens->GetCurrent());
+    ASSERT_NE(main, nullptr);
+    engine::Camera* camera = home->TryResolve<engine::Camera>("GameplayCamera").get();
+    ASSERT_NE(camera, nullptr);
+    UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic::GamesTabNavAction games;
+    main->Navigate(games);
+    app.Frame();
+    EXPECT_FALSE(camera->GetGameObject()->ActiveSelf()) << "the scene has its camera manager";
     EXPECT_EQ(log.Count("error"), 0) << log.All();
 }
 
