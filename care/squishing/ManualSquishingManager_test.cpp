@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "pet/needs/EnergyProperty.h"
 #include "pet/needs/MoodProperty.h"
 #include "pet/statemachine/states/IdleState.h"
 
@@ -102,6 +101,145 @@ TEST(ManualSquishingTest, TouchesOnUiOnEmptySpaceOrOnAStaticVertexGrabNothing) {
     s.Up(0);
     s.Down(0, s.ScreenOf(KeyPointType::Nose));
     EXPECT_EQ(s.squishing->HeldPointers(), 1) << "the same scene does squeeze";
+}
+
+// A need level the pet can be squeezed from, away from both ends.
+void SetMood(SqueezeScene& s, float progress) {
+    auto mood = s.run.Get<Game::Properties::MoodProperty>();
+    mood->UpdateLevelValue((progress - mood->Progress()) * (mood->Max() - mood->Min()));
+}
+
+TEST(ManualSquishingTest, ARefusedTouchShowsTheRefusalAsksForTheNeedAndHoldsNothing) {
+    // No mood is ever above 100 %.
+    const nlohmann::ordered_json unmet = R"([{"type": 0, "level": 101}])";
+    struct Case {
+        const char* name;
+        bool tutorialDone;
+        bool refused;
+    };
+    for (const Case& c : {Case{"after the lesson", true, true}, Case{"during the lesson nothing is asked", false, false}}) {
+        SqueezeScene s({.squishing = {.propertiesImpact = false, .analytics = false},
+                        .tutorialDone = c.tutorialDone,
+                        .remote = {{"squishingRestrictions", unmet}}});
+        s.Down(0, s.ScreenOf(KeyPointType::Nose));
+        const bool refusing = s.view->Animator()->GetBool("Refuses");
+        s.Drag(0, s.ScreenOf(KeyPointType::Nose), {40, 0}, 3);
+        EXPECT_EQ(refusing, c.refused) << c.name;
+        EXPECT_EQ(s.levelRequests, c.refused ? 1 : 0) << c.name;
+        EXPECT_EQ(s.squishing->HeldPointers(), c.refused ? 0 : 1) << c.name;
+        EXPECT_EQ(s.Touches(), c.refused ? 0 : 1) << c.name;
+        EXPECT_EQ(s.mesh->IsUpdating(), !c.refused) << c.name;
+        s.Up(0);
+        EXPECT_EQ(s.Touches(), 0) << c.name;
+    }
+}
+
+TEST(ManualSquishingTest, StopLetsGoOfEveryFingerEndsItsTouchAndPaysNothingAndStartListensOnceAgain) {
+    SqueezeScene s({.squishing = {.analytics = false, .restriction = false}});
+    SetMood(s, 0.3f);
+    int pins = 0;
+    s.controller->OnSquishingStart().AddListener(Utils::Events::Listener<SquishingEvent>(&pins, [&](const SquishingEvent&) { ++pins; }));
+    int ends = 0;
+    s.squishing->OnSquishingEnd().AddListener(Utils::Events::Listener<ManualSquishingEvent>(&ends, [&](const ManualSquishingEvent&) { ++ends; }));
+    const Vector2 left = s.ScreenOf(KeyPointType::CheekLeft), right = s.ScreenOf(KeyPointType::CheekRight);
+    s.Down(0, left);
+    s.Down(1, right);
+    s.Drag(0, left, {0, 80}, 4);
+    const int g0 = s.squishing->GroupOf(0), g1 = s.squishing->GroupOf(1);
+    const float mood = s.run.Get<Game::Properties::MoodProperty>()->Progress();
+    s.squishing->Stop();
+    EXPECT_EQ(s.squishing->HeldPointers(), 0);
+    EXPECT_FALSE(s.controller->IsHeld(g0) || s.controller->IsHeld(g1));
+    EXPECT_EQ(s.Touches(), 0) << "each held finger's touch ended";
+    EXPECT_EQ(ends, 0) << "an interrupted squeeze is not a squeeze";
+    s.squishing->Stop();
+    s.Up(0);
+    s.Up(1);
+    s.Seconds(3.2);
+    EXPECT_TRUE(IsIdle(s)) << "free again to eat, sleep and talk";
+    EXPECT_FALSE(s.mesh->IsUpdating()) << "the body settled";
+    EXPECT_NEAR(s.run.Get<Game::Properties::MoodProperty>()->Progress(), mood, 0.002f) << "no need changed";
+
+    s.squishing->Start();
+    s.squishing->Start();  // a second pause ending
+    pins = 0;
+    s.Down(2, s.ScreenOf(KeyPointType::Nose));
+    EXPECT_EQ(pins, 1) << "one group per finger";
+    EXPECT_EQ(s.squishing->HeldPointers(), 1);
+    s.Up(2);
+    EXPECT_EQ(s.squishing->HeldPointers(), 0);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(ManualSquishingTest, TheSceneEndingMidSqueezeLeavesNothingPinnedAndADisposedManagerIgnoresStart) {
+    SqueezeScene s;
+    s.Down(0, s.ScreenOf(KeyPointType::CheekLeft));
+    s.Drag(0, s.ScreenOf(KeyPointType::CheekLeft), {-50, 30}, 4);
+    const int group = s.squishing->GroupOf(0);
+    ASSERT_GE(group, 0);
+    s.scene->Dispose();
+    EXPECT_FALSE(s.controller->IsHeld(group));
+    EXPECT_EQ(s.squishing->HeldPointers(), 0);
+    EXPECT_EQ(s.Touches(), 0);
+    // The washing scene lifts its pause while the scene is being torn down.
+    s.squishing->Start();
+    EXPECT_FALSE(s.squishing->IsStarted());
+    s.Up(0);
+    s.Down(1, s.ScreenOf(KeyPointType::Nose));
+    EXPECT_EQ(s.squishing->HeldPointers(), 0);
+    EXPECT_EQ(s.Touches(), 0);
+    s.Seconds(3.2);
+    EXPECT_FALSE(s.mesh->IsUpdating());
+}
+
+TEST(ManualSquishingTest, TheImpactGrowsWithTheDragAfterTheLessonAndIsWholeDuringIt) {
+    const nlohmann::ordered_json impact = R"([{"type": 0, "impact": 20}])";
+    struct Case {
+        const char* name;
+        bool tutorialDone;
+        float dragShare;  // of the screen width
+        float multiplier;
+    };
+    const Case cases[] = {
+        {"half a screen", true, 0.5f, 0.5f},
+        {"more than a screen counts as one", true, 1.5f, 1},
+        {"a poke", true, 0, 0},
+        {"during the lesson", false, 0.5f, 1},
+    };
+    for (const Case& c : cases) {
+        SqueezeScene s({.squishing = {.analytics = false, .restriction = false},
+                        .tutorialDone = c.tutorialDone,
+                        .remote = {{"squishingByActionImpact", impact}, {"tutorialSquishingByActionImpact", impact}}});
+        SetMood(s, 0.2f);
+        const float before = s.run.Get<Game::Properties::MoodProperty>()->Progress();
+        const Vector2 nose = s.ScreenOf(KeyPointType::Nose);
+        s.Down(0, nose);
+        // There and back, so the finger ends near where it began: the length counts, not the reach.
+        const float half = 540 * c.dragShare / 2;
+        if (half > 0) {
+            s.Drag(0, nose, {half, 0}, 6);
+            s.Drag(0, nose + Vector2(half, 0), {-half, 0}, 6);
+        }
+        s.Up(0);
+        const float gained = s.run.Get<Game::Properties::MoodProperty>()->Progress() - before;
+        EXPECT_NEAR(gained, 0.2f * c.multiplier, 0.003f) << c.name;
+    }
+}
+
+TEST(ManualSquishingTest, SqueezesWithinTwoSecondsAreReportedOnce) {
+    SqueezeScene s({.squishing = {.propertiesImpact = false, .restriction = false}});
+    const Vector2 nose = s.ScreenOf(KeyPointType::Nose);
+    for (int i = 0; i < 3; ++i) {
+        s.Down(i, nose);
+        s.Drag(i, nose, {20, 10}, 3);
+        s.Up(i);
+        s.Seconds(0.4);
+    }
+    EXPECT_EQ(s.analytics->events, std::vector<std::string>{"mood/squishing_action"});
+    s.Seconds(1);
+    s.Down(5, nose);
+    s.Drag(5, nose, {20, 10}, 2);
+    EXPECT_EQ(s.analytics->events.size(), 2u) << "2 s later the next squeeze is reported";
 }
 
 }  // namespace

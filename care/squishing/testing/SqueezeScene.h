@@ -36,7 +36,6 @@
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/engine/input/InputServiceInstaller.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
-#include "pet/instance/QuorbelineInstanceReady.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
@@ -96,10 +95,6 @@ public:
         }
         simulator = std::make_unique<engine::InputSimulator>(app);
         run.service->Bootstrap();
-        run.container->DeclareSignal<Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal>().OptionalSubscriber();
-        run.container->DeclareSignal<Game::Quorbeline::Signals::Generic::QuorbelineInstanceReady>().OptionalSubscriber();
-        run.bus->Subscribe<Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal>(
-            [this](const Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal&) { ++levelRequests; });
 
         auto* cameraObject = engine::GameObject::Create("GameplayCamera");
         cameraObject->GetTransform()->SetPosition({0, 0, 40});
@@ -130,6 +125,8 @@ public:
         scene->Install(ManualSquishingInstaller(options.squishing));
         scene->Install(SquishingSoundInstaller(std::make_shared<SquishingSoundConfig>(sounds)));
         scene->Install<SquishingUserTargetInstaller>();
+        scene->Resolve<engine::SignalBus>()->Subscribe<Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal>(
+            [this](const Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal&) { ++levelRequests; });
         scene->Start();
         instance = scene->Resolve<Game::Quorbeline::QuorbelineInstance>();
         controller = scene->Resolve<SquishingController>();
