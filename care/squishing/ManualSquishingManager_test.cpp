@@ -2,10 +2,18 @@
 // the scene's installers.
 #include "care/squishing/ManualSquishingManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "care/mesh/UpdatableMeshExtensions.h"
+#include "care/prefab/testing/ShotProbe.h"
 #include "care/squishing/testing/SqueezeScene.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -84,7 +92,7 @@ TEST(ManualSquishingTest, TouchesOnUiOnEmptySpaceOrOnAStaticVertexGrabNothing) {
         Vector2 at;
     };
     const Case cases[] = {
-        {"empty space", s.Screen({SqueezeScene::kCameraSize * 0.5f, SqueezeScene::kCameraSize * 0.9f, 0})},
+        {"empty space", s.Screen({6, 11, 0})},
         {"a screen over the pet", mouth},
     };
     for (const Case& c : cases) {
@@ -240,6 +248,60 @@ TEST(ManualSquishingTest, SqueezesWithinTwoSecondsAreReportedOnce) {
     s.Down(5, nose);
     s.Drag(5, nose, {20, 10}, 2);
     EXPECT_EQ(s.analytics->events.size(), 2u) << "2 s later the next squeeze is reported";
+}
+
+TEST(ManualSquishingScreenshotTest, TwoFingersPullBothCheeksOutsideTheRestOutline) {
+    SqueezeScene s({.squishing = {.planeDistance = 5, .verticesGroupSize = 2, .propertiesImpact = false, .analytics = false,
+                                  .restriction = false},
+                    .offscreenWidth = 270,
+                    .offscreenHeight = 480,
+                    .cameraSize = 19});
+    ASSERT_TRUE(s.offscreen);
+    auto& graphics = s.run.testApp.app().Extension<engine::Graphics>();
+    const auto shoot = [&] {
+        s.Frames(1);
+        return graphics.Screenshot();
+    };
+    const engine::Color background = s.camera->GetBackgroundColor();
+    const auto isBody = [&](const engine::Texture2D& shot, engine::Vector3 at) {
+        const engine::Color c = Testing::ShotProbe::At(*s.camera, shot, at);
+        return std::max({std::abs(c.r - background.r), std::abs(c.g - background.g), std::abs(c.b - background.b)}) > 0.1f;
+    };
+    s.Frames(30);
+    const auto rest = shoot();
+    const engine::Vector3 leftCheek = s.World(s.KeyVertex(KeyPointType::CheekLeft));
+    const engine::Vector3 rightCheek = s.World(s.KeyVertex(KeyPointType::CheekRight));
+    // The outline level with each cheek, walking out from it.
+    const auto edge = [&](engine::Vector3 from, float step) {
+        while (isBody(*rest, from) && std::abs(from.x) < 15) from.x += step;
+        return from;
+    };
+    const float outward = leftCheek.x < rightCheek.x ? -1.0f : 1.0f;
+    const engine::Vector3 leftBeyond = edge(leftCheek, 0.1f * outward) + engine::Vector3(0.5f * outward, 0, 0);
+    const engine::Vector3 rightBeyond = edge(rightCheek, -0.1f * outward) - engine::Vector3(0.5f * outward, 0, 0);
+    ASSERT_FALSE(isBody(*rest, leftBeyond));
+    ASSERT_FALSE(isBody(*rest, rightBeyond));
+
+    const Vector2 left = s.ScreenOf(KeyPointType::CheekLeft), right = s.ScreenOf(KeyPointType::CheekRight);
+    const Vector2 apart = s.Screen(leftCheek + engine::Vector3(4 * outward, 0, 0)) - left;
+    s.Down(0, left);
+    s.Down(1, right);
+    s.Drag(0, left, apart, 10);
+    s.Drag(1, right, apart * -1, 10);
+    s.Frames(20);
+    const auto pulled = shoot();
+    if (const char* dir = std::getenv("PET_SHOT_DIR")) {
+        const auto png = pulled->EncodeToPNG();
+        std::ofstream(std::string(dir) + "/two-finger-pull.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    EXPECT_TRUE(isBody(*pulled, leftBeyond)) << "the left cheek reaches past the outline";
+    EXPECT_TRUE(isBody(*pulled, rightBeyond)) << "and so does the right";
+    s.Up(0);
+    s.Up(1);
+    s.Seconds(3.2);
+    const auto settled = shoot();
+    EXPECT_FALSE(isBody(*settled, leftBeyond) || isBody(*settled, rightBeyond)) << "both back inside";
 }
 
 }  // namespace

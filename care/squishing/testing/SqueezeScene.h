@@ -72,12 +72,12 @@ struct SqueezeSceneOptions {
     Game::Properties::Testing::FakeRemoteConfig::Overrides remote{};
     // Renders to an offscreen phone screen of this size; 0: no rendering.
     int offscreenWidth = 0, offscreenHeight = 0;
+    // Half the camera's view height, in units at the pet.
+    float cameraSize = 12;
 };
 
 class SqueezeScene {
 public:
-    static constexpr float kCameraSize = 12;
-
     explicit SqueezeScene(SqueezeSceneOptions options = {})
         : run(std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory()),
               Game::Properties::Testing::PropertiesTestRun::kFirstStart, std::move(options.remote)) {
@@ -101,7 +101,7 @@ public:
         cameraObject->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0, 0, -1}));
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
-        camera->SetOrthographicSize(kCameraSize);
+        camera->SetOrthographicSize(options.cameraSize);
         camera->SetBackgroundColor(engine::Color(0.8f, 0.9f, 0.84f));
         auto* sun = engine::GameObject::Create("Sun");
         sun->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0.35f, -0.6f, -0.72f}));
