@@ -110,6 +110,9 @@ engine::Task<> ManualSquishingManager::HandlePointerDown(InputPointer pointer) {
 }
 
 void ManualSquishingManager::Grab(const InputPointer& pointer) {
+    // A pet whose view came after Start is squeezed from its first touch on.
+    if (!_updateableMesh)
+        if (auto* view = _instance->View()) _updateableMesh = engine::Ref<UpdateableMesh>(view->UpdateableMesh());
     auto* body = _updateableMesh.Get();
     if (!body || !_camera) return;
     std::vector<int> vertices;
