@@ -202,22 +202,25 @@ TEST(ManualSquishingTest, TheSceneEndingMidSqueezeLeavesNothingPinnedAndADispose
 
 TEST(ManualSquishingTest, TheImpactGrowsWithTheDragAfterTheLessonAndIsWholeDuringIt) {
     const nlohmann::ordered_json impact = R"([{"type": 0, "impact": 20}])";
+    const nlohmann::ordered_json unreadable = "[{\"type\": 0,";
     struct Case {
         const char* name;
         bool tutorialDone;
         float dragShare;  // of the screen width
         float multiplier;
+        const nlohmann::ordered_json* list;
     };
     const Case cases[] = {
-        {"half a screen", true, 0.5f, 0.5f},
-        {"more than a screen counts as one", true, 1.5f, 1},
-        {"a poke", true, 0, 0},
-        {"during the lesson", false, 0.5f, 1},
+        {"half a screen", true, 0.5f, 0.5f, &impact},
+        {"more than a screen counts as one", true, 1.5f, 1, &impact},
+        {"a poke", true, 0, 0, &impact},
+        {"during the lesson", false, 0.5f, 1, &impact},
+        {"an unreadable list changes nothing", true, 1, 0, &unreadable},
     };
     for (const Case& c : cases) {
         SqueezeScene s({.squishing = {.analytics = false, .restriction = false},
                         .tutorialDone = c.tutorialDone,
-                        .remote = {{"squishingByActionImpact", impact}, {"tutorialSquishingByActionImpact", impact}}});
+                        .remote = {{"squishingByActionImpact", *c.list}, {"tutorialSquishingByActionImpact", *c.list}}});
         SetMood(s, 0.2f);
         const float before = s.run.Get<Game::Properties::MoodProperty>()->Progress();
         const Vector2 nose = s.ScreenOf(KeyPointType::Nose);
