@@ -4,6 +4,7 @@
 #include <string>
 
 #include "care/prefab/QuorbelinePrefab.h"
+#include "care/squishing/SquishingSoundConfig.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
@@ -59,6 +60,8 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Game::Quorbeline::Audio::PetSoundsConfig>().FromInstance(
         std::make_shared<Game::Quorbeline::Audio::PetSoundsConfig>(
             Game::Quorbeline::Audio::PetSoundsConfig::Load(_assetsDir)));
+    container.Bind<Game::Care::SquishingSoundConfig>().FromInstance(
+        std::make_shared<Game::Care::SquishingSoundConfig>(Game::Care::SquishingSoundConfig::Load(_assetsDir)));
     container.Bind<Game::NewAnimations::StaticStateConfigs>().FromInstance(
         std::make_shared<Game::NewAnimations::StaticStateConfigs>(
             Game::NewAnimations::LoadStaticStateConfigs(_assetsDir)));

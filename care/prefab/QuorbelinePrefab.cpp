@@ -7,7 +7,6 @@
 
 #include "care/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/prefab/SurfaceRider.h"
-#include "care/squishing/ManualSquishingManager.h"
 #include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -152,7 +151,6 @@ GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* 
     auto* mesh = bodyObject->AddComponent<UpdateableMesh>();
     mesh->SetBakedConnections(body->connections);
     mesh->PreInitialize();
-    bodyObject->AddComponent<ManualSquishingManager>();
 
     GameObject* eyeL = AddPart(*body, bones, "EyeL", {}, "Eye", "Eye", true);
     GameObject* eyeR = AddPart(*body, bones, "EyeR", {}, "Eye", "Eye", true);

@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "care/mesh/UpdatableMeshExtensions.h"
+#include "care/squishing/ManualSquishingRaycaster.h"
+#include "care/squishing/ManualSquishingRestrictionsManager.h"
 #include "care/squishing/SquishingController.h"
 #include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/BodyInteractionEndInput.h"
 #include "pet/statemachine/inputs/BodyInteractionInput.h"
+#include "pet/view/animatorconstants/AnimatorTriggers.h"
 
 namespace Game::Care {
 
@@ -19,36 +20,46 @@ namespace Inputs = Game::Quorbeline::StateMachine::Inputs;
 
 void ManualSquishingManager::Inject(engine::Injector& in) {
     in.Resolve(_inputService);
-    std::shared_ptr<Game::Quorbeline::QuorbelineInstance> instance;
-    in.Resolve(instance);
-    _instance = instance;
+    in.Resolve(_instance);
+    in.Resolve(_controller);
+    in.Resolve(_raycaster);
+    in.TryResolve(_restrictionsManager);
     std::shared_ptr<engine::Camera> camera;
     in.TryResolveId(camera, "GameplayCamera");
     _camera = engine::Ref<engine::Camera>(camera);
-    in.TryResolve(_controller);
 }
 
-void ManualSquishingManager::StartSquishing() {
-    if (_started || !_inputService) return;
+void ManualSquishingManager::Start() {
+    // Containers dispose in binding order, so a pause may be lifted after this manager is gone.
+    if (_started || _disposed) return;
     _started = true;
     _inputService->AddPointerDownListener({this, &ManualSquishingManager::OnPointerDown});
     _inputService->AddPointerMoveListener({this, &ManualSquishingManager::OnPointerMove});
     _inputService->AddPointerUpListener({this, &ManualSquishingManager::OnPointerUp});
+    auto* view = _instance->View();
+    _updateableMesh = engine::Ref<UpdateableMesh>(view ? view->UpdateableMesh() : nullptr);
 }
 
-void ManualSquishingManager::StopSquishing() {
+void ManualSquishingManager::Stop() {
     if (!_started) return;
     _started = false;
     _inputService->RemovePointerDownListener({this, &ManualSquishingManager::OnPointerDown});
     _inputService->RemovePointerMoveListener({this, &ManualSquishingManager::OnPointerMove});
     _inputService->RemovePointerUpListener({this, &ManualSquishingManager::OnPointerUp});
-    if (_controller)
-        for (const auto& [pointer, group] : _pointerToGroupMap) _controller->UnpinGroup(group);
+    _pendingPointers.clear();
+    // The pet counts its touches; each held finger's must end or it never comes back to idle.
+    for (std::size_t i = 0; i < _initialPointsMap.size(); ++i) SendToPet(false);
     const bool grabbed = !_pointerToGroupMap.empty();
+    for (const auto& [pointer, group] : _pointerToGroupMap) _controller->UnpinGroup(group);
     _pointerToGroupMap.clear();
     _initialPointsMap.clear();
-    _heldPointers.clear();
-    if (auto* body = Body(); body && grabbed) body->StopUpdateMesh(kSettleSeconds);
+    if (auto* body = _updateableMesh.Get(); body && grabbed) body->StopUpdateMesh(kSettleSeconds);
+}
+
+void ManualSquishingManager::Dispose() {
+    Stop();
+    _disposed = true;
+    *_alive = false;
 }
 
 int ManualSquishingManager::GroupOf(int pointerId) const {
@@ -56,76 +67,86 @@ int ManualSquishingManager::GroupOf(int pointerId) const {
     return it == _pointerToGroupMap.end() ? -1 : it->second;
 }
 
-UpdateableMesh* ManualSquishingManager::Body() const {
-    auto instance = _instance.lock();
-    auto* view = instance ? instance->View() : nullptr;
-    return view ? view->UpdateableMesh() : nullptr;
+void ManualSquishingManager::SendToPet(bool begins) const {
+    const auto& machine = _instance->StateMachine();
+    if (!machine) return;
+    if (begins)
+        machine->ProcessInput(Inputs::BodyInteractionInput());
+    else
+        machine->ProcessInput(Inputs::BodyInteractionEndInput());
 }
 
-bool ManualSquishingManager::HitsBody(const engine::Ray& ray, engine::RaycastHit& hit) const {
-    auto instance = _instance.lock();
-    auto* view = instance ? instance->View() : nullptr;
-    auto* collider = view ? view->MeshCollider() : nullptr;
-    // What stands in front of the body takes the touch.
-    return collider && engine::Physics::Raycast(ray, hit) && hit.collider == collider;
+ManualSquishingEvent ManualSquishingManager::EventOf(const InputPointer& pointer, int group) const {
+    const engine::Vector3 p = pointer.Position(), d = pointer.Delta();
+    return {pointer.Id(), {p.x, p.y}, {d.x, d.y}, group};
 }
 
-engine::Vector3 ManualSquishingManager::PlanePoint(const engine::Ray& ray) const {
-    const engine::Transform* t = Body()->GetTransform();
-    const engine::Plane plane(t->Forward(), t->GetPosition() + t->Forward() * _planeDistance);
-    float enter = 0;
-    // A finger beyond the plane still drags along its line.
-    plane.Raycast(ray, enter);
-    return t->InverseTransformPoint(ray.GetPoint(enter));
+engine::Vector3 ManualSquishingManager::PlanePoint(const InputPointer& pointer) const {
+    const engine::Vector3 onPlane = _raycaster->RaycastPlane(_camera->ScreenPointToRay(pointer.Position()));
+    return _updateableMesh->GetTransform()->InverseTransformPoint(onPlane);
 }
 
-void ManualSquishingManager::OnPointerDown(const InputPointer& pointer) {
-    auto instance = _instance.lock();
-    auto* camera = _camera.Get();
-    if (!instance || !instance->StateMachine() || !camera || _heldPointers.contains(pointer.Id())) return;
+void ManualSquishingManager::OnPointerDown(const InputPointer& pointer) { HandlePointerDown(pointer).Forget(); }
+
+engine::Task<> ManualSquishingManager::HandlePointerDown(InputPointer pointer) {
+    const int id = pointer.Id();
+    if (_initialPointsMap.contains(id) || _pendingPointers.contains(id)) co_return;
     // A touch meant for the screens over the pet is not a touch on the pet.
     if (auto* events = engine::EventSystem::Current();
-        events && (events->IsPointerOverGameObject(pointer.Id()) || events->GetCurrentSelectedGameObject()))
-        return;
-    const engine::Ray ray = camera->ScreenPointToRay(pointer.Position());
-    engine::RaycastHit hit;
-    if (!HitsBody(ray, hit)) return;
-    auto* body = Body();
-    const bool squishable = _controller && body && body->IsSimulated();
-    std::vector<int> group;
-    if (squishable) {
-        const int vertex = UpdatableMeshExtensions::GetClosestTriangleVertex(*body, hit.triangleIndex, hit.point);
-        // The held-fixed back of the body does not give.
-        if (vertex < 0 || UpdatableMeshExtensions::IsVertexStatic(*body, vertex)) return;
-        group = UpdatableMeshExtensions::GetVerticesGroup(*body, vertex, _verticesGroupSize);
+        events && (events->IsPointerOverGameObject(id) || events->GetCurrentSelectedGameObject()))
+        co_return;
+    if (_restrictionsManager) {
+        const auto alive = _alive;
+        _pendingPointers.insert(id);
+        const auto failure = co_await _restrictionsManager->CheckRestrictions();
+        if (!*alive || _pendingPointers.erase(id) == 0 || !_started) co_return;
+        if (failure) {
+            if (auto* view = _instance->View(); view && view->Animator())
+                view->Animator()->SetTrigger(Game::Quorbeline::View::AnimatorConstants::AnimatorTriggers::Refuses);
+            co_return;
+        }
     }
-    _heldPointers.insert(pointer.Id());
-    instance->StateMachine()->ProcessInput(Inputs::BodyInteractionInput());
-    if (!squishable) return;
-    const engine::Vector3 initial = body->GetTransform()->InverseTransformPoint(hit.point);
-    _initialPointsMap[pointer.Id()] = initial;
+    Grab(pointer);
+}
+
+void ManualSquishingManager::Grab(const InputPointer& pointer) {
+    // A pet whose view came after Start is squeezed from its first touch on.
+    if (!_updateableMesh)
+        if (auto* view = _instance->View()) _updateableMesh = engine::Ref<UpdateableMesh>(view->UpdateableMesh());
+    auto* body = _updateableMesh.Get();
+    if (!body || !_camera) return;
+    std::vector<int> vertices;
+    engine::Vector3 hitPoint;
+    if (!_raycaster->RaycastVertices(_camera->ScreenPointToRay(pointer.Position()), vertices, hitPoint)) return;
+    const int id = pointer.Id();
+    SendToPet(true);
+    _initialPointsMap[id] = body->GetTransform()->InverseTransformPoint(hitPoint);
     body->StartUpdateMesh();
-    _pointerToGroupMap[pointer.Id()] = _controller->PinGroup(group, PlanePoint(ray) - initial);
+    const engine::Vector3 offset = PlanePoint(pointer) - _initialPointsMap[id];
+    const int group = _controller->PinGroup(vertices, offset);
+    _pointerToGroupMap[id] = group;
+    _onSquishingStart.Invoke(EventOf(pointer, group));
 }
 
 void ManualSquishingManager::OnPointerMove(const InputPointer& pointer) {
-    const auto group = _pointerToGroupMap.find(pointer.Id());
-    auto* camera = _camera.Get();
-    if (group == _pointerToGroupMap.end() || !camera || !Body()) return;
-    const engine::Ray ray = camera->ScreenPointToRay(pointer.Position());
-    _controller->UpdateGroupOffset(group->second, PlanePoint(ray) - _initialPointsMap[pointer.Id()]);
+    const auto initial = _initialPointsMap.find(pointer.Id());
+    if (initial == _initialPointsMap.end() || !_updateableMesh || !_camera) return;
+    const int group = _pointerToGroupMap.at(pointer.Id());
+    _controller->UpdateGroupOffset(group, PlanePoint(pointer) - initial->second);
+    _onSquishing.Invoke(EventOf(pointer, group));
 }
 
 void ManualSquishingManager::OnPointerUp(const InputPointer& pointer) {
-    if (_heldPointers.erase(pointer.Id()) == 0) return;
-    if (auto instance = _instance.lock(); instance && instance->StateMachine())
-        instance->StateMachine()->ProcessInput(Inputs::BodyInteractionEndInput());
-    _initialPointsMap.erase(pointer.Id());
-    const auto group = _pointerToGroupMap.find(pointer.Id());
-    if (group == _pointerToGroupMap.end()) return;
-    _controller->UnpinGroup(group->second);
-    _pointerToGroupMap.erase(group);
-    if (auto* body = Body(); body && _pointerToGroupMap.empty()) body->StopUpdateMesh(kSettleSeconds);
+    const int id = pointer.Id();
+    _pendingPointers.erase(id);
+    if (!_initialPointsMap.contains(id)) return;
+    const int group = _pointerToGroupMap.at(id);
+    SendToPet(false);
+    _onSquishingEnd.Invoke(EventOf(pointer, group));
+    _initialPointsMap.erase(id);
+    _controller->UnpinGroup(group);
+    _pointerToGroupMap.erase(id);
+    if (auto* body = _updateableMesh.Get(); body && _initialPointsMap.empty()) body->StopUpdateMesh(kSettleSeconds);
 }
 
 }  // namespace Game::Care

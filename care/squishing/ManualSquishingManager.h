@@ -1,22 +1,25 @@
 #pragma once
-// The player's fingers on the pet's body. A touch whose ray meets the body (and that is not on a screen
-// over the pet) sends BodyInteractionInput, and its end (and only its end) BodyInteractionEndInput,
-// once. Where the scene makes the body squishable, the touch also grabs the vertices round the spot it
-// met (unless they are held fixed), drags them along a plane in front of the body as the finger moves,
-// and lets go when it lifts; the body settles for kSettleSeconds after the last finger before its
-// simulation rests.
+// The player's fingers squeezing the pet. A touch that lands on a free vertex of the body (and not on a
+// screen over the pet), when the pet agrees to it, tells the pet's state machine, grabs the vertices round
+// the spot and drags them along the raycaster's plane as the finger moves; lifting the finger lets go.
+// The body settles for kSettleSeconds after the last finger before its simulation rests. Each finger is
+// held on its own, with its own group.
 #include <map>
 #include <memory>
 #include <set>
 
-#include "engine/core/Component.h"
+#include "care/squishing/ManualSquishingEvent.h"
+#include "engine/async/Task.h"
+#include "care/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Object.h"
-#include "engine/core/Plane.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/core/Vector3.h"
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"
 #include "engine/render/Camera.h"
 #include "foundation/engine/input/IInputService.h"
 #include "foundation/engine/input/InputPointer.h"
+#include "foundation/utils/events/InvokableEvent.h"
 
 namespace Game::Quorbeline {
 class QuorbelineInstance;
@@ -24,54 +27,64 @@ class QuorbelineInstance;
 
 namespace Game::Care {
 
+class ManualSquishingRaycaster;
+class ManualSquishingRestrictionsManager;
 class SquishingController;
-class UpdateableMesh;
-
-class ManualSquishingManager final : public engine::Component {
+class ManualSquishingManager final : public engine::IInitializable, public engine::IDisposable {
 public:
-    static constexpr float kDefaultPlaneDistance = 7;
-    static constexpr int kDefaultVerticesGroupSize = 1;
     static constexpr float kSettleSeconds = 3;
 
-    // The input service, the pet instance, the camera bound under "GameplayCamera", and the
-    // SquishingController when the scene binds one.
+    // The input service, the pet instance, the SquishingController, the raycaster, the camera bound under
+    // "GameplayCamera", and the restrictions manager when the scene binds one.
     void Inject(engine::Injector& in);
 
-    void StartSquishing();
-    // Lets go of every held group and forgets held touches without ending them.
-    void StopSquishing();
-    int HeldPointers() const { return static_cast<int>(_heldPointers.size()); }
+    void Initialize() override { Start(); }
+    void Dispose() override;
+
+    // Listens to the fingers. Again while started, or once disposed, it does nothing.
+    void Start();
+    // Lets go of every held finger: each one's interaction with the pet ends and its group is released,
+    // but the squeeze is not completed (no OnSquishingEnd: it pays nothing and changes no need). The body
+    // settles as after a lift. Stopped, it does nothing.
+    void Stop();
+    bool IsStarted() const { return _started; }
+
+    int HeldPointers() const { return static_cast<int>(_initialPointsMap.size()); }
     // The group a finger holds, or -1.
     int GroupOf(int pointerId) const;
 
-    // How far in front of the body's centre the fingers drag, and how many rings round the touched
-    // vertex they grab.
-    void SetPlaneDistance(float distance) { _planeDistance = distance; }
-    void SetVerticesGroupSize(int size) { _verticesGroupSize = size; }
-
-    void Start() override { StartSquishing(); }
-    void OnDestroy() override { StopSquishing(); }
+    Utils::Events::Event<ManualSquishingEvent>& OnSquishingStart() { return _onSquishingStart; }
+    Utils::Events::Event<ManualSquishingEvent>& OnSquishing() { return _onSquishing; }
+    Utils::Events::Event<ManualSquishingEvent>& OnSquishingEnd() { return _onSquishingEnd; }
 
 private:
     void OnPointerDown(const Services::Input::InputPointer& pointer);
     void OnPointerMove(const Services::Input::InputPointer& pointer);
     void OnPointerUp(const Services::Input::InputPointer& pointer);
-    bool HitsBody(const engine::Ray& ray, engine::RaycastHit& hit) const;
-    UpdateableMesh* Body() const;
-    // The drag plane's point under the finger, in the body mesh's space.
-    engine::Vector3 PlanePoint(const engine::Ray& ray) const;
+    engine::Task<> HandlePointerDown(Services::Input::InputPointer pointer);
+    void Grab(const Services::Input::InputPointer& pointer);
+    void SendToPet(bool begins) const;
+    ManualSquishingEvent EventOf(const Services::Input::InputPointer& pointer, int group) const;
+    // The point on the drag plane under the finger, in the body mesh's space.
+    engine::Vector3 PlanePoint(const Services::Input::InputPointer& pointer) const;
 
-    std::shared_ptr<Services::Input::IInputService> _inputService;
-    std::weak_ptr<Game::Quorbeline::QuorbelineInstance> _instance;
-    engine::Ref<engine::Camera> _camera;
+    std::shared_ptr<::Services::Input::IInputService> _inputService;
+    std::shared_ptr<Game::Quorbeline::QuorbelineInstance> _instance;
     std::shared_ptr<SquishingController> _controller;
-    float _planeDistance = kDefaultPlaneDistance;
-    int _verticesGroupSize = kDefaultVerticesGroupSize;
-    // Every held finger; those that grabbed also have their first touch point (mesh space) and group.
-    std::set<int> _heldPointers;
+    std::shared_ptr<ManualSquishingRaycaster> _raycaster;
+    std::shared_ptr<ManualSquishingRestrictionsManager> _restrictionsManager;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<UpdateableMesh> _updateableMesh;
+    // Fingers whose touch waits for the pet's answer; lifting one withdraws it.
+    std::set<int> _pendingPointers;
     std::map<int, engine::Vector3> _initialPointsMap;
     std::map<int, int> _pointerToGroupMap;
+    Utils::Events::InvokableEvent<ManualSquishingEvent> _onSquishingStart;
+    Utils::Events::InvokableEvent<ManualSquishingEvent> _onSquishing;
+    Utils::Events::InvokableEvent<ManualSquishingEvent> _onSquishingEnd;
     bool _started = false;
+    bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Game::Care

@@ -14,6 +14,7 @@
 #include "care/prefab/testing/ShotProbe.h"
 #include "care/sliming/SlimingController.h"
 #include "care/sliming/SlimingInstaller.h"
+#include "care/squishing/ManualSquishingInstaller.h"
 #include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingController.h"
 #include "care/squishing/SquishingInstaller.h"
@@ -87,13 +88,12 @@ protected:
         container->Bind<engine::Camera>().FromWeak(engine::Ref<engine::Camera>(camera).Weak()).WithId("GameplayCamera");
         container->Install(Game::Quorbeline::QuorbelineInstaller(view, light));
     }
-    void Squishy() {
+    void Squishy(ManualSquishingSettings settings = {.propertiesImpact = false, .analytics = false, .restriction = false}) {
         container->Install(SquishingInstaller(view));
+        container->Install(ManualSquishingInstaller(settings));
         Begin();
         controller = container->Resolve<SquishingController>();
-        squishing = mesh->GetComponent<ManualSquishingManager>();
-        container->InjectInto(*squishing);
-        squishing->StartSquishing();
+        squishing = container->Resolve<ManualSquishingManager>();
     }
     void Slimy(SlimingSettings settings = {}) {
         container->Install(SlimingInstaller(view, settings));
@@ -149,7 +149,7 @@ protected:
     std::shared_ptr<Game::Quorbeline::QuorbelineInstance> instance;
     std::shared_ptr<SquishingController> controller;
     std::shared_ptr<SlimingController> sliming;
-    ManualSquishingManager* squishing = nullptr;
+    std::shared_ptr<ManualSquishingManager> squishing;
 };
 
 TEST_F(SoftBodyTest, AFingerPullsTheCheekOutAndTheBodySettlesBackThreeSecondsAfterItLifts) {
@@ -172,7 +172,7 @@ TEST_F(SoftBodyTest, AFingerPullsTheCheekOutAndTheBodySettlesBackThreeSecondsAft
     const Vector3 held = Now(cheek);
     EXPECT_NEAR(held.x, Rest(cheek).x + pull.x, 0.05f);
     EXPECT_NEAR(held.y, Rest(cheek).y, 0.05f);
-    EXPECT_NEAR(held.z, ManualSquishingManager::kDefaultPlaneDistance, 0.05f);
+    EXPECT_NEAR(held.z, ManualSquishingSettings{}.planeDistance, 0.05f);
     EXPECT_LT((Now(far) - Rest(far)).Magnitude(), 0.1f) << "the far cheek hardly moves";
 
     Lift(pull);
@@ -184,6 +184,29 @@ TEST_F(SoftBodyTest, AFingerPullsTheCheekOutAndTheBodySettlesBackThreeSecondsAft
     EXPECT_LT(Farthest(), 0.02f) << "back at rest";
     t.Seconds(0.2);
     EXPECT_FALSE(mesh->IsUpdating());
+}
+
+TEST_F(SoftBodyTest, EachTouchOnTheBodyBeginsOnceAndEndsOnce) {
+    Squishy();
+    const Vector3 onBody = Screen(World(KeyVertex(KeyPointType::Nose)));
+    const Vector3 beside = Screen({16, 16, 0});
+    FakeInput::Fire(input->down, 3, beside);
+    FakeInput::Fire(input->up, 3, beside);
+    EXPECT_EQ(Touches(), 0) << "a touch beside the body sends nothing";
+    FakeInput::Fire(input->down, 0, onBody);
+    EXPECT_EQ(Touches(), 1);
+    FakeInput::Fire(input->down, 1, onBody);
+    FakeInput::Fire(input->down, 1, onBody);  // the same finger again
+    EXPECT_EQ(Touches(), 2);
+    FakeInput::Fire(input->up, 0, onBody);
+    FakeInput::Fire(input->up, 0, onBody);  // one end per touch
+    EXPECT_EQ(Touches(), 1);
+    FakeInput::Fire(input->down, 4, beside);
+    FakeInput::Fire(input->up, 4, beside);
+    EXPECT_EQ(Touches(), 1) << "the end of a touch that missed the body is not one of its touches";
+    FakeInput::Fire(input->up, 1, beside);
+    EXPECT_EQ(Touches(), 0);
+    EXPECT_EQ(squishing->HeldPointers(), 0);
 }
 
 TEST_F(SoftBodyTest, AHardPullWithTwoFingersStaysFiniteAndSettles) {
@@ -212,11 +235,11 @@ TEST_F(SoftBodyTest, StoppingTheMechanicLetsGoOfEveryFingerAndTheSceneEndingPuts
     PullCheek({-2, 1, 0});
     Frames(10);
     EXPECT_GT(Farthest(), 1);
-    squishing->StopSquishing();
+    squishing->Stop();
     EXPECT_EQ(squishing->HeldPointers(), 0);
     FakeInput::Fire(input->down, 2, Screen(World(KeyVertex(KeyPointType::Nose))));
     EXPECT_EQ(squishing->GroupOf(2), -1) << "stopped: touches are not heard";
-    squishing->StartSquishing();
+    squishing->Start();
     PullCheek({-2, 1, 0});
     Frames(10);
     EXPECT_GT(Farthest(), 1);
@@ -336,9 +359,7 @@ protected:
     }
     // The home scene's fingers.
     void HomeSquishy() {
-        Squishy();
-        squishing->SetPlaneDistance(5);
-        squishing->SetVerticesGroupSize(2);
+        Squishy({.planeDistance = 5, .verticesGroupSize = 2, .propertiesImpact = false, .analytics = false, .restriction = false});
     }
     std::shared_ptr<engine::Texture2D> Shoot() {
         Frames(1);

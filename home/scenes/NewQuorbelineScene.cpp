@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "care/squishing/ManualSquishingManager.h"
+#include "care/squishing/ManualSquishingInstaller.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
@@ -114,10 +114,11 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
     // Fingers grab and pull the soft body; it springs back when they let go.
     context.container.Install(Care::SquishingInstaller(view));
-    if (auto* squishing = pet->GetComponentInChildren<Care::ManualSquishingManager>(true)) {
-        squishing->SetPlaneDistance(kSquishPlaneDistance);
-        squishing->SetVerticesGroupSize(kSquishGroupSize);
-    }
+    context.container.Install(Care::ManualSquishingInstaller({.planeDistance = kSquishPlaneDistance,
+                                                              .verticesGroupSize = kSquishGroupSize,
+                                                              .propertiesImpact = false,
+                                                              .analytics = false,
+                                                              .restriction = false}));
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));

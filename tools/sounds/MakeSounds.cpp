@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -93,6 +94,26 @@ std::vector<float> Arpeggio(const std::vector<float>& hz, float step, float note
     return Mix(layers);
 }
 
+// The squeezed body: a rubbery creak that loops while a cheek is pulled (it rises and falls back, so
+// its ends meet), and the slap of the skin springing back.
+std::vector<std::pair<std::string, std::vector<float>>> SquishingSounds() {
+    using engine::Waveform;
+    const engine::Envelope held{0.02f, 0.01f, 1.0f, 0.02f};
+    std::vector<float> stretch = Mix({{Sweep(Waveform::Triangle, 130, 190, 0.3f, 0.32f, held)},
+                                      {Sweep(Waveform::Triangle, 190, 130, 0.3f, 0.32f, held), 0.3f},
+                                      {Sweep(Waveform::Sine, 260, 380, 0.3f, 0.12f, held)},
+                                      {Sweep(Waveform::Sine, 380, 260, 0.3f, 0.12f, held), 0.3f}});
+    engine::NoiseSettings smack;
+    smack.seconds = 0.09f;
+    smack.amplitude = 0.5f;
+    smack.envelope = {0.001f, 0.03f, 0.15f, 0.04f};
+    smack.seed = 11;
+    smack.sampleRate = kRate;
+    std::vector<float> slap = Mix({{engine::Synth::Noise("smack", smack)},
+                                   {Sweep(Waveform::Sine, 180, 70, 0.16f, 0.55f, {0.001f, 0.05f, 0.3f, 0.08f})}});
+    return {{"squishStretch", std::move(stretch)}, {"squishSlap", std::move(slap)}};
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -174,6 +195,7 @@ int main(int argc, char** argv) {
                               Sounds::PetVoice::Phrase(pool.seed + static_cast<std::uint64_t>(i), 2 + (i + pool.seed) % 3,
                                                        pool.pitchHz * (1 + 0.06f * static_cast<float>(i))),
                               Sounds::PetVoice::kRate});
+    for (auto& [name, samples] : SquishingSounds()) sounds.push_back({name, std::move(samples)});
     sounds.push_back({"chewing", Sounds::PetVoice::Chewing(7), Sounds::PetVoice::kRate});
     for (int i = 0; i < 3; ++i)
         sounds.push_back({"musicDay" + std::to_string(i + 1), Sounds::PetMusic::DayTrack(i), Sounds::PetMusic::kRate});
