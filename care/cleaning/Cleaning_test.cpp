@@ -1,5 +1,8 @@
 // Pulling junk off the pet with the tweezers, through real touches on the cleaning scene over a
 // home-like scene.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "care/cleaning/DirtyMoveState.h"
 #include "care/cleaning/DirtyPickState.h"
 #include "care/cleaning/testing/CleaningSceneRig.h"
+#include "care/prefab/testing/ShotProbe.h"
 
 namespace Game::Care::Cleaning {
 namespace {
@@ -280,6 +284,40 @@ TEST(CleaningTest, ACleanedPiecePaysTheConfiguredCoinsAndNeverTakesAny) {
         EXPECT_EQ(rig.currency->balance, c.paid.empty() ? 0 : c.paid[0]);
         EXPECT_FLOAT_EQ(rig.Cleaning(), 1.0f) << "the need rises all the same";
     }
+}
+
+// The pull as the player sees it: the closed tweezers on the piece, the skin drawn out after them.
+// PET_TEST_SHOTS=DIR keeps the picture.
+TEST(CleaningScreenshotTest, TheTweezersHoldThePieceAndTheSkinStretchesAfterThem) {
+    CleaningSceneRig rig(true, 0.4f, {}, 360);
+    ASSERT_TRUE(rig.offscreen);
+    rig.Load();
+    const auto first = rig.Shoot();
+    Dirt* piece = rig.FirstPiece();
+    TakeHoldOf(rig, piece);
+    const Vector3 at = piece->GetTransform()->GetPosition();
+    const auto before = rig.Shoot();
+    rig.Pull(rig.Screen(at), {1.3f, 0.6f, 0}, 10, false);
+    rig.Frames(20);
+    ASSERT_TRUE(piece->IsAttached());
+    const auto shot = rig.Shoot();
+    if (const char* dir = std::getenv("PET_TEST_SHOTS")) shot->SavePNG(std::string(dir) + "/cleaning-pull.png");
+    const Vector3 now = piece->GetTransform()->GetPosition();
+    EXPECT_GT(Vector3::Distance(now, at), 0.5f) << "the piece rides the stretched skin";
+    // The tweezers flew in from elsewhere: where their grip is now the first frame showed something else.
+    const Vector3 grip = rig.tool->GetTransform()->TransformPoint(TweezersArt::GripPoint(1));
+    const engine::Color gripNow = Game::Care::Testing::ShotProbe::At(*rig.camera, *shot, grip);
+    const engine::Color gripFirst = Game::Care::Testing::ShotProbe::At(*rig.camera, *first, grip);
+    EXPECT_GT(gripNow.r - gripNow.g, 0.15f) << "the rubber grip shows";
+    EXPECT_GT(std::abs(gripNow.g - gripFirst.g) + std::abs(gripNow.b - gripFirst.b), 0.1f);
+    int changed = 0;
+    for (float dx = -1.5f; dx <= 1.5f; dx += 0.25f)
+        for (float dy = -1.5f; dy <= 1.5f; dy += 0.25f) {
+            const engine::Color a = Game::Care::Testing::ShotProbe::At(*rig.camera, *before, at + Vector3(dx, dy, 0));
+            const engine::Color b = Game::Care::Testing::ShotProbe::At(*rig.camera, *shot, at + Vector3(dx, dy, 0));
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.1f ? 1 : 0;
+        }
+    EXPECT_GT(changed, 10) << "the face under the pull has changed";
 }
 
 }  // namespace

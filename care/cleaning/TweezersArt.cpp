@@ -9,6 +9,7 @@
 #include "care/cleaning/CleaningToolController.h"
 #include "care/cleaning/DirtLayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "pet/art/PropMaterial.h"
@@ -20,19 +21,24 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kHingeGap = 0.14f;
-constexpr float kArmRadius = 0.13f;
-constexpr float kGripRadius = 0.21f;
-// The arms stand a little in front of the piece they hold.
+constexpr float kHingeGap = 0.2f;
+constexpr float kArmRadius = 0.19f;
+constexpr float kGripRadius = 0.3f;
+// The tips stand a little in front of the piece they hold, and the arms rise towards the player from
+// there, so they stay clear of the face wherever the piece sits on it.
 constexpr float kArmsZ = 0.7f;
+constexpr float kTiltDegrees = 38.0f;
 constexpr int kArmSamples = 10;
 constexpr int kMaterialsCount = 2;
+constexpr float kGripMiddle = 0.36f;
 
 // Half the gap between the arms at t (0 the hinge, 1 the tips): they bow apart towards the tips.
 float HalfGap(float t, float tipGap) { return kHingeGap + (tipGap - kHingeGap) * std::sqrt(t); }
 
 Vector3 ArmPoint(float side, float t) {
-    return {side * HalfGap(t, TweezersArt::kOpenTipGap), -TweezersArt::kLength * (1 - t), kArmsZ};
+    const float back = TweezersArt::kLength * (1 - t);
+    const float tilt = kTiltDegrees * engine::Mathf::Deg2Rad;
+    return {side * HalfGap(t, TweezersArt::kOpenTipGap), -back * std::cos(tilt), kArmsZ + back * std::sin(tilt)};
 }
 
 std::vector<Vector3> Arm(float side, float from, float to) {
@@ -46,15 +52,15 @@ std::shared_ptr<engine::Mesh> BuildMesh() {
     Art::PropMeshBuilder b;
     for (float side : {-1.0f, 1.0f}) {
         b.Tube(Arm(side, 0, 1), kArmRadius, 0);
-        b.Tube(Arm(side, 0.18f, 0.55f), kGripRadius, 1);
+        b.Tube(Arm(side, kGripMiddle - 0.18f, kGripMiddle + 0.18f), kGripRadius, 1);
     }
-    b.Ellipsoid({0.4f, 0.34f, 0.26f}, 0, Art::At({0, -TweezersArt::kLength, kArmsZ}));
+    b.Ellipsoid({0.5f, 0.42f, 0.32f}, 0, Art::At(ArmPoint(0, 0)));
     auto mesh = b.Build("Tweezers", kMaterialsCount);
     // Closing brings each arm in by the difference of the open and closed gaps at its height.
     std::vector<Vector3> deltas;
     deltas.reserve(mesh->GetVertices().size());
     for (const Vector3& v : mesh->GetVertices()) {
-        const float t = std::clamp(1 + v.y / TweezersArt::kLength, 0.0f, 1.0f);
+        const float t = std::clamp(1 + v.y / (TweezersArt::kLength * std::cos(kTiltDegrees * engine::Mathf::Deg2Rad)), 0.0f, 1.0f);
         const float side = v.x < 0 ? -1.0f : 1.0f;
         const float in = HalfGap(t, TweezersArt::kOpenTipGap) - HalfGap(t, TweezersArt::kClosedTipGap);
         deltas.push_back({-side * in, 0, 0});
@@ -69,6 +75,8 @@ Vector3 ReadVector(const nlohmann::json& j, const char* what) {
 }
 
 }  // namespace
+
+Vector3 TweezersArt::GripPoint(float side) { return ArmPoint(side, kGripMiddle); }
 
 std::shared_ptr<TweezersArt> TweezersArt::Load(const std::filesystem::path& assetsDir) {
     const auto path = assetsDir / kAssetPath;

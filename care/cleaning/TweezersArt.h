@@ -27,6 +27,9 @@ public:
     // In front of the junk's own colliders, so a touch on a held piece takes the tweezers.
     static constexpr float kColliderDepth = 1.8f;
 
+    // A point on the rubber grip of one arm (side -1 or 1), in the tweezers' own space, open.
+    static engine::Vector3 GripPoint(float side);
+
     // Throws std::runtime_error naming what is wrong.
     static std::shared_ptr<TweezersArt> Load(const std::filesystem::path& assetsDir);
     static std::shared_ptr<TweezersArt> FromJson(const nlohmann::json& data);

@@ -3,6 +3,7 @@
 // dirt visualizer, the gameplay camera, the player's gaze target, real touches through the input
 // simulator, and recording stand-ins for analytics, coins, experience and the way back to the hygiene menu.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Light.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -97,8 +101,9 @@ public:
 
     using Overrides = Game::Properties::Testing::FakeRemoteConfig::Overrides;
 
-    // cleaning 0.4 with five spots puts three pieces on the pet.
-    CleaningSceneRig(bool autoClick, float cleaning, Overrides extra = {}) {
+    // cleaning 0.4 with five spots puts three pieces on the pet. A shot width renders the scene on an
+    // offscreen phone screen of that width.
+    CleaningSceneRig(bool autoClick, float cleaning, Overrides extra = {}, int shotWidth = 0) {
         engine::Random::Shared().Seed(5);
         Overrides remote{{"hygieneMaxDirtSpots", kSpots}, {"isCleaningAutoClick", autoClick}, {"cleaningByActionImpact", ""}};
         for (auto& [k, v] : extra) remote[k] = v;
@@ -108,7 +113,16 @@ public:
         auto& app = run->testApp.app();
         app.Extension<engine::TaskScheduler>();
         app.Extension<engine::SceneManager>();
-        app.Extension<engine::InputSystem>().SetScreenSize(540, 960);
+        int width = 540;
+        if (shotWidth > 0) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 0);
+            engine::Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
+            std::string error;
+            width = shotWidth;
+            offscreen = app.Extension<engine::Graphics>().UseOffscreen(width, width * 16 / 9, &error);
+            EXPECT_TRUE(offscreen) << error;
+        }
+        app.Extension<engine::InputSystem>().SetScreenSize(width, width * 16 / 9);
         simulator = std::make_unique<engine::InputSimulator>(app);
         run->service->Bootstrap();
         // The needs hold still unless the cleaning changes them.
@@ -215,6 +229,10 @@ public:
     bool Loaded() const { return engine::SceneManager::Current().IsLoaded(kTestSceneName); }
 
     void Frames(int n) { run->testApp.Frames(n); }
+    std::shared_ptr<engine::Texture2D> Shoot() {
+        Frames(1);
+        return run->testApp.app().Extension<engine::Graphics>().Screenshot();
+    }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     void SetCleaning(float level) {
@@ -296,6 +314,7 @@ public:
     std::shared_ptr<SquishingController> squishing;
     engine::Ref<CleaningToolController> tool;
     int returnsToHygiene = 0;
+    bool offscreen = false;
 
 private:
     std::shared_ptr<Game::UserTarget::Providers::TransformTargetProvider> provider() const {
