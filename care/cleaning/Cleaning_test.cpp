@@ -14,6 +14,7 @@
 #include "care/cleaning/DirtyPickState.h"
 #include "care/cleaning/testing/CleaningSceneRig.h"
 #include "care/prefab/testing/ShotProbe.h"
+#include "pet/needs/MoodProperty.h"
 
 namespace Game::Care::Cleaning {
 namespace {
@@ -283,6 +284,38 @@ TEST(CleaningTest, ACleanedPiecePaysTheConfiguredCoinsAndNeverTakesAny) {
         EXPECT_EQ(paid, c.paid);
         EXPECT_EQ(rig.currency->balance, c.paid.empty() ? 0 : c.paid[0]);
         EXPECT_FLOAT_EQ(rig.Cleaning(), 1.0f) << "the need rises all the same";
+    }
+}
+
+TEST(CleaningTest, TheRemoteSwitchChoosesAutoPickAndAnUnreadableOneMeansTapping) {
+    struct Case {
+        nlohmann::ordered_json value;
+        bool autoPick;
+    };
+    for (const Case& c : {Case{true, true}, Case{"true", true}, Case{false, false}, Case{"maybe", false}}) {
+        SCOPED_TRACE(c.value.dump());
+        CleaningSceneRig rig(false, 0.4f, {{"isCleaningAutoClick", c.value}});
+        rig.Load();
+        EXPECT_EQ(rig.machine->IsAutoClick(), c.autoPick);
+        EXPECT_EQ(rig.In<AutoDirtPick>(), c.autoPick);
+        EXPECT_EQ(rig.In<DirtyPickState>(), !c.autoPick);
+    }
+}
+
+TEST(CleaningTest, TheRemoteImpactAppliesOncePerPieceAndAnUnreadableOneIsLeftOut) {
+    struct Case {
+        const char* impact;
+        float mood;
+    };
+    for (const Case& c : {Case{"", 0.5f}, Case{R"([{"type": 0, "impact": -10}])", 0.4f}, Case{"not a list", 0.5f}}) {
+        SCOPED_TRACE(c.impact);
+        CleaningSceneRig rig(true, 0.8f, {{"cleaningByActionImpact", c.impact}});
+        auto mood = rig.run->Get<Game::Properties::MoodProperty>();
+        mood->UpdateLevelValue(0.5f - mood->Level().Value());
+        rig.Load();
+        PullOff(rig);
+        EXPECT_NEAR(mood->Level().Value(), c.mood, 1e-4f);
+        EXPECT_FLOAT_EQ(rig.Cleaning(), 1.0f) << "the share rise stands whatever the list";
     }
 }
 
