@@ -1,0 +1,28 @@
+#include "care/cleaning/CleaningScene.h"
+
+#include <memory>
+
+#include "care/cleaning/CleaningInstaller.h"
+#include "care/cleaning/CleaningToolController.h"
+#include "care/cleaning/TweezersArt.h"
+#include "care/squishing/SquishingInstaller.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+
+namespace Game::Care::Cleaning {
+
+void CleaningScene::Build(engine::SceneBuildContext& context) {
+    auto art = context.container.TryResolve<TweezersArt>();
+    if (!art) art = TweezersArt::Load(engine::App::Current().Extension<engine::AssetCatalog>().Root());
+    auto* tools = engine::GameObject::Create("CleaningTools");
+    CleaningToolController* tweezers = art->Create(tools->GetTransform());
+    // The plain pinner: a tilting body would move the space the detach test measures in.
+    context.container.Install<SquishingInstaller>();
+    context.container.Install(
+        CleaningInstaller(engine::Ref<CleaningToolController>(tweezers), context.scene.LifetimeToken()));
+}
+
+}  // namespace Game::Care::Cleaning
