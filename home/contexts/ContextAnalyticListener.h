@@ -35,7 +35,7 @@ public:
 private:
     void HandleContextChanged(const ContextChangeEventInfo& info);
 
-    std::shared_ptr<Services::Analytics::IAnalyticsService> _analyticsService;
+    std::shared_ptr<::Services::Analytics::IAnalyticsService> _analyticsService;
     std::shared_ptr<engine::KeyValueStore> _store;
     std::unique_ptr<Utils::Persistent::PersistentIntDictionary> _numberOfContextChange;
 };

@@ -25,9 +25,7 @@ void GameContextsLoader::Inject(engine::Injector& in) {
     _container = in.GetContainer().shared_from_this();
     _sceneManager = &engine::SceneManager::Current();
     // Made while its own scene is built, which is the active scene then.
-    if (const engine::Scene* scene = _sceneManager->GetActiveScene();
-        scene && _sceneManager->GetSceneContainer(scene).get() == &in.GetContainer())
-        _ownSceneName = scene->GetName();
+    if (const engine::Scene* scene = _sceneManager->GetActiveScene()) _ownSceneName = scene->GetName();
 }
 
 const GameContextsLoader::Entry* GameContextsLoader::PendingUnload(ContextType type) const {
@@ -136,10 +134,6 @@ bool GameContextsLoader::IsContextLoaded(ContextType type) const {
 
 void GameContextsLoader::Dispose() {
     _lifetime.Cancel();
-    for (const auto& [type, entry] : _contextsLoadsTasks) {
-        const auto sceneName = _contextsConfig->GetSceneNameOf(type);
-        if (sceneName && _scenesService->IsLoaded(*sceneName)) _scenesService->UnloadScene(*sceneName).Forget();
-    }
     _contextsLoadsTasks.clear();
     _pendingUnloads.clear();
 }

@@ -37,7 +37,8 @@ public:
     engine::Task<> UnloadContextOf(ContextController::ContextType type);
     engine::Task<> UnloadAllContexts();
     bool IsContextLoaded(ContextController::ContextType type) const;
-    // Unloads what is still loaded, without waiting.
+    // Ends the loads and unloads in progress. The context scenes hang under this loader's scene, so they
+    // have gone before it.
     void Dispose() override;
 
 private:

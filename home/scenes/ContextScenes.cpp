@@ -52,6 +52,10 @@ void InstallMoodSquishing(engine::SceneBuildContext& context) {
 }
 
 void InstallWashingSquishing(engine::SceneBuildContext& context) {
+    if (!PetView(context.container)) {
+        engine::Log::Error("The washing scene has no pet to squeeze");
+        return;
+    }
     context.container.Install(Care::SquishingInstaller());
     AddManualSquishing(context);
 }

@@ -117,9 +117,7 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
         return;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
-    // The context scenes squeeze the pet, each with fingers of its own: none here, or two would grab at once.
-    if (auto* squishing = pet->GetComponentInChildren<Care::ManualSquishingManager>(true))
-        GameObject::DestroyImmediate(squishing);
+    RemoveSquishingFingers(pet);
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
@@ -176,6 +174,11 @@ void InstallContexts(engine::SceneBuildContext& context) {
         settings = std::make_shared<ContextControlSystemSettings>();
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+}
+
+void RemoveSquishingFingers(engine::GameObject* pet) {
+    if (auto* squishing = pet ? pet->GetComponentInChildren<Care::ManualSquishingManager>(true) : nullptr)
+        GameObject::DestroyImmediate(squishing);
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

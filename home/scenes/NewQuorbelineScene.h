@@ -4,8 +4,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 struct SceneBuildContext;
-}
+}  // namespace engine
 
 namespace Game::Home {
 
@@ -17,6 +18,8 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context);
 // context control with its loader, and the queue its switches run through. The contexts' configuration
 // and settings come from the container (logged and empty when not bound).
 void InstallContexts(engine::SceneBuildContext& context);
+// The context scenes squeeze the pet, each with fingers of its own: the pet's own would be a second pair.
+void RemoveSquishingFingers(engine::GameObject* pet);
 // Registers the builder under kNewQuorbelineSceneName.
 void RegisterNewQuorbelineScene();
 

@@ -5,15 +5,13 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "ads/monetization/IAdsMonetizationService.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
-#include "care/squishing/ManualSquishingManager.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -164,15 +162,16 @@ inline engine::Task<> Capture(engine::Task<> task, std::shared_ptr<Outcome> outc
     outcome->done = true;
 }
 
+struct ContextsTestBedOptions {
+    bool withPet = false;
+    bool activateDefault = false;
+    bool looped = false;
+};
+
 class ContextsTestBed {
 public:
     static constexpr const char* kHome = "TestHome";
-
-    struct Options {
-        bool withPet = false;
-        bool activateDefault = false;
-        bool looped = false;
-    };
+    using Options = ContextsTestBedOptions;
 
     explicit ContextsTestBed(Options options = {}) : _options(options) {
         using Game::Contexts::ContextController::ContextControlSystemSettings;
@@ -227,7 +226,7 @@ public:
         Await(scenes->LoadScene(kHome));
         auto& manager = engine::SceneManager::Current();
         home = manager.GetSceneContainer(manager.GetScene(kHome));
-        ASSERT_NE(home, nullptr);
+        if (!home) throw std::runtime_error("the test home scene did not load");
         loader = home->Resolve<Game::Contexts::GameContextsLoader>();
         system = home->Resolve<Game::Contexts::ContextController::ContextControlSystem>();
         needs = home->Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::Quorbeline);
@@ -242,8 +241,7 @@ public:
     std::string Await(engine::Task<> task, int maxFrames = 600) {
         auto outcome = Start(std::move(task));
         for (int i = 0; i < maxFrames && !outcome->done; ++i) app.Frame();
-        EXPECT_TRUE(outcome->done) << "the task did not end";
-        return outcome->error;
+        return outcome->done ? outcome->error : "the task did not end";
     }
     template <class TCommand>
     std::string Execute() {
@@ -306,9 +304,7 @@ private:
         engine::GameObject* pet = engine::Instantiate(Game::Care::QuorbelinePrefab::Create(body));
         petView = pet->GetComponent<Game::Quorbeline::View::QuorbelineView>();
         b.container.Install(Game::Quorbeline::QuorbelineInstaller(petView, light));
-        // As the home scene does: the context scenes bring the fingers.
-        if (auto* squishing = pet->GetComponentInChildren<Game::Care::ManualSquishingManager>(true))
-            engine::GameObject::DestroyImmediate(squishing);
+        RemoveSquishingFingers(pet);
     }
 };
 

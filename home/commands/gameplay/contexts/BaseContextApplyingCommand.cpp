@@ -1,6 +1,7 @@
 #include "home/commands/gameplay/contexts/BaseContextApplyingCommand.h"
 
 #include "ads/monetization/IAdsMonetizationService.h"
+#include "engine/async/Delay.h"
 #include "foundation/app/IAppSessionService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
@@ -30,6 +31,11 @@ engine::Task<> BaseContextApplyingCommand::Execute() {
     auto self = shared_from_this();
     std::function<engine::Task<>()> work = [self] { return self->Apply(); };
     co_await _queue->Run(std::move(work));
+}
+
+engine::Task<> BaseContextApplyingCommand::WaitUntilGone(engine::Ref<Navigation::StackScreen> screen) {
+    auto gone = [&screen] { return !screen; };
+    co_await engine::WaitUntil(gone);
 }
 
 void BaseContextApplyingCommand::LazyInitialize() {

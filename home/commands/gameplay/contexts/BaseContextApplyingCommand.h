@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ContextDecorator.h"
@@ -54,10 +55,15 @@ protected:
     template <class TScreen>
     engine::Task<TScreen*> NavigateTo(Navigation::ContextDecorator contextDecorator = {}) {
         co_await BeforeNavigation();
-        co_return _navigator->GetCurrent() ? _navigator->template ReplaceWith<TScreen>(contextDecorator)
-                                           : _navigator->template ResetTo<TScreen>(contextDecorator);
+        engine::Ref<Navigation::StackScreen> previous(_navigator->GetCurrent());
+        TScreen* screen = previous ? _navigator->template ReplaceWith<TScreen>(contextDecorator)
+                                   : _navigator->template ResetTo<TScreen>(contextDecorator);
+        // The screen left goes first: a sub-context screen offers its interstitial and unloads its scene.
+        co_await WaitUntilGone(previous);
+        co_return screen;
     }
 
+    static engine::Task<> WaitUntilGone(engine::Ref<Navigation::StackScreen> screen);
     void LazyInitialize();
     bool ShouldShowInter() const;
 
