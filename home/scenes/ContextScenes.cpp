@@ -6,12 +6,14 @@
 #include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "care/squishing/SquishingRotatableInstaller.h"
+#include "care/washing/SoapingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "home/contexts/ContextTypeNames.h"
+#include "home/contexts/activation/WashingActivationListenerInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 
 namespace Game::Home {
@@ -78,6 +80,9 @@ void BuildCleaningContextScene(engine::SceneBuildContext& context) {
 
 void BuildWashingContextScene(engine::SceneBuildContext& context) {
     Marker("WashingContext");
+    // The soap strip and the foam will drive it; until then nothing soaps.
+    context.container.Bind<Care::Washing::SoapingManager>().AsSingle();
+    context.container.Install<Game::Contexts::ActivationListeners::WashingActivationListenerInstaller>();
     InstallWashingSquishing(context);
 }
 

@@ -221,9 +221,9 @@ public:
         engine::SceneRegistry::Unregister(kHome);
     }
 
-    // Loads the home scene as the only scene.
-    void LoadHome() {
-        Await(scenes->LoadScene(kHome));
+    // Loads the home scene as the only scene, with the caller's bindings (as the main game state binds).
+    void LoadHome(::Services::Scenes::ExtraBindings extra = {}) {
+        Await(scenes->LoadScene(kHome, engine::LoadSceneMode::Single, std::move(extra)));
         auto& manager = engine::SceneManager::Current();
         home = manager.GetSceneContainer(manager.GetScene(kHome));
         if (!home) throw std::runtime_error("the test home scene did not load");

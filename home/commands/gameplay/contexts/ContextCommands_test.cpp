@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
+#include "care/washing/SoapingManager.h"
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
 #include "home/commands/gameplay/contexts/ApplyEnergyContext.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
@@ -213,6 +214,17 @@ TEST_F(ContextCommandsTest, LeavingWashingOffersItsInterstitialBeforeItsSceneGoe
     EXPECT_EQ(bed.LoadedContexts(), std::vector<ContextType>{ContextType::Hygiene});
 }
 
+TEST_F(ContextCommandsTest, SoapingThePetIsTheWashingActivity) {
+    ASSERT_EQ(bed.Execute<ApplyWashingContext>(), "");
+    bed.Frames(30);
+    auto& manager = engine::SceneManager::Current();
+    auto washing = manager.GetContainerFor(engine::GameObject::Find("WashingContext"));
+    ASSERT_NE(washing, nullptr);
+    EXPECT_FALSE(bed.system->IsContextActivated());
+    washing->Resolve<Game::Care::Washing::SoapingManager>()->NotifyBubbleAdded();
+    EXPECT_TRUE(bed.system->IsContextActivated());
+}
+
 // Switches asked for while an interstitial holds the first run after it, in order.
 TEST_F(ContextCommandsTest, ASwitchDuringAHeldInterstitialEndsOnTheLastContext) {
     bed.remote->values["firstSessionInterAfterContextsSwitch"] = 1;
@@ -246,6 +258,30 @@ TEST_F(ContextCommandsTest, ASubContextScreenWhoseSceneFailsIsStillShown) {
     EXPECT_EQ(bed.Await(cleaning->HandleClosePress()), "");
     bed.Frames(30);
     EXPECT_NE(bed.Need<HygieneScreen>(), nullptr);
+}
+
+// The main game state names the first context (the mini-game's mood, the garden's satiety), or none.
+TEST(ContextStartTest, TheHomeSceneOpensOnTheContextItIsGivenAndCountsIt) {
+    struct Row {
+        ContextType initial;
+        ContextType shown;
+    };
+    for (const Row row : {Row{ContextType::Mood, ContextType::Mood}, Row{ContextType::Satiety, ContextType::Satiety},
+                          Row{ContextType::None, ContextType::Mood}}) {
+        SCOPED_TRACE(static_cast<int>(row.initial));
+        ContextsTestBed bed({.activateDefault = true});
+        const ContextType initial = row.initial;
+        bed.LoadHome([initial](engine::Container& c) {
+            c.BindValue(initial).WithId(
+                std::string(Game::Contexts::ContextController::ContextControlSystem::INITIAL_CONTEXT_ID));
+        });
+        bed.Frames(30);
+        EXPECT_EQ(bed.stats->active, row.shown);
+        EXPECT_EQ(bed.stats->count, 1) << "the first context counts as a switch";
+        EXPECT_EQ(bed.Need<MoodScreen>() != nullptr, row.shown == ContextType::Mood);
+        EXPECT_EQ(bed.Need<SatietyScreen>() != nullptr, row.shown == ContextType::Satiety);
+        EXPECT_EQ(bed.LoadedContexts().size(), row.shown == ContextType::Mood ? 1u : 0u);
+    }
 }
 
 // Through the real commands, the body never carries two squishable updaters and the fingers are never
