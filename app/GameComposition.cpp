@@ -10,6 +10,8 @@
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "home/contexts/GameContextsConfig.h"
+#include "home/scenes/ContextScenes.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
@@ -47,6 +49,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     UI::Root::ShowRootHeader(container);
 
     Game::Home::RegisterNewQuorbelineScene();
+    Game::Home::RegisterContextScenes(*container.Resolve<Game::Contexts::Configs::GameContextsConfig>());
     UI::Scenes::Bootstrap::BuildBootstrapScene(container);
 }
 

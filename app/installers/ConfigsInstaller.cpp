@@ -13,6 +13,8 @@
 #include "engine/platform/ILocalization.h"
 #include "engine/data/Settings.h"
 #include "foundation/engine/audio/AudioConfig.h"
+#include "home/contexts/ContextControlSystemSettings.h"
+#include "home/contexts/GameContextsConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/food/FoodConfigSet.h"
@@ -54,6 +56,12 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Configs::MiniGamesScenesConfig>().FromInstance(
         std::make_shared<Configs::MiniGamesScenesConfig>(Configs::MiniGamesScenesConfig::Load(
             _assetsDir / std::string(Configs::MiniGamesScenesConfig::kAssetPath))));
+    container.Bind<Game::Contexts::Configs::GameContextsConfig>().FromInstance(
+        std::make_shared<Game::Contexts::Configs::GameContextsConfig>(
+            Game::Contexts::Configs::GameContextsConfig::Load(_assetsDir)));
+    container.Bind<Game::Contexts::ContextController::ContextControlSystemSettings>().FromInstance(
+        std::make_shared<Game::Contexts::ContextController::ContextControlSystemSettings>(
+            Game::Contexts::ContextController::ContextControlSystemSettings::Load(_assetsDir)));
     container.Bind<Services::Audio::AudioConfig>().FromInstance(
         std::make_shared<Services::Audio::AudioConfig>(
             Services::Audio::AudioConfig::Load(_assetsDir, engine::AudioSystem::Current().Mixer())));

@@ -10,7 +10,10 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "pet/instance/QuorbelineInstance.h"
+#include "pet/visualizers/DirtSpotPicker.h"
 
 namespace Game::Care::Cleaning {
 
@@ -21,6 +24,13 @@ void CleaningScene::Build(engine::SceneBuildContext& context) {
     CleaningToolController* tweezers = art->Create(tools->GetTransform());
     // The plain pinner: a tilting body would move the space the detach test measures in.
     context.container.Install<SquishingInstaller>();
+    // The pieces come off the home scene's pet: without it (or its spot picker) nothing can be cleaned,
+    // and the scene stays a backdrop rather than failing the switch.
+    if (!context.container.TryResolve<Quorbeline::QuorbelineInstance>() ||
+        !context.container.TryResolve<Quorbeline::Visualizers::DirtSpotPicker>()) {
+        engine::Log::Error("The cleaning scene has nothing to clean: no pet or no dirt spot picker is bound");
+        return;
+    }
     context.container.Install(
         CleaningInstaller(engine::Ref<CleaningToolController>(tweezers), context.scene.LifetimeToken()));
 }

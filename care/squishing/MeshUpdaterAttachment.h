@@ -20,6 +20,12 @@ public:
                           std::function<void()> disposeUpdater)
         : _mesh(std::move(mesh)), _updater(std::move(updater)), _disposeUpdater(std::move(disposeUpdater)) {}
 
+    // A scene that fails before its container starts never disposes what it bound: the updater must not
+    // stay on the body for good.
+    ~MeshUpdaterAttachment() override { Dispose(); }
+    MeshUpdaterAttachment(const MeshUpdaterAttachment&) = delete;
+    MeshUpdaterAttachment& operator=(const MeshUpdaterAttachment&) = delete;
+
     void Dispose() override;
 
 private:

@@ -45,6 +45,7 @@ public:
     // Only the updater added last is simulated. Removing the last one puts the body back at rest.
     void AddMeshUpdater(std::shared_ptr<IMeshUpdater> updater);
     void RemoveMeshUpdater(const std::shared_ptr<IMeshUpdater>& updater);
+    const std::vector<std::shared_ptr<IMeshUpdater>>& MeshUpdaters() const { return _meshUpdaters; }
 
     // Runs one pass now; the loop calls it every physics step.
     void Step();

@@ -22,8 +22,20 @@ SceneManager::~SceneManager() {
         r->loaded.TrySetCanceled();
         r->unloaded.TrySetCanceled();
     }
-    // The World destroys the objects; the scene containers go first so their disposables run.
-    for (auto& l : loaded_) l.context->Dispose();
+    // The World destroys the objects; the scene containers go first so their disposables run, a child
+    // scene's before its parent's, whose services it may still use while it goes.
+    std::vector<Loaded*> order;
+    for (auto& l : loaded_) order.push_back(&l);
+    std::stable_sort(order.begin(), order.end(), [](const Loaded* a, const Loaded* b) {
+        return Depth(*a->context->GetContainer()) > Depth(*b->context->GetContainer());
+    });
+    for (Loaded* l : order) l->context->Dispose();
+}
+
+int SceneManager::Depth(const Container& container) {
+    int depth = 0;
+    for (const Container* c = container.GetParent(); c; c = c->GetParent()) ++depth;
+    return depth;
 }
 
 SceneManager& SceneManager::Current() { return App::Current().Extension<SceneManager>(); }
@@ -142,12 +154,31 @@ Scene* SceneManager::Load(Request& r) {
         for (Scene* s : world.GetScenes())
             if (s != &scene) others.push_back(s);
         world.SetActiveScene(scene);
-        for (Scene* s : others) Unload(s);
+        // Unloading a parent takes its children first, so some of these may be gone already.
+        for (Scene* s : others) {
+            const auto still = world.GetScenes();
+            if (std::find(still.begin(), still.end(), s) != still.end()) Unload(s);
+        }
     }
     return &scene;
 }
 
 void SceneManager::Unload(Scene* scene) {
+    // A scene whose container hangs under this one's resolves its services: it goes first.
+    if (auto container = GetSceneContainer(scene)) {
+        for (bool found = true; found;) {
+            found = false;
+            for (auto& l : loaded_) {
+                const Container* c = l.context->GetContainer()->GetParent();
+                while (c && c != container.get()) c = c->GetParent();
+                if (c && l.scene != scene) {
+                    Unload(l.scene);
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
     auto it = std::find_if(loaded_.begin(), loaded_.end(), [scene](auto& l) { return l.scene == scene; });
     std::unique_ptr<SceneContext> context;
     if (it != loaded_.end()) {

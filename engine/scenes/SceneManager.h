@@ -8,9 +8,10 @@
 //   3. the installers run, the scene's objects are injected, the container starts (non-lazy, Initialize);
 //   4. the scene is marked loaded: its objects activate (Awake, OnEnable).
 // A single load then unloads every other scene (their lifetime tokens are cancelled, their containers
-// disposed, their objects destroyed) and makes the new scene active. Objects moved to the persistent
-// scene survive. An unknown name, or a builder that throws, fails the task and leaves the loaded scenes
-// as they were.
+// disposed, their objects destroyed) and makes the new scene active. A scene whose container hangs under
+// another scene's goes before that scene, on single loads, unloads and teardown alike. Objects moved to
+// the persistent scene survive. An unknown name, or a builder that throws, fails the task and leaves the
+// loaded scenes as they were.
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,7 @@ private:
     void ProcessRequests();
     Scene* Load(Request& r);
     void Unload(Scene* scene);
+    static int Depth(const Container& container);
 
     App& app_;
     App::TickId tick_;

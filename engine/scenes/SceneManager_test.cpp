@@ -36,6 +36,13 @@ struct Beehive final : IInitializable {
     void Initialize() override { GameObject::Create("bee"); }
 };
 
+// Records when its scene's container goes.
+struct Farewell final : IDisposable {
+    std::string name;
+    explicit Farewell(std::string name) : name(std::move(name)) {}
+    void Dispose() override { journal.push_back("dispose:" + name); }
+};
+
 template <class T>
 Task<> CaptureInto(Task<T> task, std::optional<T>& out, std::string& error) {
     try {
@@ -66,6 +73,13 @@ protected:
             GameObject::Create("garden-pot")->AddComponent<Greeter>();
             b.container.Bind<IInitializable, Beehive>().To<Beehive>().AsSingle().NonLazy();
         });
+        for (const char* name : {"home", "garden"}) {
+            auto builder = *SceneRegistry::Find(name);
+            SceneRegistry::Register(name, [builder, name = std::string(name)](SceneBuildContext& b) {
+                builder(b);
+                b.container.Bind<IDisposable>().FromInstance(std::make_shared<Farewell>(name)).NonLazy();
+            });
+        }
         SceneRegistry::Register("broken", [](SceneBuildContext&) {
             GameObject::Create("half-built");
             throw std::runtime_error("missing asset");
@@ -77,10 +91,13 @@ protected:
         for (auto* n : {"home", "garden", "broken"}) SceneRegistry::Unregister(n);
     }
 
-    Scene* Load(const std::string& name, LoadSceneMode mode, SceneManager::ExtraBindings extra = {}) {
+    Scene* Load(const std::string& name, LoadSceneMode mode, SceneManager::ExtraBindings extra = {},
+                std::shared_ptr<Container> parent = nullptr) {
         std::optional<Scene*> scene;
         std::string error;
-        CaptureInto(SceneManager::Current().LoadSceneAsync(name, mode, std::move(extra)), scene, error).Forget();
+        CaptureInto(SceneManager::Current().LoadSceneAsync(name, mode, std::move(extra), std::move(parent)), scene,
+                    error)
+            .Forget();
         EXPECT_FALSE(scene) << "loading waits for the frame's safe point";
         t.Frame();
         lastError = error;
@@ -171,6 +188,65 @@ TEST_F(SceneManagerTest, AdditiveScenesUnloadOnTheirOwnAndTakeTheirSignalsWithTh
     Load("garden", LoadSceneMode::Single);
     EXPECT_THROW(project.GetContainer()->Resolve<SignalBus>()->Fire<Ping>(), SignalError)
         << "the home scene's signal went with it";
+}
+
+// The garden hangs under the home's container; however the home goes, the garden goes first.
+TEST_F(SceneManagerTest, AChildSceneGoesBeforeTheSceneItsContainerHangsUnder) {
+    auto events = [] {
+        std::vector<std::string> seen;
+        for (auto& e : journal)
+            if (e.starts_with("dispose:") || e == "destroy:home-pet" || e == "destroy:garden-pot") seen.push_back(e);
+        return seen;
+    };
+    const std::vector<std::string> childFirst{"destroy:garden-pot", "dispose:garden", "destroy:home-pet",
+                                              "dispose:home"};
+    for (const char* how : {"unload", "single load"}) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(Load("home", LoadSceneMode::Single));
+        auto& manager = SceneManager::Current();
+        ASSERT_TRUE(Load("garden", LoadSceneMode::Additive, {}, manager.GetSceneContainer(manager.GetScene("home"))));
+        journal.clear();
+        if (std::string(how) == "unload") {
+            bool done = false;
+            std::string error;
+            CaptureInto(manager.UnloadSceneAsync("home"), done, error).Forget();
+            t.Frame();
+            EXPECT_TRUE(done) << error;
+        } else {
+            SceneRegistry::Register("shop", [](SceneBuildContext&) {});
+            ASSERT_TRUE(Load("shop", LoadSceneMode::Single)) << lastError;
+            SceneRegistry::Unregister("shop");
+        }
+        EXPECT_EQ(events(), childFirst);
+        EXPECT_FALSE(manager.IsLoaded("garden"));
+        EXPECT_FALSE(manager.IsLoaded("home"));
+    }
+}
+
+TEST(SceneManagerTeardownTest, DisposesAChildSceneBeforeItsParent) {
+    journal.clear();
+    SceneRegistry::Register("home", [](SceneBuildContext& b) {
+        b.container.Bind<IDisposable>().FromInstance(std::make_shared<Farewell>("home")).NonLazy();
+    });
+    SceneRegistry::Register("garden", [](SceneBuildContext& b) {
+        b.container.Bind<IDisposable>().FromInstance(std::make_shared<Farewell>("garden")).NonLazy();
+    });
+    {
+        testing::TestApp t;
+        ProjectContext project;
+        project.Start();
+        auto& manager = SceneManager::Current();
+        manager.LoadSceneAsync("home").Forget();
+        t.Frame();
+        // Loaded after the home: disposing in load order would take the home first.
+        manager.LoadSceneAsync("garden", LoadSceneMode::Additive, {}, manager.GetSceneContainer(manager.GetScene("home")))
+            .Forget();
+        t.Frame();
+        ASSERT_TRUE(manager.IsLoaded("garden"));
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"dispose:garden", "dispose:home"}));
+    SceneRegistry::Unregister("home");
+    SceneRegistry::Unregister("garden");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "care/squishing/ManualSquishingInstaller.h"
-#include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -21,6 +19,14 @@
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
+#include "foundation/navigation/NavigatorLayer.h"
+#include "foundation/navigation/NavigatorsIds.h"
+#include "foundation/navigation/StackNavigatorInstaller.h"
+#include "foundation/navigation/observer/NavigatorObserverInstaller.h"
+#include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
+#include "home/contexts/ContextControlSystemInstaller.h"
+#include "home/contexts/GameContextsLoaderInstaller.h"
+#include "home/screens/NeedScreensPrefabs.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/audio/PetSoundsInstaller.h"
@@ -56,10 +62,8 @@ constexpr float kCameraDistance = 40.0f;
 // Where the pet looks when nothing claims its attention: straight at the player.
 const engine::Vector3 kUserTargetRest{0, 1.5f, 30};
 constexpr float kUserTargetSpeed = 5.0f;
-// Fingers drag the skin along a plane inside the face (which is 7.4 units out), so a poke dents it
-// rather than plucking it out; two rings of vertices round the touch make a rounded pull.
-constexpr float kSquishPlaneDistance = 5.0f;
-constexpr int kSquishGroupSize = 2;
+// Below the root screens (10), so the header and the tab bar stay over the need screens.
+constexpr int kNeedScreensSortingOrder = 5;
 constexpr int kDirtMaskVariants = 3;
 constexpr int kDirtMaskSize = 128;
 constexpr std::uint64_t kDirtMaskSeed = 0x6d61736b;
@@ -112,13 +116,6 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
         return;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
-    // Fingers grab and pull the soft body; it springs back when they let go.
-    context.container.Install(Care::SquishingInstaller(view));
-    context.container.Install(Care::ManualSquishingInstaller({.planeDistance = kSquishPlaneDistance,
-                                                              .verticesGroupSize = kSquishGroupSize,
-                                                              .propertiesImpact = false,
-                                                              .analytics = false,
-                                                              .restriction = false}));
     Game::NewAnimations::StaticStateConfigs configs;
     if (auto bound = context.container.TryResolve<Game::NewAnimations::StaticStateConfigs>()) configs = *bound;
     context.container.Install(Game::NewAnimations::NewAnimationsInstaller(std::move(configs)));
@@ -152,6 +149,31 @@ void AddEventSystem(engine::SceneBuildContext& context) {
 
 }  // namespace
 
+void InstallContexts(engine::SceneBuildContext& context) {
+    GameObject* layer = Navigation::NavigatorLayer::Create(Navigation::NavigatorsIds::Quorbeline,
+                                                           kNeedScreensSortingOrder, nullptr);
+    context.container.Install(*layer->AddComponent<Navigation::StackNavigatorInstaller>(
+        Navigation::NavigatorsIds::Quorbeline,
+        Navigation::StackNavigatorSettings{UI::Scenes::Quorbeline::Screens::NeedScreensPrefabs::Templates()}));
+    context.container.Install(*layer->AddComponent<Navigation::NavigatorObserverInstaller>());
+    context.container.Bind<engine::IDisposable, Game::Commands::Gameplay::Contexts::ContextCommandsQueue>()
+        .To<Game::Commands::Gameplay::Contexts::ContextCommandsQueue>()
+        .AsSingle();
+    auto contextsConfig = context.container.TryResolve<Game::Contexts::Configs::GameContextsConfig>();
+    if (!contextsConfig) {
+        engine::Log::Error("the home scene has no context scenes: their configuration is not bound");
+        contextsConfig = std::make_shared<Game::Contexts::Configs::GameContextsConfig>();
+    }
+    context.container.Install(Game::Contexts::GameContextsLoaderInstaller(contextsConfig));
+    using Game::Contexts::ContextController::ContextControlSystemSettings;
+    auto settings = context.container.TryResolve<ContextControlSystemSettings>();
+    if (!settings) {
+        engine::Log::Error("the home scene has no contexts: their settings are not bound");
+        settings = std::make_shared<ContextControlSystemSettings>();
+    }
+    context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+}
+
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     AddCamera(context);
     engine::Light* light = AddLight();
@@ -160,6 +182,7 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
     context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
     AddEventSystem(context);
+    InstallContexts(context);
 }
 
 void RegisterNewQuorbelineScene() {

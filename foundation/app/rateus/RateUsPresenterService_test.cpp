@@ -99,7 +99,11 @@ public:
     }
     ~RateUsBed() { bed.project.GetContainer()->Dispose(); }
 
-    void Switch(bool byButtons) { ContextControlSystem::RaiseContextChanged({byButtons}); }
+    void Switch(bool byButtons) {
+        Game::Contexts::ContextController::ContextChangeEventInfo info;
+        info.IsChangedByButtons = byButtons;
+        ContextControlSystem::RaiseContextChanged(info);
+    }
     void GamesScreen(bool afterInterstitial) { bus->Fire(GamesScreenShownEvent{afterInterstitial}); }
     void Frames(int n) { bed.app.Frames(n); }
     // How many rate-us modals have been queued so far, dequeuing each as a player would close it.

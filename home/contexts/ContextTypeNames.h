@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "home/contexts/ContextType.h"
+
+namespace Game::Contexts::ContextController {
+
+// The names the context types are stored, reported and configured under ("Mood", "Hygiene", ...).
+class ContextTypeNames {
+public:
+    static std::string_view NameOf(ContextType type);
+    static std::optional<ContextType> FromName(std::string_view name);
+};
+
+}  // namespace Game::Contexts::ContextController
