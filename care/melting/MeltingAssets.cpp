@@ -96,9 +96,9 @@ std::shared_ptr<engine::Mesh> MeltingAssets::Build(const Look* look) const {
             } else {
                 const float lump = 1 + 0.06f * std::sin(5 * phi) * std::sin(3 * theta);
                 switch (look->shape) {
-                    case Shape::Round: p = {d.x * 0.85f, d.y * 0.75f - 0.15f, d.z * 0.85f}; break;
-                    case Shape::Flat: p = {d.x * 1.15f, d.y * 0.32f - 0.45f, d.z * 1.15f}; break;
-                    case Shape::Long: p = {d.x * 1.35f, d.y * 0.4f - 0.35f, d.z * 0.42f}; break;
+                    case Shape::Round: p = {d.x * 0.72f, d.y * 0.62f - 0.2f, d.z * 0.72f}; break;
+                    case Shape::Flat: p = {d.x * 0.95f, d.y * 0.28f - 0.5f, d.z * 0.95f}; break;
+                    case Shape::Long: p = {d.x * 1.08f, d.y * 0.36f - 0.42f, d.z * 0.4f}; break;
                 }
                 p = p * lump;
             }

@@ -32,7 +32,7 @@ TEST(MeltingAssetsTest, EveryKindHasAJellyAndAFoodPairedVertexByVertexUnderItsCo
         EXPECT_EQ(MeltingAssets::FoodTexture(*look)->GetPixels32(), foodTexture->GetPixels32()) << "repeatable";
     }
     EXPECT_FLOAT_EQ(assets.Settings()->ViewDistance(), 1);
-    EXPECT_FLOAT_EQ(assets.Settings()->DistanceCoef(), 0.2f);
+    EXPECT_FLOAT_EQ(assets.Settings()->DistanceCoef(), 0.35f);
 }
 
 }  // namespace

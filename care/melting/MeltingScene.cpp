@@ -40,7 +40,7 @@ using UI::Kit::Style::Palette;
 constexpr float kCameraSize = 2.6f;
 constexpr Vector3 kCameraAt{0, 0.5f, -10};
 constexpr Vector3 kJellyAt{0, 0.3f, 0};
-constexpr float kBurnerScale = 0.55f;
+constexpr float kBurnerScale = 0.9f;
 constexpr const char* kBurnerClip = "audio/burnerLoop.wav";
 
 std::shared_ptr<const MeltingAssets> Art(engine::AssetCatalog& catalog) {
@@ -58,6 +58,15 @@ GameObject* At(const char* name, GameObject* root, Vector3 local) {
     GameObject* go = GameObject::Create(name, root->GetTransform());
     go->GetTransform()->SetLocalPosition(local);
     return go;
+}
+
+void Dish(const char* name, GameObject* root, Vector3 at, Vector3 scale, engine::Color color) {
+    GameObject* dish = At(name, root, at);
+    dish->GetTransform()->SetLocalScale(scale);
+    dish->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Sphere(0.5f, 48, 24));
+    auto material = std::make_shared<engine::Material>("Unlit/Color");
+    material->SetColor(color);
+    dish->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
 }
 
 }  // namespace
@@ -86,18 +95,9 @@ void BuildMeltingScene(engine::SceneBuildContext& context) {
         cameraObject->AddComponent<UI::Kit::Layout::CameraRenderTextureAdjuster>()->SetRenderTexture(texture);
     }
 
-    GameObject* plate = At("Plate", root, {0, -0.75f, 0.4f});
-    plate->GetTransform()->SetLocalScale({3.6f, 0.12f, 3.6f});
-    plate->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Cylinder(0.5f, 1, 48));
-    auto plateMaterial = std::make_shared<engine::Material>("Unlit/Color");
-    plateMaterial->SetColor(Palette::Surface);
-    plate->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(plateMaterial);
-    GameObject* rim = At("PlateRim", root, {0, -0.8f, 0.45f});
-    rim->GetTransform()->SetLocalScale({3.9f, 0.1f, 3.9f});
-    rim->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Cylinder(0.5f, 1, 48));
-    auto rimMaterial = std::make_shared<engine::Material>("Unlit/Color");
-    rimMaterial->SetColor(Palette::Track);
-    rim->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(rimMaterial);
+    // A dish under the jelly, seen from the front as a flat oval on a soft shadow.
+    Dish("PlateShadow", root, {0, -0.7f, 0.9f}, {2.75f, 0.34f, 2.6f}, Palette::Track);
+    Dish("Plate", root, {0, -0.62f, 0.6f}, {2.6f, 0.32f, 2.6f}, Palette::Surface);
 
     GameObject* jelly = At("Jelly", root, kJellyAt);
     jelly->AddComponent<engine::MeshFilter>();

@@ -21,6 +21,7 @@
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
+#include "home/commands/monetization/SubstanceReceiverInstaller.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/audio/PetSoundsInstaller.h"
@@ -158,6 +159,8 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     AddPet(context, light);
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
     context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
+    // The fridge buys through it: the root screens do not reach this scene's container.
+    context.container.Install<Game::Commands::Monetezation::SubstanceReceiverInstaller>();
     AddEventSystem(context);
 }
 
