@@ -97,7 +97,7 @@ SubstanceItem* SubstanceItem::CreateFromTemplate(const engine::Prefab& itemTempl
 
 void SubstanceItem::Inject(engine::Injector& in) {
     FoodView::Inject(in);
-    _diContainer = in.GetContainer().weak_from_this();
+    _diContainer = in.GetContainer().shared_from_this();
     in.TryResolve(_analytics);
     in.TryResolveId(_stackNavigator, Navigation::NavigatorsIds::RootScreens);
     in.TryResolve(_gate);
@@ -148,8 +148,7 @@ engine::Task<> SubstanceItem::Press() {
     _onSubstancePressed.Invoke(type);
     _record = ReadRecord();
     if (!_record || _record->count <= 0) {
-        auto container = _diContainer.lock();
-        auto receiver = FindReceiver(container.get());
+        auto receiver = FindReceiver(_diContainer.get());
         if (!receiver) throw std::logic_error("no substance shop is bound");
         engine::Ref<SubstanceItem> self(this);
         co_await receiver->ReceiveSubstance(_shopItem);

@@ -60,7 +60,8 @@ private:
     // that buying adds to.
     std::shared_ptr<Game::Services::Food::FoodRecord> ReadRecord() const;
 
-    std::weak_ptr<engine::Container> _diContainer;
+    // The item's own sub-container, made for it alone.
+    std::shared_ptr<engine::Container> _diContainer;
     std::shared_ptr<Services::Analytics::IAnalyticsService> _analytics;
     std::shared_ptr<Navigation::StackNavigator> _stackNavigator;
     std::shared_ptr<SubstancePressGate> _gate;

@@ -139,26 +139,38 @@ void MeltingScreen::Awake() {
         done->GetGameObject()->SetActive(false);
         _doneListener = done->OnClick().Add([this] { engine::Routines::Start(this, [this] { return HandleDoneBtnPress(); }).Forget(); });
     }
-    _loading = engine::Routines::Start(this, [this] { return Create(); }).Share();
+    // Not bound to the screen: a load on its way when the player leaves still completes, then unloads.
+    _loading = engine::Routines::Run([scenes = _scenesService, name = _meltingSceneName, bindings = SceneBindings()] {
+                   return Load(scenes, name, bindings);
+               }).Share();
+    engine::Routines::Start(this, [this] { return Create(); }).Forget();
 }
 
-engine::Task<> MeltingScreen::Create() {
+engine::Task<> MeltingScreen::Load(std::shared_ptr<::Services::Scenes::IScenesService> scenes, std::string name,
+                                   ::Services::Scenes::ExtraBindings bindings) {
+    // The scene's container hangs under the home scene's, as every context scene's does.
+    co_await scenes->LoadScene(std::move(name), engine::LoadSceneMode::Additive, std::move(bindings),
+                               ::Services::Scenes::ContainerMode::Child);
+}
+
+::Services::Scenes::ExtraBindings MeltingScreen::SceneBindings() {
     engine::Ref<MeltingScreen> self(this);
     engine::Ref<engine::GameObject> viewObject(_sceneView ? _sceneView->GetGameObject() : nullptr);
-    auto config = _foodConfig;
-    auto texture = _renderTexture;
     MeltingFinishListener onFinish = [self](FoodType type) {
         if (MeltingScreen* screen = self.Get()) screen->HandleMeltingFinish(type);
     };
-    auto bindings = [config, texture, viewObject, onFinish](engine::Container& container) {
+    return [config = _foodConfig, texture = _renderTexture, viewObject, onFinish](engine::Container& container) {
         container.BindValue(config);
         container.BindValue(onFinish);
         container.Bind<engine::GameObject>().FromWeak(viewObject.Weak()).WithId(SCENE_VIEW_ID);
         container.Bind<engine::RenderTexture>().FromInstance(texture);
     };
-    // The scene's container hangs under the home scene's, as every context scene's does.
-    co_await _scenesService->LoadScene(_meltingSceneName, engine::LoadSceneMode::Additive, bindings,
-                                       ::Services::Scenes::ContainerMode::Child);
+}
+
+engine::Task<> MeltingScreen::Create() {
+    engine::Ref<MeltingScreen> self(this);
+    const engine::SharedTask<> loading = _loading;
+    co_await loading;
     if (!self) co_return;
     _sceneLoaded = true;
     if (engine::RawImage* view = _sceneView.Get()) {

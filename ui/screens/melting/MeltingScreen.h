@@ -10,6 +10,7 @@
 #include "engine/core/Callbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/utils/events/InvokableEvent.h"
@@ -42,9 +43,6 @@ class IAnalyticsService;
 }
 namespace Services::RemoteConfig {
 class IRemoteConfigService;
-}
-namespace Services::Scenes {
-class IScenesService;
 }
 
 namespace UI::Screens::Melting {
@@ -82,6 +80,9 @@ public:
 
 private:
     engine::Task<> Create();
+    ::Services::Scenes::ExtraBindings SceneBindings();
+    static engine::Task<> Load(std::shared_ptr<::Services::Scenes::IScenesService> scenes, std::string name,
+                               ::Services::Scenes::ExtraBindings bindings);
     // After the exit's fade: waits for a load still on its way, then unloads the scene.
     static engine::Task<> Unload(std::shared_ptr<::Services::Scenes::IScenesService> scenes,
                                  engine::SharedTask<> loading, std::string name, std::function<void()> then);
