@@ -572,5 +572,59 @@ TEST(PetBinaryTest, TheHeaderPutsTheCoinsRightOverThePetAndCentredOverTheGames) 
     }
 }
 
+// The kitchen as a player meets it: the fridge's substances with their price or count, a tap on one opens
+// the melting scene, dragging the flame over the jelly turns it into food and the done button leads home.
+// Points are window pixels from the top-left.
+TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("kitchen");
+    // The game starts loading for a while on a busy machine: the taps come well after the fridge opens.
+    nlohmann::json script = nlohmann::json::array();
+    auto touch = [&](int frame, const char* phase, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", phase}, {"x", x}, {"y", y}});
+    };
+    touch(400, "down", 270, 333);  // the pepper, held once at the start
+    touch(402, "up", 270, 333);
+    touch(480, "down", 270, 500);
+    for (int i = 0; i < 600; ++i)
+        touch(481 + i, "move", static_cast<int>(270 + 70 * std::cos(i * 0.12)), static_cast<int>(500 + 90 * std::sin(i * 0.12)));
+    touch(1081, "up", 270, 500);
+    touch(1200, "down", 270, 865);  // done
+    touch(1202, "up", 270, 865);
+    std::ofstream(scratch / "kitchen.json") << script.dump();
+    auto shoot = [&](const std::string& name, int frames) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--open fridge --input " + (scratch / "kitchen.json").string() +
+                                             " --screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --data-dir " + (scratch / ("data-" + name)).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    const auto fridge = shoot("fridge", 380);
+    ASSERT_TRUE(fridge);
+    const int h = fridge->Height();
+    const auto at = [h](const std::shared_ptr<engine::Texture2D>& image, int x, int y) { return image->GetPixel(x, h - 1 - y); };
+    const engine::Color pepper = at(fridge, 255, 345);
+    EXPECT_GT(pepper.g, pepper.r + 0.15f) << "the green pepper's picture on the first shelf";
+    EXPECT_TRUE(near(at(fridge, 298, 392), Palette::Danger)) << "the count held, on a red badge";
+    int gold = 0;
+    for (int x = 255; x < 300; ++x) gold += near(at(fridge, x, 625), Palette::CoinGoldDeep);
+    EXPECT_GT(gold, 2) << "the coin price of the sprout on the second shelf";
+    EXPECT_TRUE(near(at(fridge, 256, 840), Palette::Accent)) << "the advertisement price of the third";
+
+    const auto melted = shoot("melted", 1150);
+    ASSERT_TRUE(melted);
+    EXPECT_TRUE(near(at(melted, 180, 865), Palette::Accent)) << "the done button once the jelly has melted";
+    const engine::Color food = at(melted, 270, 585);
+    EXPECT_GT(food.r, food.g + 0.3f) << "the red food where the green jelly was";
+
+    const auto home = shoot("home", 1290);
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
+}
+
 }  // namespace
 }  // namespace app

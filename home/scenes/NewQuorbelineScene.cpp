@@ -27,6 +27,7 @@
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
 #include "home/screens/NeedScreensPrefabs.h"
+#include "home/commands/monetization/SubstanceReceiverInstaller.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/audio/PetSoundsInstaller.h"
@@ -181,6 +182,8 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     AddPet(context, light);
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
     context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
+    // The fridge buys through it: the root screens do not reach this scene's container.
+    context.container.Install<Game::Commands::Monetezation::SubstanceReceiverInstaller>();
     AddEventSystem(context);
     InstallContexts(context);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Prefab.h"
+#include "engine/render/Mesh.h"
 #include "engine/platform/ILocalization.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -24,6 +25,7 @@ public:
     using SpriteReference = ::Services::Assets::AssetReferenceT<engine::Sprite>;
     using PrefabReference = ::Services::Assets::AssetReferenceT<engine::Prefab>;
     using TextureReference = ::Services::Assets::AssetReferenceT<engine::Texture2D>;
+    using MeshReference = ::Services::Assets::AssetReferenceT<engine::Mesh>;
 
     struct Fields {
         FoodType type = FoodType::Apple;
@@ -32,6 +34,7 @@ public:
         std::shared_ptr<const Game::Melting::MelterSettingsConfig> config;
         std::shared_ptr<PrefabReference> substancePrefab, foodPrefab;
         std::shared_ptr<TextureReference> substanceTexture, foodTexture;
+        std::shared_ptr<MeshReference> substanceMesh, foodMesh;
     };
 
     explicit FoodConfig(FoodType type) { _f.type = type; }
@@ -53,6 +56,9 @@ public:
     const std::shared_ptr<PrefabReference>& FoodPrefab() const { return _f.foodPrefab; }
     const std::shared_ptr<TextureReference>& SubstanceTexture() const { return _f.substanceTexture; }
     const std::shared_ptr<TextureReference>& FoodTexture() const { return _f.foodTexture; }
+    // The melting scene's jelly block and the food it turns into, paired vertex by vertex.
+    const std::shared_ptr<MeshReference>& SubstanceMesh() const { return _f.substanceMesh; }
+    const std::shared_ptr<MeshReference>& FoodMesh() const { return _f.foodMesh; }
 
 private:
     Fields _f;

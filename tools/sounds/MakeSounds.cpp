@@ -17,6 +17,7 @@
 #include "engine/audio/Synth.h"
 #include "tools/sounds/PetMusic.h"
 #include "tools/sounds/PetVoice.h"
+#include "tools/sounds/SoundRandom.h"
 
 namespace {
 
@@ -114,6 +115,34 @@ std::vector<std::pair<std::string, std::vector<float>>> SquishingSounds() {
     return {{"squishStretch", std::move(stretch)}, {"squishSlap", std::move(slap)}};
 }
 
+// The melting burner's hiss: low-passed noise over a soft rumble, flickering slowly, two seconds that
+// loop without a seam (every flicker and the rumble fit whole cycles; the noise's tail fades into its head).
+std::vector<float> BurnerLoop(int rate) {
+    const int length = rate * 2, overlap = rate / 10;
+    Sounds::SoundRandom random(515);
+    std::vector<float> noise(static_cast<std::size_t>(length + overlap));
+    float low = 0, lower = 0;
+    for (float& n : noise) {
+        low += 0.18f * (random.Noise() - low);
+        lower += 0.04f * (low - lower);
+        n = low - 0.6f * lower;
+    }
+    for (int i = 0; i < overlap; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(overlap);
+        noise[static_cast<std::size_t>(i)] =
+            noise[static_cast<std::size_t>(i)] * t + noise[static_cast<std::size_t>(length + i)] * (1 - t);
+    }
+    std::vector<float> out(static_cast<std::size_t>(length));
+    constexpr float twoPi = 6.2831853f;
+    for (int i = 0; i < length; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float flicker = 0.75f + 0.15f * std::sin(twoPi * 1.5f * t) + 0.1f * std::sin(twoPi * 3.5f * t + 1.3f);
+        const float rumble = 0.12f * std::sin(twoPi * 90 * t);
+        out[static_cast<std::size_t>(i)] = std::clamp(0.9f * flicker * noise[static_cast<std::size_t>(i)] + rumble, -1.0f, 1.0f);
+    }
+    return out;
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -200,6 +229,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i)
         sounds.push_back({"musicDay" + std::to_string(i + 1), Sounds::PetMusic::DayTrack(i), Sounds::PetMusic::kRate});
     sounds.push_back({"musicSleep", Sounds::PetMusic::Lullaby(), Sounds::PetMusic::kRate});
+    sounds.push_back({"burnerLoop", BurnerLoop(22050), 22050});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {

@@ -15,6 +15,8 @@
 #include "ui/modals/ModalPrefabs.h"
 #include "ui/notifications/GameNotificationScreen.h"
 #include "ui/screens/bootstrap/BootstrapUIScreen.h"
+#include "ui/screens/fridge/FridgeScreen.h"
+#include "ui/screens/melting/MeltingScreen.h"
 
 namespace UI::Root {
 namespace {
@@ -47,6 +49,8 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
             ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
                 ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates())),
         ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationTemplate(),
+        Navigation::ScreenTemplate::Of<Screens::Fridge::FridgeScreen>(Screens::Fridge::FridgeScreen::Prefab()),
+        Navigation::ScreenTemplate::Of<Screens::Melting::MeltingScreen>(Screens::Melting::MeltingScreen::Prefab()),
     };
     settings.modals.templates = Modals::ModalTemplates();
     settings.alerts.templates = {Navigation::ScreenTemplate::Of<Loader::LoaderAlert>(Loader::LoaderAlert::Prefab())};

@@ -1,7 +1,7 @@
 #pragma once
 // The price badge of a shop item: while the player owns some, the owned count; at none, the price: the
-// coin amount for a coin price, the advertisement icon for an advertisement price. It follows the count
-// through its getter every frame.
+// coin amount for a coin price, the advertisement icon for an advertisement price. Kept with the kit so
+// the screens below the offers can show it. It follows the count through its getter every frame.
 #include <functional>
 #include <string>
 

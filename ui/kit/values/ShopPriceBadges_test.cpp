@@ -1,4 +1,4 @@
-#include "ads/offers/ShopPriceBadges.h"
+#include "ui/kit/values/ShopPriceBadges.h"
 
 #include <string>
 
