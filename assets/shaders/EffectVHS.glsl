@@ -13,7 +13,7 @@ void main() {
     vec2 uv = v_UV;
     float wild = 1.0 / sqrt(max(_OffsetDistortion, 1.0));
     float row = floor(uv.y * u_ScreenParams.y * 0.5);
-    uv.x += sin(uv.y * 60.0 + u_Time.y * 9.0) * 0.04 * wild + (Hash(vec2(row, u_Time.y)) - 0.5) * 0.01 * wild;
+    uv.x += sin(uv.y * 40.0 + u_Time.y * 9.0) * 0.012 * wild + (Hash(vec2(row, u_Time.y)) - 0.5) * 0.01 * wild;
 
     // Three bands a screen, moving down as _OffsetPosY grows.
     float band = fract(uv.y * 3.0 + _OffsetPosY * 3.0);

@@ -17,15 +17,18 @@ int BlackAndWhitePostRenderer::Intensity() {
     return id;
 }
 
-void BlackAndWhitePostRenderer::Awake() {
+engine::Material& BlackAndWhitePostRenderer::EnsureMaterial() {
     EffectShaders::EnsureRegistered();
     if (!_material) _material = std::make_shared<engine::Material>(EffectShaders::BlackAndWhite);
-    _material->SetFloat(Intensity(), _initialIntensity);
+    return *_material;
 }
+
+void BlackAndWhitePostRenderer::Awake() { EnsureMaterial().SetFloat(Intensity(), _initialIntensity); }
 
 void BlackAndWhitePostRenderer::Setup(std::shared_ptr<engine::Material> material, float initialIntensity) {
     if (material) _material = std::move(material);
     _initialIntensity = initialIntensity;
+    EnsureMaterial();
     _material->SetFloat(Intensity(), _initialIntensity);
     if (IsActiveAndEnabled()) _pass.Attach(GetComponent<engine::Camera>(), _material);
 }
@@ -39,6 +42,7 @@ void BlackAndWhitePostRenderer::OnEnable() { _pass.Attach(GetComponent<engine::C
 void BlackAndWhitePostRenderer::OnDisable() { _pass.Detach(); }
 
 engine::Task<> BlackAndWhitePostRenderer::UpdateIntensity(float value, float duration) {
+    EnsureMaterial();
     engine::Tweens::Kill(this);
     auto tween = engine::Tweens::Property(
         this, [](BlackAndWhitePostRenderer& r) { return r.CurrentIntensity(); },

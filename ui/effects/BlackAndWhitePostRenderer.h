@@ -30,6 +30,7 @@ public:
     void OnDisable() override;
 
 private:
+    engine::Material& EnsureMaterial();
     engine::Task<> TurnOff(int call, float duration);
 
     std::shared_ptr<engine::Material> _material;

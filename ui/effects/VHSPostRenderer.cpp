@@ -29,10 +29,13 @@ int VHSPostRenderer::OffsetDistortion() {
     return id;
 }
 
-void VHSPostRenderer::Awake() {
+engine::Material& VHSPostRenderer::EnsureMaterial() {
     EffectShaders::EnsureRegistered();
     if (!_material) _material = std::make_shared<engine::Material>(EffectShaders::VHS);
+    return *_material;
 }
+
+void VHSPostRenderer::Awake() { EnsureMaterial(); }
 
 void VHSPostRenderer::SetMaterial(std::shared_ptr<engine::Material> material) {
     if (!material) return;
@@ -46,10 +49,20 @@ void VHSPostRenderer::OnDisable() { _pass.Detach(); }
 
 engine::Task<> VHSPostRenderer::Play(float inDuration, float duration, float outDuration) {
     const int play = ++_play;
+    EnsureMaterial();
     // The replaced play's tweens end now; it sees it is stale when it resumes.
     engine::Tweens::Kill(this);
     return engine::Routines::Start(
         this, [this, play, inDuration, duration, outDuration] { return Run(play, inDuration, duration, outDuration); });
+}
+
+void VHSPostRenderer::Stop() {
+    ++_play;
+    engine::Tweens::Kill(this);
+    EnsureMaterial();
+    _material->SetFloat(OffsetPosY(), 0);
+    _material->SetFloat(OffsetDistortion(), 300);
+    SetEnabled(false);
 }
 
 engine::Task<> VHSPostRenderer::TweenValue(int property, float end, float duration, engine::Ease ease) {

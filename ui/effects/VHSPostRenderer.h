@@ -24,12 +24,15 @@ public:
 
     // A new play restarts the effect; the one it replaced ends without touching it.
     engine::Task<> Play(float inDuration, float duration, float outDuration);
+    // Ends a play at once, calm and switched off.
+    void Stop();
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    engine::Material& EnsureMaterial();
     engine::Task<> Run(int play, float inDuration, float duration, float outDuration);
     engine::Task<> TweenValue(int property, float end, float duration, engine::Ease ease);
 
