@@ -16,6 +16,9 @@ class DuzevIdaravCounterEffect final : public engine::Component {
 public:
     void Setup(std::shared_ptr<engine::Material> materialFont, std::shared_ptr<engine::Material> comboMaterialFont);
 
+    // The combo look: the counter's text with a glowing outline.
+    static std::shared_ptr<engine::Material> MakeComboMaterial();
+
     void SetComboFont();
     void SetDefaultFont();
 

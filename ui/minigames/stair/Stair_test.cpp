@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/di/ObjectInjection.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -162,9 +163,10 @@ TEST(EyeMaterialFixerTest, ASwappedMaterialGetsTheTilingTheNextFrame) {
 
 TEST(CounterEffectTest, ComboAndDefaultSwitchTheTextMaterial) {
     engine::testing::TestApp t;
+    engine::Log::Capture log;
     engine::Text* text = engine::UiFactory::CreateText("Counter", nullptr, "12", 40, Kit::Style::Palette::Ink);
     auto normal = std::make_shared<engine::Material>("Text");
-    auto combo = std::make_shared<engine::Material>("Text");
+    auto combo = DuzevIdaravCounterEffect::MakeComboMaterial();
     auto* effect = text->GetGameObject()->AddComponent<DuzevIdaravCounterEffect>();
     effect->Setup(normal, combo);
     t.Frame();
@@ -173,6 +175,7 @@ TEST(CounterEffectTest, ComboAndDefaultSwitchTheTextMaterial) {
     EXPECT_EQ(text->GetMaterial(), combo);
     effect->SetDefaultFont();
     EXPECT_EQ(text->GetMaterial(), normal);
+    EXPECT_EQ(log.Count("error"), 0) << "the glow's shader is known: " << log.All();
 }
 
 }  // namespace
