@@ -18,6 +18,15 @@
 #include "minigames/framework/IMiniGameModalProcessor.h"
 #include "minigames/framework/IMiniGamesEventsProvider.h"
 #include "minigames/framework/IStartGameHandler.h"
+#include "engine/signals/Signals.h"
+#include "foundation/bootstrap/AppBootstrappedSignal.h"
+#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "pet/currency/CurrencyAddSignal.h"
+#include "pet/currency/CurrencyReduceSignal.h"
+#include "pet/currency/ICurrencyService.h"
+#include "pet/experience/IExperienceService.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderInstaller.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/minigames/stair/DuzevIdaravCounterEffect.h"
@@ -58,10 +67,33 @@ public:
     std::vector<bool> raised;
 };
 
+class SomeCoins final : public Game::Services::Currency::ICurrencyService {
+public:
+    int Balance() const override { return 40; }
+    void Bootstrap() override {}
+    void Add(int) override {}
+    void AddAnimated(int, engine::Vector2) override {}
+    bool TryToReduce(int, const std::string&) override { return false; }
+    bool TryToReduce(int, int&, const std::string&) override { return false; }
+};
+
+class LevelOne final : public Game::Services::Experience::IExperienceService {
+public:
+    float CurrentXP() const override { return 0; }
+    float TargetXP() const override { return 10; }
+    int Level() const override { return 1; }
+    void Bootstrap() override {}
+    void AddExperience(float) override {}
+};
+
 class StairOverlayTest : public Modals::Testing::ModalTestBed {
 protected:
     void SetUp() override {
         auto& c = *project.GetContainer();
+        c.Bind<Game::Services::Currency::ICurrencyService>().FromInstance(
+            std::static_pointer_cast<Game::Services::Currency::ICurrencyService>(std::make_shared<SomeCoins>()));
+        c.Bind<Game::Services::Experience::IExperienceService>().FromInstance(
+            std::static_pointer_cast<Game::Services::Experience::IExperienceService>(std::make_shared<LevelOne>()));
         c.Bind<Game::Services::MiniGames::IMiniGamesEventsProvider>().FromInstance(
             std::static_pointer_cast<Game::Services::MiniGames::IMiniGamesEventsProvider>(events));
         c.Bind<Game::MiniGames::IMiniGameManager>().FromInstance(
@@ -69,6 +101,19 @@ protected:
         c.Bind<Game::MiniGames::IMiniGameModalProcessor>().FromInstance(
             std::static_pointer_cast<Game::MiniGames::IMiniGameModalProcessor>(processor));
         Start();
+        c.DeclareSignal<Game::Services::Currency::CurrencyAddSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Currency::CurrencyReduceSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
+        c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
+        Root::ScreensNavigator::Components::Header::HeaderInstaller* installer =
+            Root::ScreensNavigator::Components::Header::HeaderInstaller::CreateHeader(15);
+        c.Install(*installer);
+        engine::InjectGameObject(c, installer->GetGameObject());
+        installer->GetGameObject()->SetActive(true);
+        header = installer->GetHeader();
+        c.Resolve<engine::SignalBus>()->Fire(Game::Services::Bootstrap::GameBootstrappedSignal{});
+        app.Frames(2);
+        defaultSetup = header->ActiveSetup();
         engine::Canvas* canvas = engine::UiFactory::CreateCanvas("StairCanvas");
         overlayObject = canvas->GetGameObject();
         overlayObject->SetActive(false);
@@ -90,6 +135,8 @@ protected:
     engine::Button* quit = nullptr;
     engine::GameObject* hint = nullptr;
     DuzevIdaravUI* overlay = nullptr;
+    Root::ScreensNavigator::Components::Header::Header* header = nullptr;
+    std::shared_ptr<const Root::ScreensNavigator::Components::Header::HeaderSetup> defaultSetup;
 };
 
 TEST_F(StairOverlayTest, ClosingTheQuitModalResumesOnceAndADoubleTapAsksOnce) {
@@ -128,12 +175,14 @@ TEST_F(StairOverlayTest, TheStartHidesTheHintAndTheOverlayLeavesTheProviderWhenD
     EXPECT_TRUE(hint->ActiveSelf());
     events->StartGame();
     EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_EQ(header->ActiveSetup(), overlay->GetHeaderSetup()) << "the overlay's layout is in front";
     EXPECT_EQ(overlay->GetHeaderSetup()->headerEnabled, false);
     EXPECT_EQ(overlay->GetHeaderSetup()->experienceBarEnabled, true);
     EXPECT_EQ(overlay->GetHeaderSetup()->propertiesPanelEnabled, false);
     engine::GameObject::Destroy(overlayObject);
-    app.Frames(1);
+    app.Frames(2);
     EXPECT_TRUE(events->handlers.empty());
+    EXPECT_EQ(header->ActiveSetup(), defaultSetup) << "and gone with it";
 }
 
 TEST(EyeMaterialFixerTest, ASwappedMaterialGetsTheTilingTheNextFrame) {
