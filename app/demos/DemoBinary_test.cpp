@@ -18,7 +18,7 @@ namespace {
 TEST(DemoBinaryTest, EachDemoSceneWritesAPhoneSizedScreenshot) {
     const std::string pet = PET_PET_BINARY;
     RegisterDemoScenes();
-    for (const char* scene : {"kit-demo", "render-demo", "ui-demo"}) {
+    for (const char* scene : {"kit-demo", "render-demo", "ui-demo", "effects-demo"}) {
         SCOPED_TRACE(scene);
         EXPECT_TRUE(engine::SceneRegistry::IsRegistered(scene));
         const std::string stem = ::testing::TempDir() + "pet-" + scene + "-" + std::to_string(getpid());

@@ -1,6 +1,9 @@
 #include "app/demos/KitDemo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,12 +16,15 @@
 #include "engine/di/Container.h"
 #include "engine/di/ObjectInjection.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "foundation/utils/timer/Timer.h"
+#include "ui/components/disappearingbubble/DisappearingBubble.h"
+#include "ui/components/healthbar/HealthBar.h"
 #include "ui/kit/animations/AnimatedSpawn.h"
 #include "ui/kit/animations/ComponentFadeAnimation.h"
 #include "ui/kit/animations/ComponentOffsetAnimation.h"
@@ -51,6 +57,7 @@
 #include "ui/kit/values/ProgressBar.h"
 #include "ui/kit/values/TimerDisplayer.h"
 #include "ui/kit/values/UICounter.h"
+#include "ui/kit/wheel/WheelOfFortune.h"
 
 namespace app {
 namespace {
@@ -367,7 +374,7 @@ void BuildPlay(RectTransform* screen) {
         UiSprites::RoundedRect(Metrics::ButtonRadius), UiSprites::RoundedRect(Metrics::CardRadius), list);
 }
 
-constexpr float kSheetHeight = 300;
+constexpr float kSheetHeight = 190;
 
 void BuildSheet(RectTransform* screen) {
     Image* sheet = UiFactory::CreateImage("BlurSheet", screen->GetTransform(), Palette::Surface,
@@ -392,6 +399,146 @@ void BuildSheet(RectTransform* screen) {
     hint->GetRectTransform()->SetAnchoredPosition({0, -40});
     hint->GetGameObject()->AddComponent<Animations::AnimatedSpawn>()->Setup(
         Animations::AnimatedSpawn::Direction::Vertical, kSheetHeight / 2, 0.4f, 250);
+}
+
+constexpr float kMiniGameRowY = -1456;
+
+// The reward strip: tap it to stop the cursor on a multiplier, again to let it sweep.
+void BuildWheel(RectTransform* screen) {
+    constexpr float kBarWidth = 620, kBarHeight = 84;
+    Image* bar = UiFactory::CreateImage("Wheel", screen->GetTransform(), Palette::Surface,
+                                        UiSprites::RoundedRect(static_cast<int>(kBarHeight / 2)));
+    At(bar->GetRectTransform(), kTop, {-150, kMiniGameRowY}, {kBarWidth, kBarHeight});
+    constexpr float kSegment = kBarWidth / Wheel::WheelOfFortune::SEGMENTS_COUNT;
+    std::vector<Transform*> numbers;
+    for (int i = 0; i < Wheel::WheelOfFortune::SEGMENTS_COUNT; ++i) {
+        const float multiplier = Wheel::WheelOfFortune::SEGMENTS_DATA[static_cast<std::size_t>(i)];
+        const bool best = multiplier >= 3.0f;
+        const Color tile = best ? Palette::Accent
+                                : multiplier >= 2.5f ? Palette::TabPlate
+                                                     : multiplier >= 2.0f ? Palette::BadgeWarm : Palette::BadgeCool;
+        Image* segment = UiFactory::CreateImage("Segment" + std::to_string(i), bar->GetTransform(), tile,
+                                                UiSprites::RoundedRect(24));
+        At(segment->GetRectTransform(), {0.5f, 0.5f}, {(i - 3) * kSegment, 0}, {kSegment - 8, kBarHeight - 14});
+        segment->SetRaycastTarget(false);
+        char caption[16];
+        std::snprintf(caption, sizeof caption, "\xC3\x97%g", static_cast<double>(multiplier));
+        Text* label = KitBuilders::Label("Number" + std::to_string(i), bar->GetTransform(), caption,
+                                         Metrics::CaptionSize, best ? Palette::OnAccent : Palette::Ink);
+        At(label->GetRectTransform(), {0.5f, 0.5f}, {(i - 3) * kSegment, 0}, {kSegment, kBarHeight});
+        label->SetRaycastTarget(false);
+        numbers.push_back(label->GetTransform());
+    }
+    Image* cursor = UiFactory::CreateImage("Cursor", bar->GetTransform(), Palette::Ink, UiSprites::RoundedRect(8));
+    At(cursor->GetRectTransform(), {0.5f, 0.5f}, {0, 0}, {14, kBarHeight + 40});
+    cursor->SetRaycastTarget(false);
+    auto* wheel = bar->GetGameObject()->AddComponent<Wheel::WheelOfFortune>();
+    wheel->Setup(cursor, numbers, AnimationCurve::EaseInOut(0, 0, 1, 1), 1.1f);
+    auto* button = bar->GetGameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(bar);
+    Ref<Wheel::WheelOfFortune> wheelRef(wheel);
+    button->OnClick().Add([wheelRef] {
+        if (Wheel::WheelOfFortune* w = wheelRef.Get()) w->IsRolling() ? w->StopRoll() : w->StartRoll();
+    });
+}
+
+// Three lives: a tap takes one, a tap with none left gives them all back.
+void BuildLives(RectTransform* screen) {
+    Image* row = UiFactory::CreateImage("Lives", screen->GetTransform(), Palette::Surface, UiSprites::RoundedRect(40));
+    At(row->GetRectTransform(), kTop, {335, kMiniGameRowY}, {290, 100});
+    auto* group = row->GetGameObject()->AddComponent<CanvasGroup>();
+    std::vector<Image*> icons;
+    for (int i = 0; i < UI::Components::HealthBar::HealthBar::MaxHealth; ++i) {
+        Image* icon = KitBuilders::EmojiImage("Life" + std::to_string(i), row->GetTransform(), U'\u2764', 72);
+        At(icon->GetRectTransform(), {0.5f, 0.5f}, {(i - 1) * 86.0f, 0}, {72, 72});
+        icons.push_back(icon);
+    }
+    auto* lives = row->GetGameObject()->AddComponent<UI::Components::HealthBar::HealthBar>();
+    lives->Setup(UiSprites::Emoji(U'\u2764', 72), UiSprites::Emoji(U'\U0001F90D', 72), icons, group);
+    auto* button = row->GetGameObject()->AddComponent<Button>();
+    button->SetTargetGraphic(row);
+    Ref<UI::Components::HealthBar::HealthBar> livesRef(lives);
+    button->OnClick().Add([livesRef] {
+        if (auto* l = livesRef.Get()) l->Health() == 0 ? l->Refill() : static_cast<void>(l->TryDecrementHealth());
+    });
+    Routines::Start(lives, [lives]() -> Task<> { co_await lives->Show(); }).Forget();
+}
+
+// A word as a square picture, so a particle's square quad shows it unstretched.
+std::shared_ptr<Sprite> WordSprite(const std::string& word) {
+    std::shared_ptr<Font> font = Font::Default();
+    std::shared_ptr<Texture2D> raster = font ? font->Rasterize(word, 96, TextAlignment::Center).image : nullptr;
+    if (!raster) return KitArt::Sparkle(48);
+    const int side = std::max(raster->Width(), raster->Height());
+    auto square = std::make_shared<Texture2D>(side, side);
+    square->Fill(Color::Clear());
+    const int dx = (side - raster->Width()) / 2, dy = (side - raster->Height()) / 2;
+    for (int y = 0; y < raster->Height(); ++y)
+        for (int x = 0; x < raster->Width(); ++x) square->SetPixel(x + dx, y + dy, raster->GetPixel(x, y));
+    square->Apply();
+    return Sprite::Create(square, 100.0f);
+}
+
+ParticleSystem* Burst(const std::string& name, Transform* parent, std::shared_ptr<Sprite> sprite, int count,
+                      MinMaxCurve size, MinMaxCurve speed, MinMaxGradient color, float lifetime) {
+    RectTransform* rect = UiFactory::CreateRect(name, parent);
+    auto* system = rect->GetGameObject()->AddComponent<ParticleSystem>();
+    auto& main = system->Main();
+    main.loop = false;
+    main.duration = lifetime;
+    main.startLifetime = lifetime;
+    main.startSize = size;
+    main.startSpeed = speed;
+    main.startColor = color;
+    main.startRotation = {0, 90};
+    system->Emission().rateOverTime = 0;
+    system->Emission().bursts = {{0.0f, count, 1, 0.01f}};
+    system->Shape().shapeType = ParticleSystemShapeType::Sphere;
+    system->Shape().radius = 20;
+    system->ColorOverLifetime().enabled = true;
+    system->SizeOverLifetime().enabled = true;
+    system->SizeOverLifetime().start = 1.0f;
+    system->SizeOverLifetime().end = 0.6f;
+    rect->GetGameObject()->AddComponent<UiParticles>()->SetSprite(std::move(sprite));
+    return system;
+}
+
+// Play earns a praise over the happiness card: a burst of sparkles and a word.
+void BuildPraise(RectTransform* screen) {
+    RectTransform* root = UiFactory::CreateRect("Praise", screen->GetTransform());
+    At(root, kTop, {0, -430}, {10, 10});
+    ParticleSystem* effect = Burst("Burst", root->GetTransform(), KitArt::Sparkle(48), 28, {18, 36}, {260, 520},
+                                   MinMaxGradient(Palette::Sparkle, Palette::CoinGold), 0.7f);
+    using UI::Components::DisappearingBubble::Bubble;
+    using UI::Components::DisappearingBubble::BubbleText;
+    struct Word {
+        const char* text;
+        BubbleText bubbleText;
+        Color color;
+    };
+    const Word words[] = {{"Cool!", BubbleText::Cool, Palette::Fill},
+                          {"Okay!", BubbleText::Okay, Palette::AccentDeep},
+                          {"Perfect!", BubbleText::Perfect, Palette::CoinGoldDeep}};
+    std::vector<Bubble> bubbles;
+    for (const Word& w : words) {
+        ParticleSystem* word = Burst(w.text, root->GetTransform(), WordSprite(w.text), 1, 520, 0, w.color, 0.9f);
+        word->Main().startRotation = {-8, 8};
+        word->SizeOverLifetime().start = 0.7f;
+        word->SizeOverLifetime().end = 1.05f;
+        ParticleSystem* twinkle = Burst("Twinkle", word->GetTransform(), KitArt::Sparkle(48), 10, {20, 34}, {40, 90},
+                                        MinMaxGradient(Palette::Sparkle, Palette::Surface), 0.9f);
+        twinkle->Shape().radius = 180;
+        twinkle->Main().startAngularVelocity = 240;
+        bubbles.push_back({word, w.bubbleText});
+    }
+    auto* praise = root->GetGameObject()->AddComponent<UI::Components::DisappearingBubble::DisappearingBubble>();
+    praise->Setup(std::move(bubbles), effect, 900);
+    if (Transform* play = screen->GetTransform()->Find("PlayButton")) {
+        Ref<UI::Components::DisappearingBubble::DisappearingBubble> praiseRef(praise);
+        play->GetGameObject()->GetComponent<Button>()->OnClick().Add([praiseRef] {
+            if (auto* p = praiseRef.Get()) p->Show();
+        });
+    }
 }
 
 }  // namespace
@@ -433,6 +580,9 @@ void BuildKitDemo(Container* container) {
     BuildSheet(screen);  // under the drop-down, which opens over it
     BuildIcons(screen);
     BuildPlay(screen);
+    BuildWheel(screen);
+    BuildLives(screen);
+    BuildPraise(screen);  // over everything it may cover
     Layout::UILockerInstaller::CreateRootLocker(100);
 
     InjectGameObject(*scope, root);

@@ -19,7 +19,10 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
+#include "engine/render/ParticleSystem.h"
+#include "ui/components/healthbar/HealthBar.h"
 #include "ui/kit/screens/BlurredBackground.h"
+#include "ui/kit/wheel/WheelOfFortune.h"
 #include "ui/kit/style/Palette.h"
 
 namespace app {
@@ -136,6 +139,34 @@ TEST_F(KitDemoTest, TheSheetBlursAndTintsWhatIsBehindIt) {
     EXPECT_GT(inside.b - inside.r, outside.b - outside.r + 0.03f)
         << inside.r << "," << inside.g << "," << inside.b << " vs " << outside.r << "," << outside.g << ","
         << outside.b;
+}
+
+TEST_F(KitDemoTest, TheStripStopsOnATapALifeGoesAndPlayEarnsAPraise) {
+    t.Frames(40);
+    auto& sim = t.app().Extension<InputSimulator>();
+    auto* wheel = FindUnder("Wheel")->GetComponent<UI::Kit::Wheel::WheelOfFortune>();
+    ASSERT_TRUE(wheel->IsRolling());
+    sim.Tap(ScreenRectOf("Wheel").Center());
+    t.Frames(3);
+    EXPECT_FALSE(wheel->IsRolling());
+
+    auto* lives = FindUnder("Lives")->GetComponent<UI::Components::HealthBar::HealthBar>();
+    sim.Tap(ScreenRectOf("Lives").Center());
+    t.Frames(3);
+    EXPECT_EQ(lives->Health(), 2);
+    auto life = [&](const char* name) { return FindUnder(std::string("Lives/") + name)->GetComponent<Image>(); };
+    EXPECT_NE(life("Life0")->GetSprite(), life("Life2")->GetSprite()) << "the last heart turned empty";
+
+    sim.Tap(ScreenRectOf("PlayButton").Center());
+    t.Frames(3);
+    int words = 0;
+    for (const char* word : {"Cool!", "Okay!", "Perfect!"})
+        words += FindUnder(std::string("Praise/") + word)->GetComponent<ParticleSystem>()->IsPlaying();
+    EXPECT_EQ(words, 1);
+    EXPECT_TRUE(FindUnder("Praise/Burst")->GetComponent<ParticleSystem>()->IsPlaying());
+    t.Seconds(1.2);
+    EXPECT_FALSE(FindUnder("Praise/Burst")->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(log.Count("error"), 0) << log.All();
 }
 
 }  // namespace
