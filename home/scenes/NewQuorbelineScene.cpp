@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "care/speech/AudioRepeaterInstaller.h"
 #include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "engine/core/Color.h"
@@ -159,6 +160,8 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     context.container.Install<Services::Properties::InitialPropertiesImpactApplierInstaller>();
     context.container.Install<Services::Experience::PropertyChangeXPManagerInstaller>();
     AddEventSystem(context);
+    // The player talks and the pet repeats; it follows the screens through the scene's navigator observer.
+    context.container.Install(*GameObject::Create("AudioRepeater")->AddComponent<Care::Speech::AudioRepeaterInstaller>());
 }
 
 void RegisterNewQuorbelineScene() {
