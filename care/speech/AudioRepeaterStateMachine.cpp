@@ -120,8 +120,17 @@ void AudioRepeaterStateMachine::HandleChangeModalOnNavigator(Navigation::QueueSc
     }
 }
 
+void AudioRepeaterStateMachine::ResetListeningPet() {
+    if (!_quorbelineInstance || !_quorbelineInstance->StateMachine()) return;
+    auto& pet = *_quorbelineInstance->StateMachine();
+    if (!dynamic_cast<PetStates::ListeningState*>(pet.CurrentState().get())) return;
+    _isResettingPet = true;
+    pet.ProcessInput(Quorbeline::StateMachine::Inputs::ResetInput());
+    _isResettingPet = false;
+}
+
 void AudioRepeaterStateMachine::HandleChangeState(const Quorbeline::StateMachine::QuorbelineStateChangeData& change) {
-    if (!_isEnable || !_inActiveTab) return;
+    if (_isResettingPet || !_isEnable || !_inActiveTab) return;
     auto* state = change.currentState.get();
     if (dynamic_cast<PetStates::IdleState*>(state)) {
         if (!IsIn<RecognitionState>()) Enter<RecognitionState>();

@@ -54,6 +54,9 @@ public:
     bool InActiveTab() const { return _inActiveTab; }
     bool IsListeningToScreens() const { return _subscribed; }
 
+    // A take left before it was handed over: the pet stops listening, without the machine hearing of it.
+    void ResetListeningPet();
+
     void HandleChangeContext(Navigation::StackScreen* screen);
     void HandleChangeScreen(Navigation::StackScreen* screen);
     void HandleTabBarChanged(Navigation::StackScreen* tab);
@@ -90,6 +93,7 @@ private:
     int _delaySwitch = 500;
     bool _subscribed = false;
     bool _disposed = false;
+    bool _isResettingPet = false;
     engine::Ref<Navigation::StackScreen> _tabsScreen;  // the main screen whose tab changes are followed
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -431,5 +431,39 @@ TEST(AudioRepeaterPermission, LaterTutorialStepsGateTheRequestWhenTheConfigurati
     }
 }
 
+TEST(AudioRepeaterStateMachine, ATakeCutOffByTheScreensLetsThePetStopListening) {
+    struct Case {
+        std::string name;
+        std::function<void(RepeaterTestRig&)> interrupt;
+        std::function<void(RepeaterTestRig&)> resume;
+    };
+    const std::vector<Case> cases = {
+        {"another tab", [](RepeaterTestRig& r) { r.SelectTab(r.otherTab); },
+         [](RepeaterTestRig& r) { r.SelectTab(r.petTab); }},
+        {"a modal", [](RepeaterTestRig& r) { r.modals->Enqueue<Testing::OtherModal>(); },
+         [](RepeaterTestRig& r) { r.modals->Dequeue(); }},
+        {"a level-up", [](RepeaterTestRig& r) { r.root->Push<Testing::LevelUp>(); },
+         [](RepeaterTestRig& r) { r.root->Pop(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepeaterTestRig rig;
+        rig.s.Hear(SpeakAfterQuiet(3));
+        rig.Start();
+        ASSERT_TRUE(StepUntil(rig, [&] { return rig.In<RecordingState>(); }, 4));
+        ASSERT_TRUE(Is<PetStates::ListeningState>(rig.PetState()));
+        engine::Log::Capture log;
+        c.interrupt(rig);
+        rig.Frames(2);
+        EXPECT_TRUE(rig.In<LockRecordState>());
+        EXPECT_TRUE(Is<PetStates::IdleState>(rig.PetState()));
+        c.resume(rig);
+        rig.Frames(2);
+        EXPECT_TRUE(rig.In<RecognitionState>());
+        EXPECT_EQ(log.Count("error"), 0) << log.All();
+        EXPECT_TRUE(rig.completions.empty());
+    }
+}
+
 }  // namespace
 }  // namespace Game::Care::Speech

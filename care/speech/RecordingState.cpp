@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/ListeningInput.h"
-#include "pet/statemachine/inputs/ResetInput.h"
 #include "sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Speech {
@@ -50,12 +49,11 @@ void RecordingState::Update() {
         const auto machine = _machine.lock();
         if (!machine) return;
         if (RecordAudio()) {
+            _handedOver = true;
             machine->SetState(GetStateCreator<SpeechingState>());
             return;
         }
-        // Nothing to repeat: the pet stops listening and the machine listens again.
-        if (_quorbeline && _quorbeline->StateMachine())
-            _quorbeline->StateMachine()->ProcessInput(Quorbeline::StateMachine::Inputs::ResetInput());
+        // Nothing to repeat: the machine listens again (and the pet stops listening as this state ends).
         machine->SetState(GetStateCreator<RecognitionState>());
         return;
     }
@@ -67,6 +65,9 @@ void RecordingState::Update() {
 void RecordingState::Exit() {
     if (_subscribed) _analyzer->OnSpeechDetected().RemoveListener({this, &RecordingState::OnSpeechSignal});
     _subscribed = false;
+    // Left by a tab, a modal or a context change: the pet would otherwise keep listening for good.
+    if (!_handedOver)
+        if (auto machine = _machine.lock()) machine->ResetListeningPet();
 }
 
 std::shared_ptr<engine::AudioClip> RecordingState::Cut(const std::shared_ptr<engine::AudioClip>& startClip, int start,

@@ -68,6 +68,7 @@ private:
     int _startPosMic = 0;
     int _finishPosMic = 0;
     bool _subscribed = false;
+    bool _handedOver = false;
 };
 
 }  // namespace Game::Care::Speech
