@@ -16,6 +16,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/Async.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SampleCaptureSource.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
@@ -165,6 +166,14 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
+    }
+    // A recording, played over and over, stands in for the microphone.
+    if (const std::string wav = settings->GetString("microphone.wavFile"); !wav.empty()) {
+        std::string wavError;
+        if (auto heard = engine::SampleCaptureSource::FromWavFile(wav, true, wavError))
+            engine::AudioSystem::Of(app).GetMicrophone().SetCaptureSource(std::move(heard));
+        else
+            engine::Log::Error("setting \"microphone.wavFile\": {}", wavError);
     }
     // Screenshot runs are heard too (through SDL's disk driver in tests); only headless ones stay silent.
     if (!options->headless)

@@ -12,5 +12,6 @@
 #include "engine/audio/ICaptureSource.h"
 #include "engine/audio/ICaptureStream.h"
 #include "engine/audio/Microphone.h"
+#include "engine/audio/SampleCaptureSource.h"
 #include "engine/audio/SpectrumAnalyzer.h"
 #include "engine/audio/Synth.h"

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "care/speech/AudioRepeaterInstaller.h"
+#include "care/speech/SpeechScreens.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -26,7 +28,13 @@
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
+#include "home/screens/EnergyScreen.h"
+#include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
+#include "home/screens/SatietyScreen.h"
+#include "home/screens/hygiene/CleaningScreen.h"
+#include "home/screens/hygiene/HygieneScreen.h"
+#include "home/screens/hygiene/WashingScreen.h"
 #include "home/commands/monetization/SubstanceReceiverInstaller.h"
 #include "home/needs/InitialPropertiesImpactApplierInstaller.h"
 #include "pet/audio/PetSoundsConfig.h"
@@ -186,6 +194,19 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     context.container.Install<Game::Commands::Monetezation::SubstanceReceiverInstaller>();
     AddEventSystem(context);
     InstallContexts(context);
+    // The player talks and the pet repeats; it follows the screens through the scene's navigator observer,
+    // listening only while the mood context's screen shows.
+    using namespace UI::Scenes::Quorbeline::Screens;
+    using Navigation::ScreenRequest;
+    using Navigation::StackScreen;
+    context.container.Bind<Care::Speech::ISpeechScreens>().FromInstance(std::make_shared<Care::Speech::SpeechScreens>(
+        Care::Speech::SpeechScreens::ContextScreens{
+            {ScreenRequest<StackScreen>::For<MoodScreen>(), ScreenRequest<StackScreen>::For<Feeding::SatietyScreen>(),
+             ScreenRequest<StackScreen>::For<EnergyScreen>(), ScreenRequest<StackScreen>::For<Hygiene::HygieneScreen>(),
+             ScreenRequest<StackScreen>::For<Cleaning::CleaningScreen>(),
+             ScreenRequest<StackScreen>::For<Washing::WashingScreen>()},
+            std::string(MoodScreen::TypeName.ShortName())}));
+    context.container.Install(*GameObject::Create("AudioRepeater")->AddComponent<Care::Speech::AudioRepeaterInstaller>());
 }
 
 void RegisterNewQuorbelineScene() {
