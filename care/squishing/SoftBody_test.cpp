@@ -283,6 +283,19 @@ TEST_F(SoftBodyTest, TheRotatableInstallerTiltsThePetTowardsTheFirstFingerAndSta
     EXPECT_LT(engine::Quaternion::Angle(pet->GetTransform()->GetRotation(), engine::Quaternion::Identity()), 0.01f);
 }
 
+// A scene whose load fails after its installers ran never starts its container: the body must not keep
+// that scene's updater (it would be simulated under every later scene's).
+TEST_F(SoftBodyTest, AContainerThatNeverStartedTakesItsUpdaterOffTheBody) {
+    {
+        auto failed = container->CreateSubContainer();
+        failed->Install(SquishingInstaller(view));
+        ASSERT_EQ(mesh->MeshUpdaters().size(), 1u);
+    }
+    EXPECT_TRUE(mesh->MeshUpdaters().empty());
+    Squishy();
+    EXPECT_EQ(mesh->MeshUpdaters().size(), 1u) << "the next scene's is the only one";
+}
+
 TEST_F(SoftBodyTest, WithoutAPetViewTheInstallerBindsNothing) {
     auto bare = std::make_shared<engine::Container>();
     bare->Install(SquishingInstaller());
