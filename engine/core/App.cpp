@@ -31,7 +31,9 @@ App::App(AppOptions options)
 }
 
 App::~App() {
-    world_.reset();  // hooks of the remaining objects still see this App
+    // Hooks of the remaining objects still see this App and its world.
+    world_->TearDown();
+    world_.reset();
     while (!extensions_.empty()) {
         auto last = std::move(extensions_.back().ptr);
         extensions_.pop_back();

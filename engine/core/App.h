@@ -97,6 +97,8 @@ public:
     IClock& Clock() { return *clock_; }
     std::shared_ptr<IClock> ClockPtr() const { return clock_; }
     World& GetWorld() { return *world_; }
+    // Null once the App has destroyed its world (while its extensions go).
+    World* TryGetWorld() { return world_.get(); }
 
     // Per-App services of engine modules (the task scheduler, the tween manager, ...), created on first
     // use with App& and destroyed after the world, newest first.

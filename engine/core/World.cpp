@@ -21,7 +21,10 @@ World::World(App& app) : app_(app), persistent_(std::make_unique<Scene>("DontDes
     app.AddTick(Phase::Cleanup, TickOrder::DeferredDestroys, [this] { RunDeferredDestroys(); });
 }
 
-World::~World() {
+World::~World() { TearDown(); }
+
+void World::TearDown() {
+    if (tearingDown_) return;
     // Objects of every scene are destroyed with their hooks while the App is still current.
     tearingDown_ = true;
     while (!scenes_.empty()) DestroyScene(*scenes_.back());

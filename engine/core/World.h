@@ -17,6 +17,10 @@ class World {
 public:
     explicit World(App& app);
     ~World();
+    // Destroys every scene's objects with their hooks (the App calls it while it is still whole); once
+    // begun, what asks about scenes must treat them as gone.
+    void TearDown();
+    bool IsTearingDown() const { return tearingDown_; }
 
     // The World of the running App; throws when no App runs.
     static World& Current();

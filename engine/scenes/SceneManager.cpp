@@ -65,7 +65,13 @@ bool SceneManager::IsLoaded(const std::string& name) const {
     return s && s->IsLoaded();
 }
 
+bool SceneManager::ScenesGone() const {
+    World* world = app_.TryGetWorld();
+    return !world || world->IsTearingDown();
+}
+
 Scene* SceneManager::GetScene(const std::string& name) const {
+    if (ScenesGone()) return nullptr;
     for (auto& l : loaded_)
         if (l.scene->GetName() == name) return l.scene;
     return nullptr;
@@ -74,6 +80,7 @@ Scene* SceneManager::GetScene(const std::string& name) const {
 Scene* SceneManager::GetActiveScene() const { return &app_.GetWorld().GetActiveScene(); }
 
 std::shared_ptr<Container> SceneManager::GetSceneContainer(const Scene* scene) const {
+    if (ScenesGone()) return nullptr;
     for (auto& l : loaded_)
         if (l.scene == scene) return l.context->GetContainer();
     return nullptr;

@@ -67,6 +67,8 @@ private:
         Scene* scene;
         std::unique_ptr<SceneContext> context;
     };
+    // The world is tearing down: its scenes are being destroyed under the entries here.
+    bool ScenesGone() const;
     void ProcessRequests();
     Scene* Load(Request& r);
     void Unload(Scene* scene);

@@ -249,5 +249,30 @@ TEST(SceneManagerTeardownTest, DisposesAChildSceneBeforeItsParent) {
     SceneRegistry::Unregister("garden");
 }
 
+// An object that asks about scenes as it goes (a screen unloading the scene it showed) must hear they are
+// gone when the App ends, not read the scenes being destroyed under it.
+struct SceneAsker : Component {
+    void OnDestroy() override {
+        auto& manager = SceneManager::Current();
+        journal.push_back(std::string("asked:") + (manager.IsLoaded("home") ? "loaded" : "gone") +
+                          (manager.GetSceneContainer(GetGameObject()->GetScene()) ? "+container" : ""));
+    }
+};
+
+TEST(SceneManagerTeardownTest, ObjectsGoingWithTheAppSeeNoScenes) {
+    journal.clear();
+    SceneRegistry::Register("home", [](SceneBuildContext&) { GameObject::Create("asker")->AddComponent<SceneAsker>(); });
+    {
+        testing::TestApp t;
+        ProjectContext project;
+        project.Start();
+        SceneManager::Current().LoadSceneAsync("home").Forget();
+        t.Frame();
+        ASSERT_TRUE(SceneManager::Current().IsLoaded("home"));
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"asked:gone"}));
+    SceneRegistry::Unregister("home");
+}
+
 }  // namespace
 }  // namespace engine
