@@ -52,31 +52,20 @@ engine::Task<> FallAsleep::Execute() {
     for (const auto& entry : GetModificationsData()) {
         const float rate = entry.impact / 100.0f;
         switch (entry.type) {
-            case PropertyType::Mood:
-                _propertiesService->AddPropertyModifier(
-                    std::make_shared<Game::Properties::ContinuousMoodModifier>(rate, tags));
-                break;
-            case PropertyType::Satiety:
-                _propertiesService->AddPropertyModifier(
-                    std::make_shared<Game::Properties::ContinuousSatietyModifier>(rate, tags));
-                break;
-            case PropertyType::Energy:
-                _propertiesService->AddPropertyModifier(
-                    std::make_shared<Game::Properties::ContinuousEnergyModifier>(rate, tags));
-                break;
-            case PropertyType::Cleaning:
-                _propertiesService->AddPropertyModifier(
-                    std::make_shared<Game::Properties::ContinuousCleaningModifier>(rate, tags));
-                break;
-            case PropertyType::Washing:
-                _propertiesService->AddPropertyModifier(
-                    std::make_shared<Game::Properties::ContinuousWashingModifier>(rate, tags));
-                break;
+            case PropertyType::Mood: Add<Game::Properties::ContinuousMoodModifier>(rate, tags); break;
+            case PropertyType::Satiety: Add<Game::Properties::ContinuousSatietyModifier>(rate, tags); break;
+            case PropertyType::Energy: Add<Game::Properties::ContinuousEnergyModifier>(rate, tags); break;
+            case PropertyType::Cleaning: Add<Game::Properties::ContinuousCleaningModifier>(rate, tags); break;
+            case PropertyType::Washing: Add<Game::Properties::ContinuousWashingModifier>(rate, tags); break;
             case PropertyType::Hygiene:  // follows from cleaning and washing
-            default:
-                break;
+            default: break;
         }
     }
+}
+
+template <class M>
+void FallAsleep::Add(float rate, const std::vector<std::string>& tags) {
+    _propertiesService->AddPropertyModifier(std::make_shared<M>(rate, tags));
 }
 
 FallAsleep::Modifications FallAsleep::GetModificationsData() const {

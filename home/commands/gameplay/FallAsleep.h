@@ -2,6 +2,7 @@
 // Puts the pet to sleep: once its needs allow it, the state machine sleeps and every configured need moves
 // by its rate each second until WakeUp removes the sleep's modifiers. The modifiers never outlive the run.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -33,6 +34,9 @@ public:
     engine::Task<> CheckPropertiesRequirements();
 
 private:
+    template <class M>
+    void Add(float rate, const std::vector<std::string>& tags);
+
     std::shared_ptr<Game::Quorbeline::QuorbelineInstance> _quorbelineInstance;
     std::shared_ptr<Game::Services::Properties::IPropertiesService> _propertiesService;
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
