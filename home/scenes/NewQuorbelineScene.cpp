@@ -28,6 +28,7 @@
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
+#include "home/contexts/activation/EnergyActivationListenerInstaller.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
@@ -181,6 +182,7 @@ void InstallContexts(engine::SceneBuildContext& context) {
         settings = std::make_shared<ContextControlSystemSettings>();
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+    context.container.Install<Game::Contexts::ActivationListeners::EnergyActivationListenerInstaller>();
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

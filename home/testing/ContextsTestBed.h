@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,7 +67,21 @@ using Game::Contexts::ContextController::ContextType;
 class FakeAds final : public Game::Services::AdsMonetization::IAdsMonetizationService {
 public:
     void Bootstrap() override {}
-    engine::Task<bool> TryShowRewarded(std::string) override { co_return false; }
+    // Answers `rewardedResult`, or waits for FinishRewarded while `holdRewarded`.
+    engine::Task<bool> TryShowRewarded(std::string placement) override {
+        rewarded.push_back(placement);
+        if (!holdRewarded) co_return rewardedResult;
+        rewardedGate = std::make_shared<engine::CompletionSource<bool>>();
+        auto gateTask = rewardedGate->GetTask();
+        co_return co_await gateTask;
+    }
+    void FinishRewarded(bool result) {
+        if (rewardedGate) rewardedGate->TrySetResult(result);
+    }
+    std::vector<std::string> rewarded;
+    bool rewardedResult = false;
+    bool holdRewarded = false;
+    std::shared_ptr<engine::CompletionSource<bool>> rewardedGate;
     engine::Task<bool> TryShowInterstitial(std::string placement) override {
         interstitials.push_back(placement);
         if (!hold) co_return true;
@@ -107,10 +122,11 @@ protected:
 class FakeTutorial final : public ::Services::Tutorial::ITutorialService {
 public:
     void Bootstrap() override {}
-    bool IsStepCompleted(::Services::Tutorial::TutorialStep) override { return false; }
-    void SetStepCompleted(::Services::Tutorial::TutorialStep) override {}
+    bool IsStepCompleted(::Services::Tutorial::TutorialStep step) override { return completed.contains(step); }
+    void SetStepCompleted(::Services::Tutorial::TutorialStep step) override { completed.insert(step); }
     bool IsGameFlowTutorialCompleted() override { return gameFlowCompleted; }
     bool gameFlowCompleted = true;
+    std::set<::Services::Tutorial::TutorialStep> completed;
 };
 
 class FakeProperties final : public Game::Services::Properties::IPropertiesService {

@@ -30,6 +30,7 @@ struct Palette {
     static constexpr engine::Color Glint{1, 1, 1, 0.55f};                      // the light sweeping a button
     static constexpr engine::Color Backdrop{0.1f, 0.07f, 0.12f, 0.3f};         // dims what a modal covers
     static constexpr engine::Color LoaderBackdrop{0.1f, 0.05f, 0.15f, 0.45f};  // under the loading wheel
+    static constexpr engine::Color Night{0.04f, 0.03f, 0.12f, 1};       // the room with its light off
     static constexpr engine::Color BlurTint{0.9f, 0.86f, 1.0f, 0.7f};   // tints and frosts a blurred backdrop
     static constexpr engine::Color ModalBlurTint{1, 1, 1, 0.9f};        // frosts, barely, what a modal covers
     static constexpr engine::Color FrostRim{1, 1, 1, 0.9f};             // the edge of a frosted panel
