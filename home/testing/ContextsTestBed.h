@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,10 +108,11 @@ protected:
 class FakeTutorial final : public ::Services::Tutorial::ITutorialService {
 public:
     void Bootstrap() override {}
-    bool IsStepCompleted(::Services::Tutorial::TutorialStep) override { return false; }
-    void SetStepCompleted(::Services::Tutorial::TutorialStep) override {}
+    bool IsStepCompleted(::Services::Tutorial::TutorialStep step) override { return completed.contains(step); }
+    void SetStepCompleted(::Services::Tutorial::TutorialStep step) override { completed.insert(step); }
     bool IsGameFlowTutorialCompleted() override { return gameFlowCompleted; }
     bool gameFlowCompleted = true;
+    std::set<::Services::Tutorial::TutorialStep> completed;
 };
 
 class FakeProperties final : public Game::Services::Properties::IPropertiesService {
