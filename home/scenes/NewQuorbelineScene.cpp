@@ -28,6 +28,7 @@
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
+#include "home/contexts/activation/SatietyActivationListener.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
@@ -181,6 +182,11 @@ void InstallContexts(engine::SceneBuildContext& context) {
         settings = std::make_shared<ContextControlSystemSettings>();
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+    context.container.Bind<engine::IInitializable, engine::ITickable, engine::IDisposable,
+                           Game::Contexts::ActivationListeners::SatietyActivationListener>()
+        .To<Game::Contexts::ActivationListeners::SatietyActivationListener>()
+        .AsSingle()
+        .NonLazy();
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/testing/ContextsTestBed.h"
+#include "home/testing/FakeFoodService.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
@@ -28,48 +29,7 @@ namespace {
 
 using Configs::RemoteConfig::Data::Foods::FoodType;
 using Game::Home::Testing::ContextsTestBed;
-using Game::Services::Food::FoodRecord;
 using ::Services::Tutorial::TutorialStep;
-
-// The inventory as the strip reads it; no pictures, so items stay without sprites.
-class FakeFoods final : public Game::Services::Food::IFoodService {
-public:
-    void Bootstrap() override {}
-    void AddFood(FoodType type, int count) override {
-        if (auto record = GetFoodRecordByType(type)) record->AddCount(count);
-        else _records.push_back(std::make_shared<FoodRecord>(type, count));
-    }
-    void RemoveFood(FoodType type) override {
-        ++removals;
-        auto record = GetFoodRecordByType(type);
-        if (!record) return;
-        record->DecrementCount();
-        if (record->count <= 0) std::erase(_records, record);
-    }
-    int GetFoodRecordsCount() const override { return static_cast<int>(_records.size()); }
-    std::shared_ptr<FoodRecord> GetFoodRecordByIndex(int index) const override { return _records.at(index); }
-    std::shared_ptr<FoodRecord> GetFoodRecordByType(FoodType type) const override {
-        for (const auto& r : _records)
-            if (r->type == type) return r;
-        return nullptr;
-    }
-    void AddSubstance(FoodType, int) override {}
-    void RemoveSubstance(FoodType) override {}
-    int GetSubstanceRecordsCount() const override { return 0; }
-    std::shared_ptr<FoodRecord> GetSubstanceRecordByIndex(int) const override { return nullptr; }
-    std::shared_ptr<FoodRecord> GetSubstanceRecordByType(FoodType) const override { return nullptr; }
-    bool CreateFoodFromSubstance(FoodType) override { return false; }
-    std::shared_ptr<const Game::Services::Food::FoodConfig> GetFoodConfigByType(FoodType) const override {
-        return nullptr;
-    }
-    const Records& FoodRecords() const override { return _records; }
-    const Records& SubstancesRecords() const override { return _none; }
-
-    int removals = 0;
-
-private:
-    Records _records, _none;
-};
 
 class FoodItemTest : public ::testing::Test {
 protected:
@@ -136,7 +96,8 @@ protected:
     }
 
     ContextsTestBed bed{{.withPet = true}};
-    std::shared_ptr<FakeFoods> foods = std::make_shared<FakeFoods>();
+    std::shared_ptr<Game::Home::Testing::FakeFoodService> foods =
+        std::make_shared<Game::Home::Testing::FakeFoodService>();
     engine::Canvas* canvas = nullptr;
     engine::Transform* dragContainer = nullptr;
     engine::RectTransform* cell = nullptr;
