@@ -235,7 +235,7 @@ engine::Task<> FoodItem::AnimateOpenMouth(float to, float duration) const {
 }
 
 void FoodItem::OnBeginDrag(engine::PointerEventData&) {
-    if (_isDragging || _isStarting) return;
+    if (_isDragging || _isStarting || _isFeeding) return;
     engine::Routines::Start(this, [this] { return BeginDrag(); }).Forget();
 }
 
@@ -309,6 +309,7 @@ engine::Task<> FoodItem::EndDrag(engine::Vector2 position) {
         co_return;
     }
     engine::Ref<FoodItem> self(this);
+    _isFeeding = true;
     if (auto* rect = _rectTransform.Get()) {
         auto swallow = engine::Tweens::Scale(rect->GetTransform(), kSwallowScale, kSwallowDuration);
         co_await swallow.AwaitCompletion();
@@ -339,6 +340,7 @@ engine::Task<> FoodItem::FeedUnit(engine::Ref<FoodItem> item, std::shared_ptr<en
     } catch (const std::exception& e) {
         engine::Log::Error("feeding failed: {}", e.what());
     }
+    if (FoodItem* self = item.Get()) self->_isFeeding = false;
     if (!fed) {
         if (FoodItem* self = item.Get()) {
             self->PutBack(true);

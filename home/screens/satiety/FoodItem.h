@@ -127,6 +127,8 @@ private:
     engine::TweenHandle _currentTweenSequence;
     bool _isDragging = false;
     bool _isStarting = false;
+    // From an accepted drop until its meal has ended: the picture is on its way into the mouth.
+    bool _isFeeding = false;
     std::optional<std::vector<PropertyRestriction>> _restrictions;
     std::shared_ptr<Game::Services::Food::FoodRecord> _record;
     std::shared_ptr<Game::UserTarget::Providers::UITargetProvider> _uiTargetProvider;

@@ -187,12 +187,16 @@ TEST_F(FoodItemTest, ADragWhileThePetEatsIsIgnored) {
     FoodItem* item = Make(FoodType::Apple);
     Begin(item);
     Drop(item, 10);
+    Begin(item);
+    EXPECT_FALSE(item->IsDragging()) << "the piece is on its way into the mouth";
     bed.app.Seconds(0.6);
     ASSERT_TRUE(Eating());
     Begin(item);
     EXPECT_FALSE(item->IsDragging());
     bed.app.Seconds(2.5);
     EXPECT_EQ(foods->removals, 1);
+    Begin(item);
+    EXPECT_TRUE(item->IsDragging()) << "free again after the meal";
 }
 
 TEST_F(FoodItemTest, RestrictionsAreTestedInOrderUntilTheFirstFailure) {
