@@ -39,21 +39,7 @@ void ManualSquishingRestrictionsManager::Initialize() {
 engine::Task<std::optional<std::string>> ManualSquishingRestrictionsManager::CheckRestrictions() {
     if (!_restrictions) co_return std::nullopt;
     // Copies: a check may outlive this manager when its scene unloads mid-squeeze.
-    const auto restrictions = *_restrictions;
-    const auto weakContainer = _container;
-    for (const PropertyRestriction& restriction : restrictions) {
-        const auto container = weakContainer.lock();
-        if (!container || container->IsDisposed()) co_return std::nullopt;
-        const auto check = container->Instantiate<Game::Commands::Gameplay::CheckPropertyLevel>(restriction);
-        std::optional<std::string> failure;
-        try {
-            co_await check->Execute();
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-        if (failure) co_return failure;
-    }
-    co_return std::nullopt;
+    co_return co_await Game::Commands::Gameplay::CheckPropertyLevel::FirstFailure(_container, *_restrictions);
 }
 
 }  // namespace Game::Care

@@ -29,6 +29,7 @@
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
 #include "home/contexts/activation/EnergyActivationListenerInstaller.h"
+#include "home/contexts/activation/SatietyActivationListener.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
@@ -183,6 +184,11 @@ void InstallContexts(engine::SceneBuildContext& context) {
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
     context.container.Install<Game::Contexts::ActivationListeners::EnergyActivationListenerInstaller>();
+    context.container.Bind<engine::IInitializable, engine::ITickable, engine::IDisposable,
+                           Game::Contexts::ActivationListeners::SatietyActivationListener>()
+        .To<Game::Contexts::ActivationListeners::SatietyActivationListener>()
+        .AsSingle()
+        .NonLazy();
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

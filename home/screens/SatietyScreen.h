@@ -1,13 +1,108 @@
 #pragma once
-// The satiety context's screen; the food shelf and the fridge come with feeding.
+// The satiety context's screen: a paged strip with one food item per food the player owns, the pet's
+// eyes wandering between the items on show, and the grill button that opens the fridge.
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/di/Injector.h"
 #include "foundation/navigation/ScreenTypeName.h"
+#include "foundation/utils/events/InvokableEvent.h"
+#include "sdk/config/data/FoodType.h"
 #include "ui/kit/screens/FadingStackScreen.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Container;
+class SignalBus;
+class Transform;
+}  // namespace engine
+namespace Navigation {
+class StackNavigator;
+}
+namespace Services::Analytics {
+class IAnalyticsService;
+}
+namespace Game::Services::Food {
+class IFoodService;
+}
+namespace Game::Quorbeline {
+class QuorbelineInstance;
+}
+namespace Game::UserTarget {
+class UserTargetManager;
+}
+namespace Game::UserTarget::Providers {
+class UITargetProvider;
+}
+namespace UI::Components {
+class Shelf;
+class ShelfCell;
+}  // namespace UI::Components
+namespace UI::Scenes::Quorbeline::Screens::Satiety::FoodItems {
+class FoodItem;
+}
 
 namespace UI::Scenes::Quorbeline::Screens::Feeding {
 
 class SatietyScreen final : public UI::Kit::Screens::FadingStackScreen {
 public:
+    using FoodType = Configs::RemoteConfig::Data::Foods::FoodType;
+    using FoodItem = Satiety::FoodItems::FoodItem;
+
     static constexpr Navigation::ScreenTypeName<SatietyScreen> TypeName{"UI.Scenes.Quorbeline.Screens.Feeding.SatietyScreen"};
+    static constexpr int kPageSize = 2;
+    static constexpr int kLookMs = 2000;
+    // Half a unit up, so that the pet sits above the strip.
+    static constexpr float kPetLift = 0.5f;
+
+    void Inject(engine::Injector& in);
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnAppear(std::function<void()> onComplete) override;
+    void OnDisappear(std::function<void()> onComplete) override;
+
+    Utils::Events::Event<FoodType>& OnFoodEaten() { return _onFoodEaten; }
+    Utils::Events::Event<void>& OnGrillButtonPressed() { return _onGrillButtonPressed; }
+    UI::Components::Shelf* Shelf() const;
+    // The item in the cell of that type; null when the type has no cell.
+    FoodItem* ItemOf(FoodType type) const;
+    engine::Button* GrillButton() const;
+
+    void InitializeShelf();
+    void RecalcShelf();
+    void FoodEaten(FoodType type);
+    void RemoveCell(FoodType type);
+    void HandleGrillPress();
+
+private:
+    void Build();
+    FoodItem* CreateFoodItem(UI::Components::ShelfCell* cell, FoodType type);
+    engine::Task<> TrackFoodCell();
+    bool PetIsEating() const;
+
+    engine::Ref<UI::Components::Shelf> _shelf;
+    engine::Ref<engine::Button> _grillButton;
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::Transform> _dragContainer;
+    std::shared_ptr<engine::Container> _diContainer;
+    std::shared_ptr<engine::Container> _itemsContainer;
+    std::shared_ptr<engine::SignalBus> _signalBus;
+    std::shared_ptr<Game::Services::Food::IFoodService> _foodService;
+    std::shared_ptr<Game::Quorbeline::QuorbelineInstance> _quorbeline;
+    std::shared_ptr<Game::UserTarget::UserTargetManager> _userTargetManager;
+    std::shared_ptr<Game::UserTarget::Providers::UITargetProvider> _targetProvider;
+    std::shared_ptr<Navigation::StackNavigator> _rootNavigator;
+    std::shared_ptr<Services::Analytics::IAnalyticsService> _analytics;
+    std::map<FoodType, engine::Ref<UI::Components::ShelfCell>> _foodTypeToShelfCell;
+    int _recordsCount = -1;
+    bool _trackingActive = false;
+    Utils::Events::InvokableEvent<FoodType> _onFoodEaten;
+    Utils::Events::InvokableEvent<void> _onGrillButtonPressed;
 };
 
 }  // namespace UI::Scenes::Quorbeline::Screens::Feeding

@@ -41,6 +41,7 @@
 #include "home/scenes/ContextScenes.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "pet/currency/CurrencyService.h"
+#include "pet/events/FoodEatenEvent.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
 #include "pet/instance/QuorbelineInstaller.h"
 #include "pet/testing/FakeExperienceService.h"
@@ -206,6 +207,7 @@ public:
                                                                   options.activateDefault);
         auto& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
+        c.DeclareSignal<Game::InGameEvents::FoodEatenEvent>().OptionalSubscriber();
         c.Install<Game::Contexts::ContextController::ContextControllerProjectLevelInstaller>();
         c.Bind<engine::KeyValueStore>().FromInstance(store);
         c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(ads);

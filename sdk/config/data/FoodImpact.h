@@ -12,6 +12,9 @@ namespace Configs::RemoteConfig::Data::Foods {
 struct FoodImpact {
     FoodType type = FoodType::Apple;
     std::vector<Properties::PropertyModificationData> properties;
+    // Whether the record carried a "properties" list: a missing list is a broken entry, an empty one a
+    // food that changes nothing.
+    bool hasProperties = false;
 
     bool operator==(const FoodImpact&) const = default;
 };

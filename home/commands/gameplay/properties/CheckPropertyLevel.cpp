@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/di/Container.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/needs/PropertyTypes.h"
 
@@ -23,6 +24,24 @@ engine::Task<> CheckPropertyLevel::Execute() {
     if (property->Progress() >= _propertyRestriction.level / 100.0f) co_return;
     _signalBus->Fire(Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal{property});
     throw std::runtime_error(kLevelNotValid);
+}
+
+engine::Task<std::optional<std::string>> CheckPropertyLevel::FirstFailure(
+    std::weak_ptr<engine::Container> weakContainer,
+    std::vector<Configs::RemoteConfig::Data::Properties::PropertyRestriction> restrictions) {
+    for (const auto& restriction : restrictions) {
+        const auto container = weakContainer.lock();
+        if (!container || container->IsDisposed()) co_return std::nullopt;
+        const auto check = container->Instantiate<CheckPropertyLevel>(restriction);
+        std::optional<std::string> failure;
+        try {
+            co_await check->Execute();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (failure) co_return failure;
+    }
+    co_return std::nullopt;
 }
 
 std::shared_ptr<Game::Properties::AbstractProperty> CheckPropertyLevel::GetProperty() const {

@@ -2,6 +2,9 @@
 // Guards an action that needs a need at a minimum level: passes silently, or asks the player for that
 // need (PropertyLevelRequireSignal) and fails, so the caller abandons the action.
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
@@ -24,6 +27,13 @@ public:
     // PropertyLevelRequireSignal with the need and fails with std::runtime_error "Property level not
     // valid". A restriction whose type names no need fails with std::invalid_argument.
     engine::Task<> Execute() override;
+
+    // Checks each restriction in order and stops at the first that fails: its failure text, or none when
+    // all pass. Takes copies and a weak container, so it may outlive its caller; a container gone or
+    // disposed mid-way passes.
+    static engine::Task<std::optional<std::string>> FirstFailure(
+        std::weak_ptr<engine::Container> container,
+        std::vector<Configs::RemoteConfig::Data::Properties::PropertyRestriction> restrictions);
 
     // The need of the restriction's type; null for a number that names none.
     std::shared_ptr<Game::Properties::AbstractProperty> GetProperty() const;
