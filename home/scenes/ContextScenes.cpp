@@ -20,6 +20,7 @@
 #include "home/commands/Command.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
 #include "home/contexts/ContextTypeNames.h"
+#include "home/contexts/activation/MoodActivationListenerInstaller.h"
 #include "home/contexts/activation/WashingActivationListenerInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 
@@ -84,6 +85,9 @@ engine::Task<> ApplyHygieneContext(engine::Container& container) {
 void BuildMoodContextScene(engine::SceneBuildContext& context) {
     Marker("MoodContext");
     InstallMoodSquishing(context);
+    // Squeezing is the mood activity; without a pet there is no squeeze to hear.
+    if (PetView(context.container))
+        context.container.Install<Game::Contexts::ActivationListeners::MoodActivationListenerInstaller>();
 }
 
 void BuildHygieneContextScene(engine::SceneBuildContext&) { Marker("HygieneContext"); }

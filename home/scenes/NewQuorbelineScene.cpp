@@ -28,6 +28,8 @@
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
+#include "home/gauges/BottomPanelInstaller.h"
+#include "home/gauges/BottomPanelPrefab.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
@@ -181,6 +183,10 @@ void InstallContexts(engine::SceneBuildContext& context) {
         settings = std::make_shared<ContextControlSystemSettings>();
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+    // The gauges stay over every need screen; the screens take the panel from the container.
+    namespace Bottom = UI::Scenes::Quorbeline::Components::BottomPanel;
+    Bottom::BottomPanel* panel = Bottom::BottomPanelPrefab::Create();
+    context.container.Install(*panel->GetGameObject()->AddComponent<Bottom::BottomPanelInstaller>());
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
