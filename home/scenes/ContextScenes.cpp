@@ -23,6 +23,7 @@
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
 #include "home/contexts/ContextTypeNames.h"
 #include "home/contexts/activation/MoodActivationListenerInstaller.h"
+#include "home/gauges/CoinsProgressPrefab.h"
 #include "home/contexts/activation/WashingActivationListenerInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 
@@ -95,6 +96,8 @@ void BuildMoodContextScene(engine::SceneBuildContext& context) {
         .To<Care::ManualSquishingCurrencyManager>()
         .AsSingle()
         .NonLazy();
+    // Made with the scene, so progress and multiplier start afresh at each mood entry.
+    UI::Scenes::Quorbeline::Components::CoinsProgress::CoinsProgressPrefab::Create();
 }
 
 void BuildHygieneContextScene(engine::SceneBuildContext&) { Marker("HygieneContext"); }
