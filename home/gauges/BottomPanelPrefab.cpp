@@ -25,8 +25,8 @@ using Kit::Style::KitBuilders;
 using Kit::Style::Palette;
 using PropertyLevel::PropertyLevelView;
 
-// Above the tab bar, below the pet.
-constexpr float kRowBottom = 250;
+// Between the need screens' banner and the pet's head: the bottom of the screen is the hygiene cabinet's.
+constexpr float kRowTop = -800;
 constexpr float kGaugeSpacing = 78;
 // A gauge shows from a sliver up, so an empty need still reads as a gauge.
 constexpr engine::Vector2 kFillMinMax{6, 100};
@@ -98,7 +98,7 @@ PropertyLevelView* BottomPanelPrefab::Gauge(engine::Transform* parent, ContextTy
 BottomPanel* BottomPanelPrefab::Create() {
     engine::GameObject* canvas = engine::UiFactory::CreateCanvas("BottomPanelCanvas", kSortingOrder)->GetGameObject();
     engine::RectTransform* row = engine::RectTransform::Create("BottomPanel", canvas->GetTransform());
-    KitBuilders::Place(row, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowBottom}, {4 * kGaugeSpacing, 70});
+    KitBuilders::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, kRowTop}, {4 * kGaugeSpacing, 70});
     row->GetTransform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
     std::vector<TypeToPropertyLevelView> entries;
     const ContextType order[] = {ContextType::Mood, ContextType::Satiety, ContextType::Hygiene, ContextType::Energy};

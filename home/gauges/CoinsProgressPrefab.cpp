@@ -19,8 +19,8 @@ namespace {
 using Kit::Style::KitBuilders;
 using Kit::Style::Palette;
 
-// Under the banner of the need screens, clear of the pet's head.
-constexpr float kBarTop = -650;
+// Above the tab bar, under the pet.
+constexpr float kBarBottom = 250;
 constexpr engine::Vector2 kBarSize{520, 44};
 constexpr float kCoinSize = 96;
 constexpr std::size_t kMaxPictures = 5;
@@ -31,7 +31,7 @@ CoinsProgress* CoinsProgressPrefab::Create() {
     engine::GameObject* canvas =
         engine::UiFactory::CreateCanvas("CoinsProgressCanvas", kSortingOrder)->GetGameObject();
     engine::RectTransform* root = engine::RectTransform::Create("CoinsProgress", canvas->GetTransform());
-    KitBuilders::Place(root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kBarTop}, {kBarSize.x + kCoinSize, kCoinSize});
+    KitBuilders::Place(root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kBarBottom}, {kBarSize.x + kCoinSize, kCoinSize});
     engine::Image* fill = KitBuilders::PillBar("Bar", root->GetTransform(), kBarSize, Palette::CoinGold);
     fill->SetRaycastTarget(false);
     engine::RectTransform* track = fill->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::RectTransform>();
