@@ -58,15 +58,15 @@ public:
     Utils::Events::Event<ManualSquishingEvent>& OnSquishingEnd() { return _onSquishingEnd; }
 
 private:
-    void OnPointerDown(const Services::Input::InputPointer& pointer);
-    void OnPointerMove(const Services::Input::InputPointer& pointer);
-    void OnPointerUp(const Services::Input::InputPointer& pointer);
-    engine::Task<> HandlePointerDown(Services::Input::InputPointer pointer);
-    void Grab(const Services::Input::InputPointer& pointer);
+    void OnPointerDown(const ::Services::Input::InputPointer& pointer);
+    void OnPointerMove(const ::Services::Input::InputPointer& pointer);
+    void OnPointerUp(const ::Services::Input::InputPointer& pointer);
+    engine::Task<> HandlePointerDown(::Services::Input::InputPointer pointer);
+    void Grab(const ::Services::Input::InputPointer& pointer);
     void SendToPet(bool begins) const;
-    ManualSquishingEvent EventOf(const Services::Input::InputPointer& pointer, int group) const;
+    ManualSquishingEvent EventOf(const ::Services::Input::InputPointer& pointer, int group) const;
     // The point on the drag plane under the finger, in the body mesh's space.
-    engine::Vector3 PlanePoint(const Services::Input::InputPointer& pointer) const;
+    engine::Vector3 PlanePoint(const ::Services::Input::InputPointer& pointer) const;
 
     std::shared_ptr<::Services::Input::IInputService> _inputService;
     std::shared_ptr<Game::Quorbeline::QuorbelineInstance> _instance;

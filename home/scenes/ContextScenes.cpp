@@ -5,7 +5,9 @@
 
 #include "care/cleaning/CleaningScene.h"
 #include "care/cleaning/HygieneMenuReturn.h"
+#include "care/squishing/ManualSquishingCurrencyManager.h"
 #include "care/squishing/ManualSquishingInstaller.h"
+#include "care/squishing/ManualSquishingManager.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "care/squishing/SquishingRotatableInstaller.h"
 #include "care/squishing/SquishingSoundConfig.h"
@@ -20,6 +22,8 @@
 #include "home/commands/Command.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
 #include "home/contexts/ContextTypeNames.h"
+#include "home/contexts/activation/MoodActivationListenerInstaller.h"
+#include "home/gauges/CoinsProgressPrefab.h"
 #include "home/contexts/activation/WashingActivationListenerInstaller.h"
 #include "pet/instance/QuorbelineInstance.h"
 
@@ -84,6 +88,16 @@ engine::Task<> ApplyHygieneContext(engine::Container& container) {
 void BuildMoodContextScene(engine::SceneBuildContext& context) {
     Marker("MoodContext");
     InstallMoodSquishing(context);
+    // Squeezing is the mood activity and earns coins; without a squishable pet there is no squeeze.
+    if (!context.container.HasBinding<Care::ManualSquishingManager>()) return;
+    context.container.Install<Game::Contexts::ActivationListeners::MoodActivationListenerInstaller>();
+    // Bound here, not by the squishing installer: washing squeezes too but pays no coins.
+    context.container.Bind<Care::ManualSquishingCurrencyManager, engine::IInitializable, engine::ITickable, engine::IDisposable>()
+        .To<Care::ManualSquishingCurrencyManager>()
+        .AsSingle()
+        .NonLazy();
+    // Made with the scene, so progress and multiplier start afresh at each mood entry.
+    UI::Scenes::Quorbeline::Components::CoinsProgress::CoinsProgressPrefab::Create();
 }
 
 void BuildHygieneContextScene(engine::SceneBuildContext&) { Marker("HygieneContext"); }

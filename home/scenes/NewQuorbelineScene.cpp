@@ -30,6 +30,8 @@
 #include "home/contexts/GameContextsLoaderInstaller.h"
 #include "home/contexts/activation/EnergyActivationListenerInstaller.h"
 #include "home/contexts/activation/SatietyActivationListener.h"
+#include "home/gauges/BottomPanelInstaller.h"
+#include "home/gauges/BottomPanelPrefab.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/NeedScreensPrefabs.h"
@@ -189,6 +191,10 @@ void InstallContexts(engine::SceneBuildContext& context) {
         .To<Game::Contexts::ActivationListeners::SatietyActivationListener>()
         .AsSingle()
         .NonLazy();
+    // The gauges stay over every need screen; the screens take the panel from the container.
+    namespace Bottom = UI::Scenes::Quorbeline::Components::BottomPanel;
+    Bottom::BottomPanel* panel = Bottom::BottomPanelPrefab::Create();
+    context.container.Install(*panel->GetGameObject()->AddComponent<Bottom::BottomPanelInstaller>());
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

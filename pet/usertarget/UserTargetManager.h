@@ -1,6 +1,7 @@
 #pragma once
 // Glides the target transform towards the newest provider's target, and back to where it started when
 // no provider has one.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
     void AddProvider(std::shared_ptr<IUserTargetProvider> provider);
     void RemoveProvider(const std::shared_ptr<IUserTargetProvider>& provider);
     engine::Vector3 RestPos() const { return _restPos; }
+    std::size_t ProviderCount() const { return _targetProviders.size(); }
     engine::Transform* TargetTransform() const { return _targetTransform.Get(); }
 
     void Tick() override;

@@ -39,6 +39,12 @@ struct Palette {
     static constexpr engine::Color Blocker{0, 0, 0, 0};  // catches touches, shows nothing
     static constexpr engine::Color TabPlate{1.0f, 0.84f, 0.87f, 1};  // under the chosen tab's icon
     static constexpr engine::Color PetSkin{0.55f, 0.78f, 0.98f, 1};  // the pet's first body colour, on stand-ins
+    // The need gauges: a full need in its own colour, a low one warning, an empty one in danger.
+    static constexpr engine::Color NeedMood{1.0f, 0.62f, 0.25f, 1};
+    static constexpr engine::Color NeedSatiety{0.45f, 0.8f, 0.4f, 1};
+    static constexpr engine::Color NeedHygiene{0.35f, 0.7f, 0.98f, 1};
+    static constexpr engine::Color NeedEnergy{0.98f, 0.8f, 0.2f, 1};
+    static constexpr engine::Color NeedLow{1.0f, 0.55f, 0.35f, 1};
 };
 
 }  // namespace UI::Kit::Style
