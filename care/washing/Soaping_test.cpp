@@ -7,6 +7,7 @@
 
 #include "care/washing/BubbleView.h"
 #include "care/washing/FoamView.h"
+#include "care/washing/ShoweringInputProcessor.h"
 #include "care/washing/SoapingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -59,6 +60,11 @@ struct FoamRig {
         container->Bind<SoapingManager>().AsSingle();
         manager = container->Resolve<SoapingManager>();
         manager->Initialize();
+        container->Bind<ShoweringInputProcessor>().AsSingle();
+        rinse = container->Resolve<ShoweringInputProcessor>();
+        rinse->Initialize();
+        rinse->OnShowering().AddListener({this, [this](float p) { progress.push_back(p); }});
+        rinse->OnShoweringFinished().AddListener({this, [this] { ++rinsed; }});
         manager->OnSoaping().AddListener({this, [this] { ++soapings; }});
         manager->OnSoapingFinished().AddListener({this, [this] { ++finishes; }});
     }
@@ -71,6 +77,9 @@ struct FoamRig {
     std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
     FoamView* foam = nullptr;
     std::shared_ptr<SoapingManager> manager;
+    std::shared_ptr<ShoweringInputProcessor> rinse;
+    std::vector<float> progress;
+    int rinsed = 0;
     int soapings = 0;
     int finishes = 0;
 };
@@ -223,6 +232,50 @@ TEST(SoapingTest, TheFoamDrawsEachBubbleOnlyInItsSoapsSystemAndFollowsTheKeyPoin
     EXPECT_EQ(particles[0][0].startSize3D, Vector3::Zero()) << "unlathered bubbles have no size";
     EXPECT_EQ(rig.foam->Particles()[0].data(), first) << "the buffers are never reallocated";
     EXPECT_EQ(systems[orange].particleSystem.Get()->ParticleCount(), 3);
+}
+
+// The water falls straight down from above the face.
+const Vector3 kDown{0, -1, 0};
+
+TEST(RinsingTest, TheWaterWashesAwayOneLatheredBubbleACallTheNearestAlongItsRayAndTheFirstOnATie) {
+    // Under a head at (0, 5): two bubbles straight below at different heights, a tie pair side by side,
+    // one just outside the water's reach, and one never lathered.
+    FoamRig rig({{0, 1, 0}, {0, -2, 0}, {0.5f, 3, 0}, {-0.5f, 3, 0}, {0.8f, 0, 0}, {0, 4, 0}});
+    for (int i = 0; i < 5; ++i) rig.manager->AddBubble(rig.At(i), kBlue);
+    rig.Seconds(0.5);
+    const Vector3 head{0, 5, rig.At(0).z + 3};
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving(head, kDown * 4), rig.Bubble(2)) << "tie: the first in order";
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving(head, kDown), rig.Bubble(3));
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving(head, kDown), rig.Bubble(0)) << "depth does not count";
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving(head, kDown), rig.Bubble(1));
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving(head, kDown), nullptr) << "0.8 aside is out of the water";
+    EXPECT_TRUE(rig.Bubble(4)->IsActive());
+    EXPECT_EQ(rig.rinse->CheckBubblesRemoving({0.8f, 5, 0}, kDown), rig.Bubble(4));
+}
+
+TEST(RinsingTest, ProgressCountsEveryUnlatheredBubbleAndTheRinseEndsOncePerSoapingCycle) {
+    FoamRig rig(TenSensorsAndOneOutside());
+    for (int i = 0; i < 9; ++i) rig.manager->AddBubble(rig.At(i), kBlue);
+    ASSERT_EQ(rig.finishes, 1);
+    EXPECT_NEAR(rig.rinse->UpdateBubblesRemovingProgress(), 2.0f / 11.0f, 1e-6f) << "never lathered counts as gone";
+    rig.rinse->FinishShowering();
+    EXPECT_EQ(rig.rinsed, 0) << "bubbles are left";
+    for (int i = 0; i < 9; ++i) rig.Bubble(i)->WashAway();
+    EXPECT_FLOAT_EQ(rig.rinse->UpdateBubblesRemovingProgress(), 1.0f);
+    EXPECT_TRUE(rig.rinse->AllBubblesRemoved());
+    rig.rinse->FinishShowering();
+    rig.rinse->FinishShowering();
+    EXPECT_EQ(rig.rinsed, 1) << "a later release or tap of the same wash does not finish it again";
+    EXPECT_EQ(rig.progress.size(), 2u);
+
+    // The next wash: nothing before its soaping has finished, then once again.
+    rig.manager->ResetSoaping();
+    rig.rinse->FinishShowering();
+    EXPECT_EQ(rig.rinsed, 1) << "soaping has not finished in this cycle";
+    for (int i = 0; i < 9; ++i) rig.manager->AddBubble(rig.At(i), kOrange);
+    for (int i = 0; i < 9; ++i) rig.Bubble(i)->Pop([] {});
+    rig.rinse->FinishShowering();
+    EXPECT_EQ(rig.rinsed, 2);
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace Game::Care::Washing {
 
 void WashingInstaller::InstallBindings(engine::Container& container) {
     container.Bind<SoapingManager, engine::IInitializable>().To<SoapingManager>().AsSingle().NonLazy();
-    container.Bind<ShoweringInputProcessor>().AsSingle().NonLazy();
+    container.Bind<ShoweringInputProcessor, engine::IInitializable, engine::ILateDisposable>()
+        .To<ShoweringInputProcessor>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<WashingXPManager, engine::IInitializable, engine::ILateDisposable>()
         .To<WashingXPManager>()
         .AsSingle()
