@@ -13,7 +13,7 @@
 #include "care/squishing/SquishingSoundConfig.h"
 #include "care/squishing/SquishingSoundInstaller.h"
 #include "care/squishing/SquishingUserTargetInstaller.h"
-#include "care/washing/SoapingManager.h"
+#include "care/washing/WashingInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -112,10 +112,10 @@ void BuildCleaningContextScene(engine::SceneBuildContext& context) {
 
 void BuildWashingContextScene(engine::SceneBuildContext& context) {
     Marker("WashingContext");
-    // The soap strip and the foam will drive it; until then nothing soaps.
-    context.container.Bind<Care::Washing::SoapingManager>().AsSingle();
-    context.container.Install<Game::Contexts::ActivationListeners::WashingActivationListenerInstaller>();
+    // Squeezing first: the washing mechanic pauses it while the pet is soaped.
     InstallWashingSquishing(context);
+    context.container.Install<Care::Washing::WashingInstaller>();
+    context.container.Install<Game::Contexts::ActivationListeners::WashingActivationListenerInstaller>();
 }
 
 void BuildSatietyContextScene(engine::SceneBuildContext&) { Marker("SatietyContext"); }

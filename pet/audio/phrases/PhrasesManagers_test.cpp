@@ -11,6 +11,7 @@
 
 #include "care/washing/ShoweringInputProcessor.h"
 #include "care/washing/SoapingManager.h"
+#include "pet/washing/SoapConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +41,8 @@ namespace {
 using Base::PhrasesManagerWithPull;
 using Pool = PhrasesManagerWithPull::Pool;
 namespace Inputs = StateMachine::Inputs;
+
+const Game::Services::Washing::SoapConfig kSoap(Game::Services::Washing::SoapType::Blue);
 
 // A second of a loud tone, so whatever speaks it opens its mouth.
 std::shared_ptr<engine::AudioClip> Tone(const std::string& name) {
@@ -213,19 +216,19 @@ TEST_F(PhrasesTest, AWashGivesAnAttemptAtEachStartAndAtTheEnd) {
     auto showering = std::make_shared<Care::Washing::ShoweringInputProcessor>();
     Generic::WashingPhrasesManager manager(1.0f, rig.instance, MakePool(100), soaping, showering);
     manager.Initialize();
-    for (int i = 0; i < 50; ++i) soaping->NotifyBubbleAdded();
+    for (int i = 0; i < 50; ++i) soaping->AddBubble({}, kSoap);
     EXPECT_EQ(manager.CurrentIndex(), 1) << "one attempt for a long soaping";
     for (int i = 0; i < 50; ++i) showering->NotifyShowering(i / 50.0f);
     EXPECT_EQ(manager.CurrentIndex(), 2) << "one for the shower's start";
-    soaping->NotifyBubbleAdded();
+    soaping->AddBubble({}, kSoap);
     EXPECT_EQ(manager.CurrentIndex(), 2) << "soaping again before the shower has finished";
     showering->NotifyShoweringFinished();
     EXPECT_EQ(manager.CurrentIndex(), 3) << "one when the shower has finished";
-    soaping->NotifyBubbleAdded();
+    soaping->AddBubble({}, kSoap);
     showering->NotifyShowering(0.1f);
     EXPECT_EQ(manager.CurrentIndex(), 5) << "the next wash starts afresh";
     manager.Dispose();
-    soaping->NotifyBubbleAdded();
+    soaping->AddBubble({}, kSoap);
     showering->NotifyShoweringFinished();
     EXPECT_EQ(manager.CurrentIndex(), 5);
 }

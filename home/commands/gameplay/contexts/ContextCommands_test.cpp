@@ -10,6 +10,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
 #include "care/washing/SoapingManager.h"
+#include "pet/washing/SoapConfig.h"
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
 #include "home/commands/gameplay/contexts/ApplyEnergyContext.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
@@ -221,7 +222,8 @@ TEST_F(ContextCommandsTest, SoapingThePetIsTheWashingActivity) {
     auto washing = manager.GetContainerFor(engine::GameObject::Find("WashingContext"));
     ASSERT_NE(washing, nullptr);
     EXPECT_FALSE(bed.system->IsContextActivated());
-    washing->Resolve<Game::Care::Washing::SoapingManager>()->NotifyBubbleAdded();
+    washing->Resolve<Game::Care::Washing::SoapingManager>()->AddBubble(
+        {}, Game::Services::Washing::SoapConfig(Game::Services::Washing::SoapType::Blue));
     EXPECT_TRUE(bed.system->IsContextActivated());
 }
 

@@ -1,0 +1,29 @@
+#include "care/washing/WashingInstaller.h"
+
+#include "care/washing/ShoweringInputProcessor.h"
+#include "care/washing/SoapingManager.h"
+#include "care/washing/WashingSquishManager.h"
+#include "care/washing/WashingXPManager.h"
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
+#include "engine/di/ILateDisposable.h"
+
+namespace Game::Care::Washing {
+
+void WashingInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<SoapingManager, engine::IInitializable>().To<SoapingManager>().AsSingle().NonLazy();
+    container.Bind<ShoweringInputProcessor, engine::IInitializable, engine::ILateDisposable>()
+        .To<ShoweringInputProcessor>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<WashingXPManager, engine::IInitializable, engine::ILateDisposable>()
+        .To<WashingXPManager>()
+        .AsSingle()
+        .NonLazy();
+    container.Bind<WashingSquishManager, engine::IInitializable, engine::IDisposable>()
+        .To<WashingSquishManager>()
+        .AsSingle()
+        .NonLazy();
+}
+
+}  // namespace Game::Care::Washing

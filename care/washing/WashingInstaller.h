@@ -1,0 +1,15 @@
+#pragma once
+// The washing mechanic of the washing context scene, installed after the scene's squeezing (which its
+// squish manager pauses): the soaping, the rinse's events, then the managers that keep washing from
+// clashing with experience and squeezing. Initialisation runs in this order, so listeners do too.
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+
+namespace Game::Care::Washing {
+
+class WashingInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
+}  // namespace Game::Care::Washing
