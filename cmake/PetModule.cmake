@@ -62,7 +62,14 @@ function(pet_test_binary name)
   add_executable(${name} ${tests})
   target_link_libraries(${name} PRIVATE ${mods} ${test_deps} pet_test_support GTest::gmock_main)
   target_compile_definitions(${name} PRIVATE PET_ASSETS_DIR="${PET_ASSETS_DIR}")
-  pet_discover_tests(${name} "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  set(env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(PET_SANITIZE)
+    # Most suites render offscreen on the system's GL driver, and g++ 12's leak checker crashes in its
+    # tracer on the driver's thread-local blocks, depending only on each binary's layout (seen in the UI
+    # and care suites). Address and undefined-behaviour checks stay on.
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  pet_discover_tests(${name} "${env}")
 endfunction()
 
 # pet_discover_tests(<target> <environment list>): registers every test of the binary with CTest, each
