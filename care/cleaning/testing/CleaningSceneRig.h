@@ -23,6 +23,7 @@
 #include "care/prefab/QuorbelinePrefab.h"
 #include "care/squishing/SquishingController.h"
 #include "care/updateablemesh/UpdateableMesh.h"
+#include "care/testing/RecordingAnalytics.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -58,18 +59,6 @@
 #include "sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Cleaning::Testing {
-
-class RecordingAnalytics final : public ::Services::Analytics::IAnalyticsService {
-public:
-    engine::Task<> Bootstrap() override { co_return; }
-    void TrackEvent(std::string category, std::string action, nlohmann::ordered_json, nlohmann::ordered_json) override {
-        events.push_back(category + "/" + action);
-    }
-    void SetUserProperty(std::string, nlohmann::ordered_json) override {}
-    engine::Task<std::optional<std::string>> GetAnalyticsAppInstanceID() override { co_return std::nullopt; }
-
-    std::vector<std::string> events;
-};
 
 class RecordingCurrency final : public Game::Services::Currency::ICurrencyService {
 public:
@@ -297,7 +286,8 @@ public:
 
     std::unique_ptr<Game::Properties::Testing::PropertiesTestRun> run;
     std::unique_ptr<engine::InputSimulator> simulator;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<Game::Care::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Game::Care::Testing::RecordingAnalytics>();
     std::shared_ptr<RecordingCurrency> currency = std::make_shared<RecordingCurrency>();
     std::shared_ptr<Game::Economy::Testing::FakeExperienceService> experience =
         std::make_shared<Game::Economy::Testing::FakeExperienceService>();

@@ -22,6 +22,7 @@
 #include "care/squishing/SquishingUserTargetInstaller.h"
 #include "care/squishing/SquishingUserTargetManager.h"
 #include "care/updateablemesh/UpdateableMesh.h"
+#include "care/testing/RecordingAnalytics.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -53,17 +54,6 @@ public:
     void SetStepCompleted(::Services::Tutorial::TutorialStep) override { squishingDone = true; }
     bool IsGameFlowTutorialCompleted() override { return squishingDone; }
     bool squishingDone = true;
-};
-
-class FakeAnalytics final : public ::Services::Analytics::IAnalyticsService {
-public:
-    engine::Task<> Bootstrap() override { co_return; }
-    void TrackEvent(std::string category, std::string action, nlohmann::ordered_json, nlohmann::ordered_json) override {
-        events.push_back(category + "/" + action);
-    }
-    void SetUserProperty(std::string, nlohmann::ordered_json) override {}
-    engine::Task<std::optional<std::string>> GetAnalyticsAppInstanceID() override { co_return std::nullopt; }
-    std::vector<std::string> events;
 };
 
 struct SqueezeSceneOptions {
@@ -191,7 +181,8 @@ public:
     bool offscreen = false;
     SquishingSoundConfig sounds = SquishingSoundConfig::Load(PET_ASSETS_DIR);
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
-    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<Game::Care::Testing::RecordingAnalytics> analytics =
+        std::make_shared<Game::Care::Testing::RecordingAnalytics>();
     engine::Camera* camera = nullptr;
     engine::GameObject* pet = nullptr;
     Game::Quorbeline::View::QuorbelineView* view = nullptr;
