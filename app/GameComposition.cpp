@@ -11,6 +11,7 @@
 #include "app/installers/ServicesInstaller.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/contexts/GameContextsConfig.h"
+#include "home/gauges/PropertiesPanelPrefab.h"
 #include "home/scenes/ContextScenes.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "minigames/framework/PlayMiniGameModal.h"
@@ -19,6 +20,7 @@
 #include "progression/rewardmodal/RewardModalPrefab.h"
 #include "sdk/network/NetworkInstaller.h"
 #include "ui/modals/NetworkModal.h"
+#include "ui/header/Header.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
 
@@ -46,6 +48,9 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install<GameServicesInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
+    if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();
+        header && header->PropertiesPanel())
+        UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
     UI::Root::ShowRootHeader(container);
 
     Game::Home::RegisterNewQuorbelineScene();

@@ -91,10 +91,12 @@ void Header::ApplySetup(std::shared_ptr<const HeaderSetup> setup) {
     SetActive(_experienceBar.Get(), s.experienceBarEnabled);
     SetActive(_coinsPanel.Get(), s.coinsPanelEnabled);
 
-    if (engine::RectTransform* row = _propertiesLayout.Get()) {
+    // The row slides; the panel's object shows or hides it.
+    engine::RectTransform* row = _propertiesPanel ? _propertiesPanel->HorizontalLayoutRectTransform() : nullptr;
+    if (row) {
         engine::Tweens::Kill(row);
         if (!s.propertiesPanelEnabled && _propertiesPanelWasEnabled) {
-            engine::Ref<engine::GameObject> panel = _propertiesPanel;
+            engine::Ref<UI::Components::PropertiesPanel::PropertiesPanel> panel = _propertiesPanel;
             SlideX(row, 0, kPropertiesHiddenX, kSlideDuration).OnComplete([panel] { SetActive(panel.Get(), false); });
         } else if (!s.propertiesPanelEnabled) {
             SetActive(_propertiesPanel.Get(), false);

@@ -14,6 +14,7 @@
 #include "foundation/navigation/StackScreen.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/header/coins/CoinsPanel.h"
+#include "ui/header/properties/PropertiesPanel.h"
 #include "ui/kit/screens/DataBindingView.h"
 
 namespace UI::Root::ScreensNavigator::Components::Header {
@@ -31,13 +32,12 @@ public:
     engine::Ref<engine::Button> _closeButton;
     engine::Ref<engine::GameObject> _experienceBar;
     engine::Ref<CoinPanel::CoinsPanel> _coinsPanel;
-    engine::Ref<engine::GameObject> _propertiesPanel;
-    engine::Ref<engine::RectTransform> _propertiesLayout;  // the row that slides in and out
+    engine::Ref<UI::Components::PropertiesPanel::PropertiesPanel> _propertiesPanel;
 
     engine::RectTransform* Container() const { return _container.Get(); }
     engine::Button* CloseButton() const { return _closeButton.Get(); }
     CoinPanel::CoinsPanel* CointsPanel() const { return _coinsPanel.Get(); }
-    engine::GameObject* PropertiesPanel() const { return _propertiesPanel.Get(); }
+    UI::Components::PropertiesPanel::PropertiesPanel* PropertiesPanel() const { return _propertiesPanel.Get(); }
     const std::shared_ptr<const HeaderSetup>& ActiveSetup() const { return _activeSetup; }
 
     void AddVisualSetup(std::shared_ptr<const HeaderSetup> setup);

@@ -10,6 +10,7 @@
 #include "ui/header/SettingsButton.h"
 #include "ui/header/coins/CoinsPanel.h"
 #include "ui/header/coins/CoinsPanelPrefab.h"
+#include "ui/header/properties/PropertiesPanel.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -69,14 +70,15 @@ HeaderInstaller* HeaderInstaller::CreateHeader(int sortingOrder, engine::Transfo
     header->_container = container;
     header->_experienceBar = BuildExperienceBar(container->GetTransform())->GetGameObject();
 
-    // Filled by the pet's need levels once they have a row of their own.
+    // The home scene's code fills the row with the need gauges (FillPropertiesRow).
     RectTransform* properties = RectTransform::Create("PropertiesPanel", container->GetTransform());
-    KitBuilders::Place(properties, {0, 0}, {0, 0}, {0, 1}, {Metrics::Gap * 1.5f, 0}, {600, 90});
+    KitBuilders::Place(properties, {0, 0}, {0, 0}, {0, 1}, {Metrics::Gap * 1.5f, 0}, {kPropertiesWidth, kPropertiesHeight});
     RectTransform* row = RectTransform::Create("Layout", properties->GetTransform());
     row->Stretch();
     properties->GetGameObject()->SetActive(false);
-    header->_propertiesPanel = properties->GetGameObject();
-    header->_propertiesLayout = row;
+    auto* panel = properties->GetGameObject()->AddComponent<UI::Components::PropertiesPanel::PropertiesPanel>();
+    panel->Setup(row, {});
+    header->_propertiesPanel = panel;
 
     CoinPanel::CoinsPanel* coins = CoinPanel::CoinsPanelPrefab::Build(container->GetTransform(), canvas->GetTransform());
     coins->RectTransform()->SetAnchoredPosition({Header::COINS_PANEL_CENTER_POS_X, -kTopGap});

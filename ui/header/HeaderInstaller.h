@@ -14,6 +14,9 @@ namespace UI::Root::ScreensNavigator::Components::Header {
 class HeaderInstaller final : public engine::Component, public engine::Installer {
 public:
     static constexpr float kHeight = 190;  // reference units below the safe area's top
+    // The properties row, under the experience bar at the left.
+    static constexpr float kPropertiesWidth = 600;
+    static constexpr float kPropertiesHeight = 90;
 
     // The canvas goes under `parent` (the root layout) when given; its objects wake once injected.
     static HeaderInstaller* CreateHeader(int sortingOrder, engine::Transform* parent = nullptr);

@@ -134,7 +134,7 @@ TEST_F(HeaderTest, EachScreenInFrontGetsItsSetup) {
     ASSERT_NE(pet, nullptr);
     EXPECT_EQ(header->ActiveSetup(), pet->GetHeaderSetup());
     EXPECT_TRUE(Shown("PropertiesPanel"));
-    EXPECT_FLOAT_EQ(header->_propertiesLayout.Get()->GetAnchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(header->_propertiesPanel->HorizontalLayoutRectTransform()->GetAnchoredPosition().x, 0);
     EXPECT_FALSE(Shown("SettingsButton"));
     EXPECT_FALSE(Shown("CloseButton"));
     EXPECT_FLOAT_EQ(CoinsAnchorX(), 1.0f);
@@ -201,7 +201,7 @@ TEST_F(HeaderTest, ThePropertiesRowSlidesOutThenOffAndBackInAfterADelay) {
     auto without = std::make_shared<const HeaderSetup>(true, true, true, true, false, CoinPanelPosition::Center);
     header->AddVisualSetup(with);
     app.Seconds(0.8);
-    auto row = [&] { return header->_propertiesLayout.Get()->GetAnchoredPosition().x; };
+    auto row = [&] { return header->_propertiesPanel->HorizontalLayoutRectTransform()->GetAnchoredPosition().x; };
     EXPECT_FLOAT_EQ(row(), 0);
     header->AddVisualSetup(without);
     app.Seconds(0.15);
