@@ -10,6 +10,8 @@
 #include "engine/di/Injector.h"
 #include "engine/di/ObjectInjection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +56,8 @@ constexpr float kShadowFade = 0.5f;
 constexpr float kSwallowDuration = 0.25f;
 constexpr float kSwallowScale = 0.0001f;
 constexpr float kMouthCloseOnSwallow = 0.1f;
+// World units: a crumb is a sliver of the pet's mouth.
+constexpr float kCrumbSize = 0.09f;
 
 bool IsEating(const Game::Quorbeline::QuorbelineInstance* pet) {
     if (!pet || !pet->StateMachine()) return false;
@@ -100,7 +104,39 @@ engine::Prefab FoodItem::Template() {
                 auto* counter = badge->GetGameObject()->AddComponent<UI::Kit::Values::Counter>();
                 counter->Setup(badge, count, true);
                 item->_counter = counter;
+                item->_crumbs = CrumbsTemplate();
                 return root->GetGameObject();
+            }};
+}
+
+engine::Prefab FoodItem::CrumbsTemplate() {
+    return {"Crumbs", [](engine::Transform* parent) {
+                auto* go = engine::GameObject::Create("Crumbs", parent, false);
+                auto* system = go->AddComponent<engine::ParticleSystem>();
+                auto& main = system->Main();
+                main.loop = true;
+                main.playOnAwake = false;
+                main.duration = 1;
+                main.startLifetime = {0.45f, 0.8f};
+                main.startSpeed = {0.6f, 1.4f};
+                main.startSize = {kCrumbSize * 0.5f, kCrumbSize};
+                main.startRotation = {0, 360};
+                main.startAngularVelocity = {-180, 180};
+                main.startColor = {Palette::CoinGold, Palette::CoinGoldDeep};
+                main.gravityModifier = 0.35f;
+                // They fall where they left the mouth, whatever the pet does next.
+                main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+                main.maxParticles = 60;
+                system->Emission().rateOverTime = 28;
+                auto& shape = system->Shape();
+                shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+                shape.radius = 0.08f;
+                system->SizeOverLifetime().enabled = true;
+                system->SizeOverLifetime().start = 1;
+                system->SizeOverLifetime().end = 0.4f;
+                go->AddComponent<engine::ParticleSystemRenderer>();
+                go->SetActive(true);
+                return go;
             }};
 }
 
