@@ -56,8 +56,8 @@ constexpr float kShadowFade = 0.5f;
 constexpr float kSwallowDuration = 0.25f;
 constexpr float kSwallowScale = 0.0001f;
 constexpr float kMouthCloseOnSwallow = 0.1f;
-// World units: a crumb is a sliver of the pet's mouth.
-constexpr float kCrumbSize = 0.09f;
+// World units: the pet is some sixteen wide.
+constexpr float kCrumbSize = 0.55f;
 
 bool IsEating(const Game::Quorbeline::QuorbelineInstance* pet) {
     if (!pet || !pet->StateMachine()) return false;
@@ -112,28 +112,31 @@ engine::Prefab FoodItem::Template() {
 engine::Prefab FoodItem::CrumbsTemplate() {
     return {"Crumbs", [](engine::Transform* parent) {
                 auto* go = engine::GameObject::Create("Crumbs", parent, false);
+                // Out of the mouth towards the player and a little up, then falling: never into the body.
+                go->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0, 0.35f, 1}));
                 auto* system = go->AddComponent<engine::ParticleSystem>();
                 auto& main = system->Main();
                 main.loop = true;
                 main.playOnAwake = false;
                 main.duration = 1;
-                main.startLifetime = {0.45f, 0.8f};
-                main.startSpeed = {0.6f, 1.4f};
-                main.startSize = {kCrumbSize * 0.5f, kCrumbSize};
+                main.startLifetime = {0.5f, 0.9f};
+                main.startSpeed = {kCrumbSize * 8, kCrumbSize * 16};
+                main.startSize = {kCrumbSize * 1.5f, kCrumbSize * 2.5f};
                 main.startRotation = {0, 360};
                 main.startAngularVelocity = {-180, 180};
                 main.startColor = {Palette::CoinGold, Palette::CoinGoldDeep};
-                main.gravityModifier = 0.35f;
+                main.gravityModifier = 1.2f;
                 // They fall where they left the mouth, whatever the pet does next.
                 main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
                 main.maxParticles = 60;
-                system->Emission().rateOverTime = 28;
+                system->Emission().rateOverTime = 24;
                 auto& shape = system->Shape();
-                shape.shapeType = engine::ParticleSystemShapeType::Sphere;
-                shape.radius = 0.08f;
+                shape.shapeType = engine::ParticleSystemShapeType::Cone;
+                shape.angle = 40;
+                shape.radius = kCrumbSize;
                 system->SizeOverLifetime().enabled = true;
                 system->SizeOverLifetime().start = 1;
-                system->SizeOverLifetime().end = 0.4f;
+                system->SizeOverLifetime().end = 0.5f;
                 go->AddComponent<engine::ParticleSystemRenderer>();
                 go->SetActive(true);
                 return go;

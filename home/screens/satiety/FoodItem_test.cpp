@@ -284,7 +284,7 @@ TEST_F(FoodItemTest, TheItemsCrumbsFallUnderTheMouthWhileThePetChews) {
         if (auto* system = crumbs()) {
             most = std::max(most, system->ParticleCount());
             const float mouthY = mouth->GetPosition().y;
-            for (const auto& p : system->Particles()) fellBelow = fellBelow || p.position.y < mouthY - 0.05f;
+            for (const auto& p : system->Particles()) fellBelow = fellBelow || p.position.y < mouthY - 1;
         }
     }
     EXPECT_GT(most, 5);
