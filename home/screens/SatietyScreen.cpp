@@ -7,16 +7,16 @@
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "engine/core/Prefab.h"
-#include "engine/di/ObjectInjection.h"
 #include "home/screens/satiety/FoodBox.h"
 #include "home/screens/satiety/FoodItem.h"
 #include "home/screens/satiety/GardenButton.h"
@@ -96,11 +96,11 @@ void SatietyScreen::Build() {
     if (!_diContainer) return;
     engine::InstantiateOptions options;
     options.parent = root;
-    if (engine::GameObject* go = engine::InstantiatePrefab(*_diContainer, Satiety::GardenButton::GardenButton::Template(), options)) {
+    using Satiety::GardenButton::GardenButton;
+    if (engine::GameObject* go = engine::InstantiatePrefab(*_diContainer, GardenButton::Template(), options)) {
         KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {0, 0}, {0, 0}, {0, 0},
                            {40, kStripBottom + kStripSize.y + 20}, {kGrillSize, kGrillSize});
-        _gardenButton = engine::Ref<Satiety::GardenButton::GardenButton>(
-            go->GetComponent<Satiety::GardenButton::GardenButton>());
+        _gardenButton = engine::Ref<GardenButton>(go->GetComponent<GardenButton>());
     }
 }
 
@@ -222,8 +222,9 @@ bool SatietyScreen::PetIsEating() const {
 
 void SatietyScreen::LookAt(UI::Components::ShelfCell* cell) {
     _lookedAt = engine::Ref<UI::Components::ShelfCell>(cell);
-    if (_targetProvider)
-        _targetProvider->SetTargetUIElement(cell ? cell->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr);
+    if (!_targetProvider) return;
+    _targetProvider->SetTargetUIElement(cell ? cell->GetGameObject()->GetComponent<engine::RectTransform>()
+                                             : nullptr);
 }
 
 engine::Task<> SatietyScreen::TrackFoodCell() {

@@ -41,21 +41,26 @@ engine::Prefab FoodBox::Template() {
                         rect->SetSizeDelta({kGift, kGift});
                 box->_takeItButton = plate;
                 // Where a food shows its count: this one costs a video.
-                engine::Image* mark = engine::UiFactory::CreateImage("VideoMark", plate->GetTransform(), Palette::Accent,
-                                                                     engine::UiSprites::Circle(static_cast<int>(kMark)));
+                engine::Image* mark =
+                    engine::UiFactory::CreateImage("VideoMark", plate->GetTransform(), Palette::Accent,
+                                                   engine::UiSprites::Circle(static_cast<int>(kMark)));
                 KitBuilders::Place(mark->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                    {kPlate * 0.36f, kPlate * 0.36f}, {kMark, kMark});
                 mark->SetRaycastTarget(false);
-                engine::Image* video = KitBuilders::EmojiImage("Video", mark->GetTransform(), U'\U0001F3AC', kMark * 0.6f);
+                engine::Image* video =
+                    KitBuilders::EmojiImage("Video", mark->GetTransform(), U'\U0001F3AC', kMark * 0.6f);
                 video->SetRaycastTarget(false);
                 return root->GetGameObject();
             }};
 }
 
-void FoodBox::Inject(engine::Injector& in) { _diContainer = in.GetContainer().shared_from_this(); }
+void FoodBox::Inject(engine::Injector& in) {
+    _diContainer = in.GetContainer().shared_from_this();
+}
 
 void FoodBox::Awake() {
-    if (auto* button = _takeItButton.Get()) _listener = button->OnClick().Add([this] { TakeItButtonHandler(); });
+    if (auto* button = _takeItButton.Get())
+        _listener = button->OnClick().Add([this] { TakeItButtonHandler(); });
 }
 
 void FoodBox::OnDestroy() {
@@ -74,7 +79,8 @@ void FoodBox::TakeItButtonHandler() {
 
 engine::Task<> FoodBox::TakeIt(engine::Ref<FoodBox> self, std::shared_ptr<engine::Container> container) {
     try {
-        auto command = Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*container);
+        auto command =
+            Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*container);
         co_await command->Execute();
     } catch (const engine::OperationCanceledException&) {
         throw;

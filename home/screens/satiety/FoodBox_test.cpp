@@ -24,10 +24,12 @@ namespace {
 class CountingRewards final : public Game::Services::LevelsRewards::ILevelsRewardsService {
 public:
     engine::Task<> Bootstrap() override { co_return; }
-    const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>& RewardConfigsQueue() const override {
+    const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>& RewardConfigsQueue()
+        const override {
         return queue;
     }
-    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override {
+    void EnqueueRewardConfigFromCustomRewards(
+        const Game::Progression::LevelRewards::LevelRewards& rewards) override {
         queued += static_cast<int>(rewards.freeRewards.size());
     }
     std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> queue;

@@ -54,7 +54,8 @@ void GardenButton::Awake() {
 
 void GardenButton::OnDestroy() {
     if (auto* button = _button.Get(); button && _listener) button->OnClick().Remove(_listener);
-    if (_signalBus && _subscribed) _signalBus->TryUnsubscribe<::Services::Tutorial::TutorialStepCompleted>(_subscription);
+    if (_signalBus && _subscribed)
+        _signalBus->TryUnsubscribe<::Services::Tutorial::TutorialStepCompleted>(_subscription);
     _subscribed = false;
 }
 

@@ -27,7 +27,8 @@ class ITutorialService;
 
 namespace UI::Scenes::Quorbeline::Screens::Satiety::GardenButton {
 
-class GardenButton final : public UI::Kit::Screens::DataBindingView, public Navigation::IReactOnScreenDisappear {
+class GardenButton final : public UI::Kit::Screens::DataBindingView,
+                           public Navigation::IReactOnScreenDisappear {
 public:
     // A round plate with a potted plant, in the kit's look.
     static engine::Prefab Template();
