@@ -626,5 +626,48 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
+// A fresh save holds a few foods: the apple dragged from the satiety strip to the pet's mouth covers it
+// while a spare stays on its plate, and dropped there it is eaten, crumbs falling under the mouth.
+TEST(PetBinaryTest, AFoodDraggedToTheMouthIsEatenWithCrumbs) {
+    const fs::path scratch = Scratch("satiety");
+    // As the other scripted runs: well after the satiety screen's usual arrival on a busy machine.
+    nlohmann::json script = nlohmann::json::array();
+    auto touch = [&](int frame, const char* phase, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", phase}, {"x", x}, {"y", y}});
+    };
+    touch(400, "down", 340, 760);  // the apple, second in the strip behind the gift box
+    for (int i = 1; i <= 30; ++i) touch(400 + i, "move", 340 - 65 * i / 30, 760 - 160 * i / 30);
+    std::ofstream(scratch / "drag.json") << script.dump();
+    touch(432, "up", 275, 600);
+    std::ofstream(scratch / "drop.json") << script.dump();
+    auto shoot = [&](const std::string& name, const std::string& input, int frames) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--open context:Satiety --input " + (scratch / input).string() +
+                                             " --screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --data-dir " + (scratch / ("data-" + name)).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    // Window pixels, y down, as the script's.
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& image, int x0, int y0, int x1, int y1, auto pick) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pick(image->GetPixel(x, image->Height() - 1 - y));
+        return n;
+    };
+    const auto red = [](engine::Color c) { return c.r > c.g + 0.35f && c.r > c.b + 0.35f; };
+    const auto crumb = [](engine::Color c) { return c.r > 0.6f && c.g > 0.3f && c.g < c.r - 0.12f && c.b < 0.35f; };
+
+    const auto dragged = shoot("dragged", "drag.json", 445);
+    ASSERT_TRUE(dragged);
+    EXPECT_GT(count(dragged, 245, 570, 305, 630, red), 1500) << "the apple over the mouth";
+    EXPECT_GT(count(dragged, 310, 730, 370, 790, red), 1500) << "and a spare one on its plate";
+
+    const auto eaten = shoot("eaten", "drop.json", 500);
+    ASSERT_TRUE(eaten);
+    EXPECT_LT(count(eaten, 245, 570, 305, 630, red), 100) << "the apple has gone into the mouth";
+    EXPECT_GT(count(eaten, 200, 590, 350, 720, crumb), 20) << "crumbs under the mouth";
+}
+
 }  // namespace
 }  // namespace app

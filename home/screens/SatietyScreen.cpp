@@ -7,15 +7,19 @@
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
+#include "home/screens/satiety/FoodBox.h"
 #include "home/screens/satiety/FoodItem.h"
+#include "home/screens/satiety/GardenButton.h"
 #include "pet/events/FoodEatenEvent.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/FoodSpritesProviderInstaller.h"
@@ -46,6 +50,9 @@ constexpr float kGrillSize = 130;
 
 UI::Components::Shelf* SatietyScreen::Shelf() const { return _shelf.Get(); }
 engine::Button* SatietyScreen::GrillButton() const { return _grillButton.Get(); }
+Satiety::FoodItems::FoodBox* SatietyScreen::FoodBox() const { return _foodBox.Get(); }
+Satiety::GardenButton::GardenButton* SatietyScreen::Garden() const { return _gardenButton.Get(); }
+UI::Components::ShelfCell* SatietyScreen::LookedAtCell() const { return _lookedAt.Get(); }
 
 void SatietyScreen::Inject(engine::Injector& in) {
     _diContainer = in.GetContainer().shared_from_this();
@@ -86,6 +93,15 @@ void SatietyScreen::Build() {
                        {-40, kStripBottom + kStripSize.y + 20}, {kGrillSize, kGrillSize});
     grill->OnClick().Add([this] { HandleGrillPress(); });
     _grillButton = grill;
+    if (!_diContainer) return;
+    engine::InstantiateOptions options;
+    options.parent = root;
+    using Satiety::GardenButton::GardenButton;
+    if (engine::GameObject* go = engine::InstantiatePrefab(*_diContainer, GardenButton::Template(), options)) {
+        KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {0, 0}, {0, 0}, {0, 0},
+                           {40, kStripBottom + kStripSize.y + 20}, {kGrillSize, kGrillSize});
+        _gardenButton = engine::Ref<GardenButton>(go->GetComponent<GardenButton>());
+    }
 }
 
 void SatietyScreen::Start() {
@@ -94,18 +110,15 @@ void SatietyScreen::Start() {
         return;
     }
     InitializeShelf();
-    _recordsCount = _foodService->GetFoodRecordsCount();
+    SetupDataBinding();
     engine::Routines::Start(this, [this] { return TrackFoodCell(); }).Forget();
 }
 
-void SatietyScreen::LateUpdate() {
-    if (!_foodService) return;
-    // New kinds (one just melted in the fridge) get their cells; counts show on the items' own badges.
-    const int count = _foodService->GetFoodRecordsCount();
-    if (_recordsCount >= 0 && count != _recordsCount) {
-        _recordsCount = count;
-        RecalcShelf();
-    }
+void SatietyScreen::SetupDataBinding() {
+    // New kinds (one just melted in the fridge) get their cells once this screen is the active one again;
+    // counts show on the items' own badges.
+    BindData<int>([this] { return _foodService->GetFoodRecordsCount(); }, [this](const int&) { RecalcShelf(); },
+                  [](const int& previous, const int& current) { return previous != current; });
 }
 
 void SatietyScreen::OnDestroy() {
@@ -129,9 +142,22 @@ void SatietyScreen::InitializeShelf() {
     auto* shelf = _shelf.Get();
     if (!shelf) return;
     const int n = _foodService->GetFoodRecordsCount();
-    const auto cells = shelf->Init(kPageSize, n);
-    for (int i = 0; i < n && i < static_cast<int>(cells.size()); ++i)
-        CreateFoodItem(cells[i], _foodService->GetFoodRecordByIndex(i)->type);
+    const bool withBox = static_cast<bool>(_foodBoxTemplate);
+    const auto cells = shelf->Init(kPageSize, n + (withBox ? 1 : 0));
+    if (withBox && !cells.empty()) {
+        engine::InstantiateOptions options;
+        options.parent = cells[0]->GetTransform();
+        engine::GameObject* go = _diContainer ? engine::InstantiatePrefab(*_diContainer, _foodBoxTemplate, options)
+                                              : nullptr;
+        _foodBox = engine::Ref<Satiety::FoodItems::FoodBox>(
+            go ? go->GetComponent<Satiety::FoodItems::FoodBox>() : nullptr);
+        if (!_foodBox) engine::Log::Error("the satiety strip's food box template made no food box");
+    }
+    for (int i = 0; i < n; ++i) {
+        const int index = CellIndexOfRecord(i);
+        if (index >= static_cast<int>(cells.size())) break;
+        CreateFoodItem(cells[index], _foodService->GetFoodRecordByIndex(i)->type);
+    }
 }
 
 void SatietyScreen::RecalcShelf() {
@@ -141,7 +167,7 @@ void SatietyScreen::RecalcShelf() {
     for (int i = 0; i < n; ++i) {
         const FoodType type = _foodService->GetFoodRecordByIndex(i)->type;
         if (_foodTypeToShelfCell.contains(type)) continue;
-        CreateFoodItem(shelf->CreateCell(std::min(i, shelf->CellsCount())), type);
+        CreateFoodItem(shelf->CreateCell(std::min(CellIndexOfRecord(i), shelf->CellsCount())), type);
     }
 }
 
@@ -155,17 +181,20 @@ SatietyScreen::FoodItem* SatietyScreen::CreateFoodItem(UI::Components::ShelfCell
     return item;
 }
 
-SatietyScreen::FoodItem* SatietyScreen::ItemOf(FoodType type) const {
+UI::Components::ShelfCell* SatietyScreen::CellOf(FoodType type) const {
     const auto it = _foodTypeToShelfCell.find(type);
-    if (it == _foodTypeToShelfCell.end() || !it->second) return nullptr;
-    return it->second->GetGameObject()->GetComponentInChildren<FoodItem>(true);
+    return it == _foodTypeToShelfCell.end() ? nullptr : it->second.Get();
+}
+
+SatietyScreen::FoodItem* SatietyScreen::ItemOf(FoodType type) const {
+    auto* cell = CellOf(type);
+    return cell ? cell->GetGameObject()->GetComponentInChildren<FoodItem>(true) : nullptr;
 }
 
 void SatietyScreen::FoodEaten(FoodType type) {
     if (!_foodService) return;
     const auto record = _foodService->GetFoodRecordByType(type);
     if (!record || record->count <= 0) RemoveCell(type);
-    _recordsCount = _foodService->GetFoodRecordsCount();
     _onFoodEaten.Invoke(type);
     if (_signalBus) _signalBus->Fire(Game::InGameEvents::FoodEatenEvent{type});
 }
@@ -191,6 +220,13 @@ bool SatietyScreen::PetIsEating() const {
                _quorbeline->StateMachine()->CurrentState()) != nullptr;
 }
 
+void SatietyScreen::LookAt(UI::Components::ShelfCell* cell) {
+    _lookedAt = engine::Ref<UI::Components::ShelfCell>(cell);
+    if (!_targetProvider) return;
+    _targetProvider->SetTargetUIElement(cell ? cell->GetGameObject()->GetComponent<engine::RectTransform>()
+                                             : nullptr);
+}
+
 engine::Task<> SatietyScreen::TrackFoodCell() {
     _trackingActive = true;
     static thread_local std::mt19937 random{std::random_device{}()};
@@ -200,7 +236,7 @@ engine::Task<> SatietyScreen::TrackFoodCell() {
         for (const auto& [type, cell] : _foodTypeToShelfCell)
             if (cell && cell->IsVisible()) visible.push_back(cell.Get());
         if (visible.empty() || PetIsEating() || !_targetProvider) {
-            if (_targetProvider) _targetProvider->SetTargetUIElement(nullptr);
+            LookAt(nullptr);
             previous = nullptr;
             co_await engine::NextFrame();
             continue;
@@ -208,7 +244,7 @@ engine::Task<> SatietyScreen::TrackFoodCell() {
         if (visible.size() > 1 && previous) std::erase(visible, previous);
         std::uniform_int_distribution<std::size_t> pick(0, visible.size() - 1);
         engine::Ref<UI::Components::ShelfCell> chosen(visible[pick(random)]);
-        _targetProvider->SetTargetUIElement(chosen->GetGameObject()->GetComponent<engine::RectTransform>());
+        LookAt(chosen.Get());
         const double until = engine::Time::TimeSinceStart() + kLookMs / 1000.0;
         auto looking = [this, chosen, until] {
             return chosen && chosen->IsVisible() && engine::Time::TimeSinceStart() < until && !PetIsEating();

@@ -10,6 +10,8 @@
 #include "engine/di/Injector.h"
 #include "engine/di/ObjectInjection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +56,8 @@ constexpr float kShadowFade = 0.5f;
 constexpr float kSwallowDuration = 0.25f;
 constexpr float kSwallowScale = 0.0001f;
 constexpr float kMouthCloseOnSwallow = 0.1f;
+// World units: the pet is some sixteen wide.
+constexpr float kCrumbSize = 0.55f;
 
 bool IsEating(const Game::Quorbeline::QuorbelineInstance* pet) {
     if (!pet || !pet->StateMachine()) return false;
@@ -100,7 +104,42 @@ engine::Prefab FoodItem::Template() {
                 auto* counter = badge->GetGameObject()->AddComponent<UI::Kit::Values::Counter>();
                 counter->Setup(badge, count, true);
                 item->_counter = counter;
+                item->_crumbs = CrumbsTemplate();
                 return root->GetGameObject();
+            }};
+}
+
+engine::Prefab FoodItem::CrumbsTemplate() {
+    return {"Crumbs", [](engine::Transform* parent) {
+                auto* go = engine::GameObject::Create("Crumbs", parent, false);
+                // Out of the mouth towards the player and a little up, then falling: never into the body.
+                go->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0, 0.35f, 1}));
+                auto* system = go->AddComponent<engine::ParticleSystem>();
+                auto& main = system->Main();
+                main.loop = true;
+                main.playOnAwake = false;
+                main.duration = 1;
+                main.startLifetime = {0.5f, 0.9f};
+                main.startSpeed = {kCrumbSize * 8, kCrumbSize * 16};
+                main.startSize = {kCrumbSize * 1.5f, kCrumbSize * 2.5f};
+                main.startRotation = {0, 360};
+                main.startAngularVelocity = {-180, 180};
+                main.startColor = {Palette::CoinGold, Palette::CoinGoldDeep};
+                main.gravityModifier = 1.2f;
+                // They fall where they left the mouth, whatever the pet does next.
+                main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+                main.maxParticles = 60;
+                system->Emission().rateOverTime = 24;
+                auto& shape = system->Shape();
+                shape.shapeType = engine::ParticleSystemShapeType::Cone;
+                shape.angle = 40;
+                shape.radius = kCrumbSize;
+                system->SizeOverLifetime().enabled = true;
+                system->SizeOverLifetime().start = 1;
+                system->SizeOverLifetime().end = 0.5f;
+                go->AddComponent<engine::ParticleSystemRenderer>();
+                go->SetActive(true);
+                return go;
             }};
 }
 

@@ -67,6 +67,8 @@ public:
                                         engine::Transform* dragContainer, FoodType type);
     // The kit's look: the food on a shadow, a spare picture under the dragged one, a count badge.
     static engine::Prefab Template();
+    // Crumbs falling from the chewing mouth; waits for the feed command to play it.
+    static engine::Prefab CrumbsTemplate();
 
     engine::Ref<engine::Image> _foodImageDraggable;
     engine::Ref<UI::Kit::Values::Counter> _counter;

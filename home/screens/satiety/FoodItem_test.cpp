@@ -1,5 +1,6 @@
 #include "home/screens/satiety/FoodItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -261,6 +263,33 @@ TEST_F(FoodItemTest, AFailedFeedPutsThePieceBackWhole) {
     EXPECT_FLOAT_EQ(item->Draggable()->GetTransform()->GetLocalScale().x, 1);
     EXPECT_EQ(item->Draggable()->GetTransform()->GetParent()->GetGameObject()->GetName(), "FoodItem");
     EXPECT_FLOAT_EQ(OpenMouth(), 0);
+}
+
+// The strip's own crumbs: they fall under the chewing mouth and their instance goes once they have.
+TEST_F(FoodItemTest, TheItemsCrumbsFallUnderTheMouthWhileThePetChews) {
+    foods->AddFood(FoodType::Apple, 2);
+    FoodItem* item = Make(FoodType::Apple);
+    auto* mouth = bed.petView->GetKeyPoint(Game::Quorbeline::View::KeyPointType::Mouth)->Container();
+    auto crumbs = [mouth]() -> engine::ParticleSystem* {
+        for (auto* s : mouth->GetGameObject()->GetComponentsInChildren<engine::ParticleSystem>())
+            if (s->GetGameObject()->GetName() == "Crumbs") return s;
+        return nullptr;
+    };
+    Begin(item);
+    Drop(item, 50);
+    int most = 0;
+    bool fellBelow = false;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        bed.Frames(1);
+        if (auto* system = crumbs()) {
+            most = std::max(most, system->ParticleCount());
+            const float mouthY = mouth->GetPosition().y;
+            for (const auto& p : system->Particles()) fellBelow = fellBelow || p.position.y < mouthY - 1;
+        }
+    }
+    EXPECT_GT(most, 5);
+    EXPECT_TRUE(fellBelow);
+    EXPECT_EQ(crumbs(), nullptr) << "the spent instance is gone";
 }
 
 }  // namespace
