@@ -37,12 +37,23 @@ struct Result {
 
 // A directory of its own per test, emptied first; HOME points into it so that no run can reach the
 // player's own data directory.
+// Each run's data and screenshots weigh megabytes; they go when the test process ends.
+struct ScratchDirs {
+    std::vector<fs::path> dirs;
+    ~ScratchDirs() {
+        std::error_code ignored;
+        for (const fs::path& dir : dirs) fs::remove_all(dir, ignored);
+    }
+};
+
 fs::path Scratch(const std::string& name) {
+    static ScratchDirs scratchDirs;
     // The process id keeps two suites running at once (two checkouts) out of each other's way.
     const fs::path dir =
         fs::path(::testing::TempDir()) / ("pet-binary-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir / "home");
+    scratchDirs.dirs.push_back(dir);
     return dir;
 }
 
