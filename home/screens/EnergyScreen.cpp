@@ -24,6 +24,7 @@
 #include "home/commands/gameplay/FallAsleep.h"
 #include "home/commands/gameplay/Timeskip.h"
 #include "home/commands/gameplay/WakeUp.h"
+#include "home/screens/energy/InstantTimeskipIcon.h"
 #include "home/screens/energy/TimeSkipButton.h"
 #include "home/screens/energy/UiAnimationTrigger.h"
 #include "pet/instance/QuorbelineInstance.h"
@@ -154,7 +155,12 @@ void EnergyScreen::Inject(engine::Injector& in) {
 
 void EnergyScreen::Awake() {
     FadingStackScreen::Awake();
-    if (!_parts.lightSwitcher) BuildParts();
+    if (!_parts.lightSwitcher) {
+        BuildParts();
+        // Made after the screen was injected: the icon takes its services from the screen's container.
+        if (const auto container = _diContainer.lock(); container && _parts.instantTimeskipIcon)
+            container->InjectInto(*_parts.instantTimeskipIcon);
+    }
     PassServices();
 }
 
@@ -191,6 +197,14 @@ void EnergyScreen::BuildParts() {
     KitBuilders::Place(toggle->GetComponent<engine::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0},
                        toggle->GetComponent<engine::RectTransform>()->GetSizeDelta());
     _parts.lightSwitcher = toggle;
+
+    // On the panel's corner, over the switch it speaks for.
+    engine::Image* instant = KitBuilders::EmojiImage("InstantTimeskipIcon", panel->GetTransform(), U'\u23E9', 56);
+    KitBuilders::Place(instant->GetRectTransform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -6}, {56, 56});
+    instant->SetRaycastTarget(false);
+    auto* instantIcon = instant->GetGameObject()->AddComponent<Energy::Components::InstantTimeskipIcon>();
+    instantIcon->SetImage(instant);
+    _parts.instantTimeskipIcon = instantIcon;
 
     engine::Image* rewind = KitBuilders::Card("RewindImage", root, {0, 0}, Palette::Night);
     rewind->SetSprite(nullptr);
