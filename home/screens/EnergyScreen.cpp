@@ -88,8 +88,9 @@ TimeSkipButton* SkipButton(engine::Transform* parent) {
 TimeSkipButton* DreamCloud(engine::Transform* parent) {
     engine::Image* cloud = KitBuilders::Card("DreamBubbles", parent, {300, 220}, Palette::Surface);
     cloud->SetSprite(engine::UiSprites::Circle(220));
-    KitBuilders::Place(cloud->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 330}, {300, 220});
-    for (const auto& [position, size] : {std::pair<engine::Vector2, float>{{-120, -130}, 70}, {{-170, -190}, 40}}) {
+    // Over the sleeper's head, below the gauges, its puffs trailing down to the pet.
+    KitBuilders::Place(cloud->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 40}, {300, 220});
+    for (const auto& [position, size] : {std::pair<engine::Vector2, float>{{-110, -90}, 70}, {{-150, -130}, 40}}) {
         engine::Image* puff = KitBuilders::Card("Puff", cloud->GetTransform(), {size, size}, Palette::Surface);
         puff->SetSprite(engine::UiSprites::Circle(static_cast<int>(size)));
         puff->SetRaycastTarget(false);
@@ -118,10 +119,11 @@ UiAnimationTrigger* Decorations(engine::Transform* parent) {
         engine::Vector2 anchor, position;
         float size;
     } items[] = {
-        {"Moon", U'\U0001F319', {0, 1}, {170, -720}, 150},
-        {"Star", U'\u2B50', {1, 1}, {-150, -690}, 70},
-        {"SmallStar", U'\u2B50', {0, 1}, {330, -640}, 44},
-        {"Zzz", U'\U0001F4A4', {0.5f, 0.5f}, {230, 130}, 120},
+        // In the sky between the header and the need's banner, clear of the gauges.
+        {"Moon", U'\U0001F319', {0, 1}, {150, -330}, 150},
+        {"Star", U'\u2B50', {0, 1}, {330, -230}, 64},
+        {"SmallStar", U'\u2B50', {0, 1}, {450, -390}, 44},
+        {"Zzz", U'\U0001F4A4', {0.5f, 0.5f}, {290, 70}, 120},
     };
     for (const auto& item : items) {
         engine::Image* image = KitBuilders::EmojiImage(item.name, root->GetTransform(), item.emoji, item.size);
