@@ -680,5 +680,41 @@ TEST(PetBinaryTest, AFoodDraggedToTheMouthIsEatenWithCrumbs) {
     EXPECT_GT(count(eaten, 200, 590, 350, 720, crumb), 20) << "crumbs under the mouth";
 }
 
+// The energy context as a player meets it: the light switch darkens the room and puts the pet to sleep,
+// and with no advertisement to be had the night is not skipped at once: the skip button waits above the
+// switch. Points are in the 540x960 frame, y down.
+TEST(PetBinaryTest, TheLightSwitchDarkensTheRoomAndOffersTheSkip) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("energy");
+    // Well after the energy screen's usual arrival, for a busy machine.
+    std::ofstream(scratch / "switch.json") << R"([{"frame": 400, "finger": 0, "phase": "down", "x": 320, "y": 787},
+                                                  {"frame": 402, "finger": 0, "phase": "up", "x": 320, "y": 787}])";
+    auto shoot = [&](const std::string& name, const std::string& extra) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--open context:Energy --screenshot " + png.string() + " --frames 480 --data-dir " +
+                                             (scratch / ("data-" + name)).string() + extra,
+                                "PET_SETTING_ADS_FILL_RATE=0");
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    const auto lightness = [](engine::Color c) { return (c.r + c.g + c.b) / 3; };
+    const auto awake = shoot("awake", "");
+    const auto asleep = shoot("asleep", " --input " + (scratch / "switch.json").string());
+    ASSERT_TRUE(awake);
+    ASSERT_TRUE(asleep);
+    const int h = awake->Height();
+    const auto at = [h](const std::shared_ptr<engine::Texture2D>& image, int x, int y) { return image->GetPixel(x, h - 1 - y); };
+
+    EXPECT_GT(lightness(at(awake, 30, 600)), 0.6f) << "the lit room beside the pet";
+    EXPECT_LT(lightness(at(asleep, 30, 600)), 0.35f) << "the room darkened once the light is off";
+    EXPECT_FALSE(near(at(awake, 142, 693), Palette::Accent)) << "no skip button while the pet is awake";
+    EXPECT_TRUE(near(at(asleep, 142, 693), Palette::Accent)) << "the skip button above the switch";
+    EXPECT_TRUE(near(at(awake, 300, 787), Palette::Fill)) << "the switch on";
+    EXPECT_FALSE(near(at(asleep, 300, 787), Palette::Fill)) << "the switch off";
+}
+
 }  // namespace
 }  // namespace app

@@ -24,6 +24,7 @@
 #include "home/commands/gameplay/FallAsleep.h"
 #include "home/commands/gameplay/Timeskip.h"
 #include "home/commands/gameplay/WakeUp.h"
+#include "home/screens/energy/InstantTimeskipIcon.h"
 #include "home/screens/energy/TimeSkipButton.h"
 #include "home/screens/energy/UiAnimationTrigger.h"
 #include "pet/instance/QuorbelineInstance.h"
@@ -87,8 +88,9 @@ TimeSkipButton* SkipButton(engine::Transform* parent) {
 TimeSkipButton* DreamCloud(engine::Transform* parent) {
     engine::Image* cloud = KitBuilders::Card("DreamBubbles", parent, {300, 220}, Palette::Surface);
     cloud->SetSprite(engine::UiSprites::Circle(220));
-    KitBuilders::Place(cloud->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 330}, {300, 220});
-    for (const auto& [position, size] : {std::pair<engine::Vector2, float>{{-120, -130}, 70}, {{-170, -190}, 40}}) {
+    // Over the sleeper's head, below the gauges, its puffs trailing down to the pet.
+    KitBuilders::Place(cloud->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {270, 40}, {300, 220});
+    for (const auto& [position, size] : {std::pair<engine::Vector2, float>{{-110, -90}, 70}, {{-150, -130}, 40}}) {
         engine::Image* puff = KitBuilders::Card("Puff", cloud->GetTransform(), {size, size}, Palette::Surface);
         puff->SetSprite(engine::UiSprites::Circle(static_cast<int>(size)));
         puff->SetRaycastTarget(false);
@@ -117,10 +119,11 @@ UiAnimationTrigger* Decorations(engine::Transform* parent) {
         engine::Vector2 anchor, position;
         float size;
     } items[] = {
-        {"Moon", U'\U0001F319', {0, 1}, {170, -720}, 150},
-        {"Star", U'\u2B50', {1, 1}, {-150, -690}, 70},
-        {"SmallStar", U'\u2B50', {0, 1}, {330, -640}, 44},
-        {"Zzz", U'\U0001F4A4', {0.5f, 0.5f}, {230, 130}, 120},
+        // In the sky between the header and the need's banner, clear of the gauges.
+        {"Moon", U'\U0001F319', {0, 1}, {150, -330}, 150},
+        {"Star", U'\u2B50', {0, 1}, {330, -230}, 64},
+        {"SmallStar", U'\u2B50', {0, 1}, {450, -390}, 44},
+        {"Zzz", U'\U0001F4A4', {0.5f, 0.5f}, {290, 70}, 120},
     };
     for (const auto& item : items) {
         engine::Image* image = KitBuilders::EmojiImage(item.name, root->GetTransform(), item.emoji, item.size);
@@ -154,7 +157,12 @@ void EnergyScreen::Inject(engine::Injector& in) {
 
 void EnergyScreen::Awake() {
     FadingStackScreen::Awake();
-    if (!_parts.lightSwitcher) BuildParts();
+    if (!_parts.lightSwitcher) {
+        BuildParts();
+        // Made after the screen was injected: the icon takes its services from the screen's container.
+        if (const auto container = _diContainer.lock(); container && _parts.instantTimeskipIcon)
+            container->InjectInto(*_parts.instantTimeskipIcon);
+    }
     PassServices();
 }
 
@@ -191,6 +199,14 @@ void EnergyScreen::BuildParts() {
     KitBuilders::Place(toggle->GetComponent<engine::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-30, 0},
                        toggle->GetComponent<engine::RectTransform>()->GetSizeDelta());
     _parts.lightSwitcher = toggle;
+
+    // On the panel's corner, over the switch it speaks for.
+    engine::Image* instant = KitBuilders::EmojiImage("InstantTimeskipIcon", panel->GetTransform(), U'\u23E9', 56);
+    KitBuilders::Place(instant->GetRectTransform(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -6}, {56, 56});
+    instant->SetRaycastTarget(false);
+    auto* instantIcon = instant->GetGameObject()->AddComponent<Energy::Components::InstantTimeskipIcon>();
+    instantIcon->SetImage(instant);
+    _parts.instantTimeskipIcon = instantIcon;
 
     engine::Image* rewind = KitBuilders::Card("RewindImage", root, {0, 0}, Palette::Night);
     rewind->SetSprite(nullptr);

@@ -50,6 +50,7 @@ class Header;
 namespace UI::Scenes::Quorbeline::Screens {
 
 namespace Energy::Components {
+class InstantTimeskipIcon;
 class TimeSkipButton;
 class UiAnimationTrigger;
 }  // namespace Energy::Components
@@ -72,6 +73,7 @@ public:
         Energy::Components::TimeSkipButton* onSwitchPressButton = nullptr;
         Energy::Components::UiAnimationTrigger* uiAnimationTrigger = nullptr;
         Energy::Components::TimeSkipButton* dreamBubbles = nullptr;
+        Energy::Components::InstantTimeskipIcon* instantTimeskipIcon = nullptr;
     };
 
     EnergyScreen();

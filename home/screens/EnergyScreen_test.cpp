@@ -12,6 +12,7 @@
 #include "home/commands/gameplay/contexts/ApplyEnergyContext.h"
 #include "home/commands/gameplay/contexts/ApplyMoodContext.h"
 #include "home/contexts/ContextControlSystem.h"
+#include "home/screens/energy/InstantTimeskipIcon.h"
 #include "home/screens/energy/TimeSkipButton.h"
 #include "home/screens/energy/UiAnimationTrigger.h"
 #include "home/testing/ContextsTestBed.h"
@@ -213,6 +214,46 @@ INSTANTIATE_TEST_SUITE_P(
                       InstantCase{"NoneReadyBothNeedOne", false, false, true, false, 0},
                       InstantCase{"TutorialSkipNeedsNone", false, true, true, true, 0}),
     [](const ::testing::TestParamInfo<InstantCase>& info) { return std::string(info.param.name); });
+
+struct IconCase {
+    const char* name;
+    bool instantTimeskip, tutorialDone;
+};
+
+class InstantTimeskipIconTest : public EnergyScreenTest, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(InstantTimeskipIconTest, ShowsOnlyWithInstantSkipsAfterTheTutorial) {
+    const IconCase& c = GetParam();
+    bed.remote->values["instantTimeskip"] = c.instantTimeskip;
+    if (c.tutorialDone) bed.tutorial->completed.insert(::Services::Tutorial::TutorialStep::TimeSkip);
+    adsService->available = true;
+    Open();
+    auto* icon = screen->GetParts().instantTimeskipIcon;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetGameObject()->ActiveSelf(), c.instantTimeskip && c.tutorialDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstantTimeskipIconTest,
+                         ::testing::Values(IconCase{"Shown", true, true}, IconCase{"NotConfigured", false, true},
+                                           IconCase{"DuringTheTutorial", true, false},
+                                           IconCase{"Neither", false, false}),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EnergyScreenTest, TheInstantSkipIconLightsWhileAnAdvertisementIsReady) {
+    bed.remote->values["instantTimeskip"] = true;
+    bed.tutorial->completed.insert(::Services::Tutorial::TutorialStep::TimeSkip);
+    adsService->available = false;
+    Open();
+    engine::Image* image = screen->GetParts().instantTimeskipIcon->GetImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(image->GetColor().a, 0.0f) << "no advertisement: switching off will not skip at once";
+    for (const bool ready : {true, false, true}) {
+        adsService->available = ready;
+        bed.Frames(1);
+        EXPECT_EQ(image->GetColor().a, ready ? 1.0f : 0.0f) << (ready ? "ready" : "gone");
+    }
+}
 
 TEST_F(EnergyScreenTest, ASecondSkipPressWaitsForTheFirstAdvertisement) {
     Open();

@@ -37,6 +37,8 @@ struct Palette {
     static constexpr engine::Color Shadow{0.35f, 0.22f, 0.35f, 0.18f};  // soft drop shadows
     static constexpr engine::Color ShadowFaint{0.35f, 0.22f, 0.35f, 0.12f};
     static constexpr engine::Color Blocker{0, 0, 0, 0};  // catches touches, shows nothing
+    static constexpr engine::Color EmojiShown{1, 1, 1, 1};   // an emoji icon in its own colours
+    static constexpr engine::Color EmojiHidden{1, 1, 1, 0};  // an emoji icon faded out, keeping its place
     static constexpr engine::Color TabPlate{1.0f, 0.84f, 0.87f, 1};  // under the chosen tab's icon
     static constexpr engine::Color PetSkin{0.55f, 0.78f, 0.98f, 1};  // the pet's first body colour, on stand-ins
     // The need gauges: a full need in its own colour, a low one warning, an empty one in danger.
