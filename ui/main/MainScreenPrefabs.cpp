@@ -251,12 +251,16 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
 std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
     return {
         Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab()),
-        StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen",
-                                            {U'\U0001F3AE', "Mini-games", "Play with your pet and earn coins."}),
+        RootMiniGamesTemplate(),
         StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook),
         StandIn<Tasks::TasksScreen>("TasksScreen", {U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."}),
         StandIn<Garden::GardenScreen>("GardenScreen", {U'\U0001FAB4', "Garden", "Grow plants and harvest treats."}),
     };
+}
+
+Navigation::ScreenTemplate MainScreenPrefabs::RootMiniGamesTemplate() {
+    return StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen",
+                                               {U'\U0001F3AE', "Mini-games", "Play with your pet and earn coins."});
 }
 
 Navigation::ScreenTemplate MainScreenPrefabs::RootCustomizationTemplate() {

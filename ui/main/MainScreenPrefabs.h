@@ -17,6 +17,8 @@ public:
     static std::vector<Navigation::ScreenTemplate> TabTemplates();
     // The customization screen as the shortcut button opens it, on the root stack.
     static Navigation::ScreenTemplate RootCustomizationTemplate();
+    // The games list pushed over the home screen, with its close button.
+    static Navigation::ScreenTemplate RootMiniGamesTemplate();
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main
