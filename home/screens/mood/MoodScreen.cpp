@@ -15,7 +15,9 @@ void MoodScreen::SetLeftPanelButtons(engine::Button* customizationButton, engine
 void MoodScreen::Inject(engine::Injector& in) {
     FadingStackScreen::Inject(in);
     in.TryResolve(_tutorialService);
-    in.TryResolve(_bottomPanel);
+    std::shared_ptr<UI::Scenes::Quorbeline::Components::BottomPanel::BottomPanel> panel;
+    in.TryResolve(panel);
+    _bottomPanel = panel;
 }
 
 void MoodScreen::Start() {
@@ -29,16 +31,17 @@ void MoodScreen::OnDestroy() {
     if (auto* button = _customizationButton.Get()) button->OnClick().Remove(_customizationClick);
     if (auto* button = _miniGamesButton.Get()) button->OnClick().Remove(_miniGamesClick);
     // The panel is the home scene's, over every need screen: what this screen hid comes back with the next.
-    if (_hidPanel && _bottomPanel) _bottomPanel->GetGameObject()->SetActive(true);
+    if (auto* panel = _bottomPanel.Get(); panel && _hidPanel) panel->GetGameObject()->SetActive(true);
     FadingStackScreen::OnDestroy();
 }
 
 void MoodScreen::SetupLeftPanelButtons() {
-    if (!_bottomPanel || !_tutorialService) return;
+    auto* panel = _bottomPanel.Get();
+    if (!panel || !_tutorialService) return;
     const bool shown = _tutorialService->IsGameFlowTutorialCompleted();
     if (!shown) _hidPanel = true;
     // Made after the game-flow tutorial, the screen brings back a panel an earlier one left hidden.
-    _bottomPanel->GetGameObject()->SetActive(shown);
+    panel->GetGameObject()->SetActive(shown);
 }
 
 }  // namespace UI::Scenes::Quorbeline::Screens::Mood

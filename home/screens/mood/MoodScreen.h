@@ -36,7 +36,8 @@ public:
 
 private:
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
-    std::shared_ptr<UI::Scenes::Quorbeline::Components::BottomPanel::BottomPanel> _bottomPanel;
+    // Weak: the scene may destroy the panel before this screen when it goes.
+    engine::Ref<UI::Scenes::Quorbeline::Components::BottomPanel::BottomPanel> _bottomPanel;
     engine::Ref<engine::Button> _customizationButton;
     engine::Ref<engine::Button> _miniGamesButton;
     engine::Callbacks<>::Id _customizationClick = 0, _miniGamesClick = 0;

@@ -12,7 +12,9 @@ namespace HeaderNs = UI::Root::ScreensNavigator::Components::Header;
 void SquishingScreen::Inject(engine::Injector& in) {
     FadingStackScreen::Inject(in);
     in.TryResolve(_header);
-    in.TryResolve(_contextSwitchPanel);
+    std::shared_ptr<ContextSwitchPanel> panel;
+    in.TryResolve(panel);
+    _contextSwitchPanel = panel;
 }
 
 void SquishingScreen::Start() {
@@ -24,7 +26,7 @@ void SquishingScreen::Start() {
         _header->AddVisualSetup(_headerSetup);
         _setupAdded = true;
     }
-    if (_contextSwitchPanel) _contextSwitchPanel->HidePanel();
+    if (ContextSwitchPanel* panel = _contextSwitchPanel.Get()) panel->HidePanel();
 }
 
 void SquishingScreen::HandleClosePress() {
@@ -41,7 +43,7 @@ void SquishingScreen::OnDestroy() {
     if (_setupAdded && _header) _header->RemoveVisualSetup(_headerSetup);
     _setupAdded = false;
     // Back by the tutorial's rule: shown outright, the arrows would come in before the energy context's step.
-    if (_contextSwitchPanel) _contextSwitchPanel->HandleTutorialStepCompleted();
+    if (ContextSwitchPanel* panel = _contextSwitchPanel.Get()) panel->HandleTutorialStepCompleted();
     FadingStackScreen::OnDestroy();
 }
 

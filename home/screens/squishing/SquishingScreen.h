@@ -32,7 +32,8 @@ public:
 
 private:
     std::shared_ptr<UI::Root::ScreensNavigator::Components::Header::Header> _header;
-    std::shared_ptr<ContextSwitchPanel> _contextSwitchPanel;
+    // Weak: the scene may destroy the panel before this screen when it goes.
+    engine::Ref<ContextSwitchPanel> _contextSwitchPanel;
     std::shared_ptr<const UI::Root::ScreensNavigator::Components::Header::HeaderSetup> _headerSetup;
     bool _setupAdded = false;
     bool _closing = false;
