@@ -188,6 +188,16 @@ inline engine::Task<> Capture(engine::Task<> task, std::shared_ptr<Outcome> outc
     outcome->done = true;
 }
 
+// A root screen with nothing on it.
+template <class TScreen>
+Navigation::ScreenTemplate BareScreen(const char* name) {
+    return Navigation::ScreenTemplate::Of<TScreen>(engine::Prefab{name, [name](engine::Transform* parent) {
+        auto* rect = engine::RectTransform::Create(name, parent);
+        rect->GetGameObject()->AddComponent<TScreen>();
+        return rect->GetGameObject();
+    }});
+}
+
 struct ContextsTestBedOptions {
     bool withPet = false;
     bool activateDefault = false;
@@ -232,20 +242,9 @@ public:
         c.Bind<Game::Contexts::Configs::GameContextsConfig>().FromInstance(config);
         c.Bind<ContextControlSystemSettings>().FromInstance(settings);
         Navigation::RootNavigatorsSettings roots;
-        roots.screens.templates = {Navigation::ScreenTemplate::Of<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>(
-            engine::Prefab{"TasksScreen", [](engine::Transform* parent) {
-                               auto* rect = engine::RectTransform::Create("TasksScreen", parent);
-                               rect->GetGameObject()
-                                   ->AddComponent<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>();
-                               return rect->GetGameObject();
-                           }}),
-                                   Navigation::ScreenTemplate::Of<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
-                                       engine::Prefab{"MiniGamesScreen", [](engine::Transform* parent) {
-                                           auto* rect = engine::RectTransform::Create("MiniGamesScreen", parent);
-                                           rect->GetGameObject()
-                                               ->AddComponent<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>();
-                                           return rect->GetGameObject();
-                                       }})};
+        roots.screens.templates = {BareScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>("TasksScreen"),
+                                   BareScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
+                                       "MiniGamesScreen")};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(roots));
         c.Install<::Services::Scenes::ScenesServiceInstaller>();
         remote->values = {{"interEachContextSwitch", 0},
