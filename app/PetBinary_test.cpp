@@ -23,6 +23,7 @@
 
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/app/tutorial/TutorialStepNames.h"
 #include "ui/kit/style/Palette.h"
 
 namespace app {
@@ -91,6 +92,11 @@ std::int64_t SystemNowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
+
+// Window pixels of the mood screen's controls.
+constexpr std::pair<int, int> kMoodGauge{129, 366};
+constexpr std::pair<int, int> kSatietyGauge{223, 366};
+constexpr std::pair<int, int> kSquishingButton{473, 732};
 
 constexpr const char* kQuitTime = "APP_SESSION/TIME_ON_QUIT";
 
@@ -714,6 +720,99 @@ TEST(PetBinaryTest, TheLightSwitchDarkensTheRoomAndOffersTheSkip) {
     EXPECT_TRUE(near(at(asleep, 142, 693), Palette::Accent)) << "the skip button above the switch";
     EXPECT_TRUE(near(at(awake, 300, 787), Palette::Fill)) << "the switch on";
     EXPECT_FALSE(near(at(asleep, 300, 787), Palette::Fill)) << "the switch off";
+}
+
+// A player past the tutorial: every step stored completed, as the tutorial service keeps them.
+void PastTheTutorial(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    auto kv = engine::KeyValueStore::Open(dataDir / "pet.db");
+    std::string keys;
+    for (std::string_view step : Services::Tutorial::TutorialStepNames::Names) {
+        kv.SetInt("TUTORIAL/" + std::string(step), 1);
+        keys += (keys.empty() ? "" : ",") + std::string(step);
+    }
+    kv.SetString("TUTORIAL/__dic_keys__", keys);
+}
+
+// The mood context past the tutorial: the gauges under the banner, the arrows at the sides, the mini-games
+// and squeezing buttons. No gauge is enlarged until a switch; after one away (satiety) and back, the mood
+// gauge is. The squeezing button swaps the mood screen for the squeezing one, whose header centres the
+// coins and offers a close button on the right.
+TEST(PetBinaryTest, TheMoodGaugeGrowsAfterASwitchAwayAndBackAndTheSqueezingScreenTakesTheHeader) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("mood");
+    nlohmann::json script = nlohmann::json::array();
+    auto tap = [&](int frame, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", x}, {"y", y}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", x}, {"y", y}});
+    };
+    tap(400, kSatietyGauge.first, kSatietyGauge.second);
+    tap(520, kMoodGauge.first, kMoodGauge.second);
+    std::ofstream(scratch / "gauges.json") << script.dump();
+    script = nlohmann::json::array();
+    tap(400, kSquishingButton.first, kSquishingButton.second);
+    std::ofstream(scratch / "squeeze.json") << script.dump();
+
+    auto shoot = [&](const std::string& name, const std::string& input, int frames) {
+        const fs::path data = scratch / ("data-" + name);
+        PastTheTutorial(data);
+        const fs::path png = scratch / (name + ".png");
+        const std::string in = input.empty() ? "" : " --input " + (scratch / input).string();
+        const Result r = RunPet(scratch, "--open context:Mood" + in + " --screenshot " + png.string() +
+                                             " --frames " + std::to_string(frames) + " --data-dir " + data.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto at = [](const std::shared_ptr<engine::Texture2D>& image, int x, int y) {
+        return image->GetPixel(x, image->Height() - 1 - y);
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+    };
+    const auto first = shoot("first", "", 360);
+    const auto back = shoot("back", "gauges.json", 700);
+    const auto squeeze = shoot("squeeze", "squeeze.json", 560);
+    ASSERT_TRUE(first && back && squeeze);
+    // The room behind the controls, left of the banner.
+    const engine::Color room = at(first, 8, 300);
+    const auto covered = [&](const std::shared_ptr<engine::Texture2D>& image, int x, int y) {
+        return !near(at(image, x, y), room);
+    };
+    const auto white = [&](const std::shared_ptr<engine::Texture2D>& image, int x, int y) {
+        return near(at(image, x, y), Palette::Surface);
+    };
+    // Just above a resting gauge's plate: covered only by an enlarged one.
+    const int overTop = kMoodGauge.second - 37;
+    EXPECT_FALSE(covered(first, kMoodGauge.first, overTop)) << "no gauge is enlarged before a switch";
+    EXPECT_TRUE(covered(back, kMoodGauge.first, overTop)) << "back in mood, its gauge is enlarged";
+    EXPECT_FALSE(covered(back, kSatietyGauge.first, overTop)) << "and the satiety one is small again";
+    EXPECT_TRUE(covered(first, kSatietyGauge.first, kSatietyGauge.second)) << "the gauges show";
+    EXPECT_TRUE(covered(first, 503, 540)) << "the right arrow is in";
+    EXPECT_TRUE(white(first, 67, 130)) << "the mini-games button";
+    EXPECT_TRUE(covered(first, kSquishingButton.first, kSquishingButton.second)) << "the squeezing button";
+
+    EXPECT_FALSE(covered(squeeze, 67, 130)) << "the squeezing screen replaced the mood screen";
+    EXPECT_FALSE(covered(squeeze, 503, 540)) << "and the arrows went";
+    EXPECT_FALSE(covered(squeeze, kSquishingButton.first, kSquishingButton.second));
+    // The gold of the coin: right of the header on the pet tab, centred over the squeezing screen.
+    auto coinX = [&](const std::shared_ptr<engine::Texture2D>& image) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 10; y < 75; ++y)
+            for (int x = 200; x < image->Width(); ++x) {
+                const engine::Color c = at(image, x, y);
+                if (c.r > 0.85f && c.g > 0.55f && c.g < 0.88f && c.b < 0.4f) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        return count > 150 ? sum / count : -1.0;
+    };
+    EXPECT_GT(coinX(first), 440);
+    EXPECT_GT(coinX(squeeze), 280);
+    EXPECT_LT(coinX(squeeze), 360);
+    EXPECT_TRUE(white(squeeze, 492, 18)) << "the close button's plate on the right";
+    EXPECT_LT(at(squeeze, 492, 41).Grayscale(), 0.6f) << "with its cross";
 }
 
 }  // namespace

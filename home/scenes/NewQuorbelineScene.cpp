@@ -30,6 +30,8 @@
 #include "home/contexts/GameContextsLoaderInstaller.h"
 #include "home/contexts/activation/EnergyActivationListenerInstaller.h"
 #include "home/contexts/activation/SatietyActivationListener.h"
+#include "home/contexts/switchpanel/ContextSwitchPanelInstaller.h"
+#include "home/contexts/switchpanel/ContextSwitchPanelPrefab.h"
 #include "home/gauges/BottomPanelInstaller.h"
 #include "home/gauges/BottomPanelPrefab.h"
 #include "home/screens/EnergyScreen.h"
@@ -195,6 +197,8 @@ void InstallContexts(engine::SceneBuildContext& context) {
     namespace Bottom = UI::Scenes::Quorbeline::Components::BottomPanel;
     Bottom::BottomPanel* panel = Bottom::BottomPanelPrefab::Create();
     context.container.Install(*panel->GetGameObject()->AddComponent<Bottom::BottomPanelInstaller>());
+    ContextSwitchPanel* arrows = ContextSwitchPanelPrefab::Create();
+    context.container.Install(*arrows->GetGameObject()->AddComponent<ContextSwitchPanelInstaller>());
 }
 
 void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {

@@ -1,13 +1,8 @@
 #pragma once
-// The mood context's screen: squeezing the pet is the activity, so the screen keeps out of the way.
-#include "foundation/navigation/ScreenTypeName.h"
-#include "ui/kit/screens/FadingStackScreen.h"
+// The mood screen lives with its buttons in home/screens/mood/; code that names the need screens side by
+// side keeps finding it here.
+#include "home/screens/mood/MoodScreen.h"
 
 namespace UI::Scenes::Quorbeline::Screens {
-
-class MoodScreen final : public UI::Kit::Screens::FadingStackScreen {
-public:
-    static constexpr Navigation::ScreenTypeName<MoodScreen> TypeName{"UI.Scenes.Quorbeline.Screens.MoodScreen"};
-};
-
-}  // namespace UI::Scenes::Quorbeline::Screens
+using Mood::MoodScreen;
+}

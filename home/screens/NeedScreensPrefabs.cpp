@@ -9,12 +9,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "home/screens/EnergyScreen.h"
-#include "home/screens/MoodScreen.h"
+#include "home/screens/mood/MiniGamesButton.h"
+#include "home/screens/mood/MoodScreen.h"
+#include "home/screens/mood/SquishingButton.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/CleaningScreen.h"
 #include "home/screens/hygiene/DoorShelf.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/screens/hygiene/WashingScreen.h"
+#include "home/screens/squishing/SquishingScreen.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -132,6 +135,35 @@ Hygiene::Companents::DoorShelf* Door(const char* name, engine::Transform* cabine
     return shelf;
 }
 
+// Across from the pet tab's wardrobe shortcut.
+constexpr float kLeftPanelTop = -320;
+// Over the squeezing coin bar, clear of the pet's chin.
+constexpr float kSquishingButtonBottom = 380;
+
+Navigation::ScreenTemplate MoodMenu() {
+    using Mood::MoodScreen;
+    return Navigation::ScreenTemplate::Of<MoodScreen>(engine::Prefab{"MoodScreen", [](engine::Transform* parent) {
+        engine::RectTransform* safe = Root("MoodScreen", parent);
+        Banner(safe->GetTransform(), {U'\U0001F60A', "Mood", "Squeeze and stretch your pet", Palette::BadgeWarm});
+        engine::Button* games = KitBuilders::EmojiIconButton("MiniGamesButton", safe->GetTransform(), U'\U0001F3AE',
+                                                             Palette::Surface);
+        KitBuilders::Place(games->GetComponent<engine::RectTransform>(), {0, 1}, {0, 1}, {0.5f, 0.5f},
+                           {Metrics::Margin + Metrics::IconButton / 2, kLeftPanelTop},
+                           {Metrics::IconButton, Metrics::IconButton});
+        games->GetGameObject()->AddComponent<Mood::Components::MiniGamesButton>();
+        engine::Button* squishing = KitBuilders::EmojiIconButton("SquishingButton", safe->GetTransform(),
+                                                                 U'\u270B', Palette::BadgeWarm);
+        KitBuilders::Place(squishing->GetComponent<engine::RectTransform>(), {1, 0}, {1, 0}, {0.5f, 0.5f},
+                           {-Metrics::Margin - Metrics::IconButton / 2, kSquishingButtonBottom + Metrics::IconButton / 2},
+                           {Metrics::IconButton, Metrics::IconButton});
+        squishing->GetGameObject()->AddComponent<Mood::Components::SquishingButton>();
+        engine::GameObject* root = safe->GetTransform()->GetParent()->GetGameObject();
+        // The pet tab's shortcut already opens the wardrobe: the panel here holds the mini-games alone.
+        root->AddComponent<MoodScreen>()->SetLeftPanelButtons(nullptr, games);
+        return root;
+    }});
+}
+
 Navigation::ScreenTemplate HygieneMenu() {
     using Hygiene::HygieneScreen;
     return Navigation::ScreenTemplate::Of<HygieneScreen>(engine::Prefab{"HygieneScreen", [](engine::Transform* parent) {
@@ -160,8 +192,9 @@ Navigation::ScreenTemplate HygieneMenu() {
 
 std::vector<Navigation::ScreenTemplate> NeedScreensPrefabs::Templates() {
     return {
-        Need<MoodScreen>("MoodScreen", {U'\U0001F60A', "Mood", "Squeeze and stretch your pet",
-                                        Palette::BadgeWarm}),
+        MoodMenu(),
+        Need<SquishingScreen::SquishingScreen>("SquishingScreen", {U'\u270B', "Squeeze", "Hold and stretch your pet to earn coins",
+                                                                    Palette::BadgeWarm}),
         Need<Feeding::SatietyScreen>("SatietyScreen", {U'\U0001F354', "Satiety", "Your pet is hungry for a snack",
                                                        Palette::Sparkle}),
         Need<EnergyScreen>("EnergyScreen", {U'\u26A1', "Energy", "A nap brings your pet's energy back",

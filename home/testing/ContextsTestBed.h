@@ -28,7 +28,9 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/IAppSessionService.h"
 #include "foundation/app/tutorial/ITutorialService.h"
+#include "foundation/app/tutorial/TutorialStepCompleted.h"
 #include "foundation/engine/input/IInputService.h"
+#include "foundation/engine/input/InputServiceInstaller.h"
 #include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/engine/scenes/ScenesServiceInstaller.h"
 #include "foundation/navigation/NavigatorsIds.h"
@@ -57,6 +59,7 @@
 #include "pet/needs/WashingProperty.h"
 #include "pet/stats/IGameStatsService.h"
 #include "pet/view/QuorbelineView.h"
+#include "minigames/framework/MiniGamesScreen.h"
 #include "progression/gametasks/TasksScreen.h"
 #include "sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
@@ -185,10 +188,22 @@ inline engine::Task<> Capture(engine::Task<> task, std::shared_ptr<Outcome> outc
     outcome->done = true;
 }
 
+// A root screen with nothing on it.
+template <class TScreen>
+Navigation::ScreenTemplate BareScreen(const char* name) {
+    return Navigation::ScreenTemplate::Of<TScreen>(engine::Prefab{name, [name](engine::Transform* parent) {
+        auto* rect = engine::RectTransform::Create(name, parent);
+        rect->GetGameObject()->AddComponent<TScreen>();
+        return rect->GetGameObject();
+    }});
+}
+
 struct ContextsTestBedOptions {
     bool withPet = false;
     bool activateDefault = false;
     bool looped = false;
+    // The real input service, fed by the engine's input simulator, in place of the counting fake.
+    bool realInput = false;
 };
 
 class ContextsTestBed {
@@ -208,6 +223,7 @@ public:
         auto& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
         c.DeclareSignal<Game::InGameEvents::FoodEatenEvent>().OptionalSubscriber();
+        c.DeclareSignal<::Services::Tutorial::TutorialStepCompleted>().OptionalSubscriber();
         c.Install<Game::Contexts::ContextController::ContextControllerProjectLevelInstaller>();
         c.Bind<engine::KeyValueStore>().FromInstance(store);
         c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(ads);
@@ -217,7 +233,8 @@ public:
         c.Bind<Game::Services::Properties::IPropertiesService>().FromInstance(properties);
         c.Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(remote);
         c.Bind<::Services::Analytics::IAnalyticsService>().FromInstance(analytics);
-        c.Bind<::Services::Input::IInputService>().FromInstance(input);
+        if (options.realInput) c.Install<::Services::Input::InputServiceInstaller>();
+        else c.Bind<::Services::Input::IInputService>().FromInstance(input);
         // What the cleaning scene pays and earns through.
         c.Bind<Game::Services::Currency::ICurrencyService>().To<Game::Services::Currency::CurrencyService>().AsSingle();
         c.Bind<Game::Services::Experience::IExperienceService>().FromInstance(experience);
@@ -225,13 +242,9 @@ public:
         c.Bind<Game::Contexts::Configs::GameContextsConfig>().FromInstance(config);
         c.Bind<ContextControlSystemSettings>().FromInstance(settings);
         Navigation::RootNavigatorsSettings roots;
-        roots.screens.templates = {Navigation::ScreenTemplate::Of<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>(
-            engine::Prefab{"TasksScreen", [](engine::Transform* parent) {
-                               auto* rect = engine::RectTransform::Create("TasksScreen", parent);
-                               rect->GetGameObject()
-                                   ->AddComponent<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>();
-                               return rect->GetGameObject();
-                           }})};
+        roots.screens.templates = {BareScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>("TasksScreen"),
+                                   BareScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
+                                       "MiniGamesScreen")};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(roots));
         c.Install<::Services::Scenes::ScenesServiceInstaller>();
         remote->values = {{"interEachContextSwitch", 0},

@@ -253,7 +253,7 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
 std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
     return {
         Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab()),
-        StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen", kMiniGamesLook),
+        RootMiniGamesTemplate(),
         StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook),
         StandIn<Tasks::TasksScreen>("TasksScreen", {U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."}),
         StandIn<Garden::GardenScreen>("GardenScreen", {U'\U0001FAB4', "Garden", "Grow plants and harvest treats."}),
