@@ -31,7 +31,8 @@ constexpr float kFaceY = 0.4f;
 
 std::shared_ptr<engine::Mesh> BuildHead() {
     Art::PropMeshBuilder b;
-    b.Tube({{0, -kHandleLength, 0}, {0, -0.2f, 0}}, 0.26f, 0);
+    b.Tube({{0, -kHandleLength, 0}, {0, -0.2f, 0}}, 0.26f, 1);
+    b.Torus(0.36f, 0.1f, 0, Art::At({0, -0.3f, 0}));
     b.Lathe({{0, -0.32f}, {0.34f, -0.32f}, {1.0f, 0.24f}, {1.08f, kFaceY - 0.06f}, {0, kFaceY}}, 28, 0);
     b.Ellipsoid({0.95f, 0.06f, 0.95f}, 1, Art::At({0, kFaceY, 0}));
     for (int i = 0; i < kNozzles; ++i) {
@@ -84,13 +85,13 @@ std::shared_ptr<ShowerArt> ShowerArt::FromJson(const nlohmann::json& data) {
     art->_hoseColor = Art::PropMaterial::ReadColor(data.at("hoseColor"));
     art->_waterColor = Art::PropMaterial::ReadColor(data.at("waterColor"));
     art->_hoseWidth = data.at("hoseWidth").get<float>();
-    art->_scale = data.value("scale", 1.0f);
+    art->_headScale = data.value("headScale", 1.0f);
     art->_hang = data.at("hang").get<float>();
     art->_sideShare = data.value("sideShare", 0.5f);
     art->_belowTop = data.value("belowTop", 0.3f);
     art->_fallbackPosition = ReadVector(data.at("fallbackPosition"), "fallbackPosition");
-    if (art->_scale <= 0 || art->_hang <= 0 || art->_hoseWidth <= 0)
-        throw std::runtime_error("scale, hang and hoseWidth must be above zero");
+    if (art->_headScale <= 0 || art->_hang <= 0 || art->_hoseWidth <= 0)
+        throw std::runtime_error("headScale, hang and hoseWidth must be above zero");
     art->_headMesh = BuildHead();
     art->_mountMesh = BuildMount();
     return art;
@@ -107,12 +108,12 @@ Vector3 ShowerArt::PlaceFor(const engine::Camera* camera) const {
 ShowerView* ShowerArt::Create(Vector3 mountAt, engine::Transform* parent) const {
     auto* root = engine::GameObject::Create("Shower", parent);
     root->GetTransform()->SetPosition(mountAt);
-    root->GetTransform()->SetLocalScale(Vector3::One() * _scale);
     Model("Mount", root->GetTransform(), _mountMesh, _materials);
 
     auto* head = engine::GameObject::Create("ShowerHead", root->GetTransform());
     head->GetTransform()->SetLocalPosition({0, -_hang, 0});
     head->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180));
+    head->GetTransform()->SetLocalScale(Vector3::One() * _headScale);
     Model("Model", head->GetTransform(), _headMesh, _materials);
     auto* collider = head->AddComponent<engine::BoxCollider>();
     // Generous round the handle and face: a finger is fat next to the head.
@@ -129,7 +130,7 @@ ShowerView* ShowerArt::Create(Vector3 mountAt, engine::Transform* parent) const 
     main.duration = 1;
     main.startLifetime = engine::MinMaxCurve(0.55f, 0.7f);
     main.startSpeed = engine::MinMaxCurve(11, 13);
-    main.startSize = engine::MinMaxCurve(0.18f, 0.3f);
+    main.startSize = engine::MinMaxCurve(0.3f, 0.5f);
     main.startColor = engine::MinMaxGradient(_waterColor);
     main.gravityModifier = 0.6f;
     main.simulationSpace = engine::ParticleSystemSimulationSpace::World;

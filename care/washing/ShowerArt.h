@@ -32,7 +32,7 @@ public:
     // The shower hanging in view from `mountAt`, then raised out of view by its SetUp.
     ShowerView* Create(engine::Vector3 mountAt, engine::Transform* parent = nullptr) const;
 
-    float Hang() const { return _hang * _scale; }
+    float Hang() const { return _hang; }
 
 private:
     std::shared_ptr<engine::Mesh> _mountMesh;
@@ -41,7 +41,7 @@ private:
     engine::Color _hoseColor = engine::Color::White();
     engine::Color _waterColor = engine::Color::White();
     float _hoseWidth = 0.4f;
-    float _scale = 1;
+    float _headScale = 1;
     float _hang = 6;
     float _sideShare = 0.5f;
     float _belowTop = 0.3f;

@@ -67,6 +67,8 @@ class RinseRig {
 public:
     static constexpr int kWidth = 540, kHeight = 960;
     static constexpr float kCameraSize = 10;
+    static constexpr float kShotCameraSize = 13;
+    static constexpr float kShotCameraY = -2;
 
     using Overrides = Game::Properties::Testing::FakeRemoteConfig::Overrides;
 
@@ -111,6 +113,11 @@ public:
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(kCameraSize);
+        if (shotWidth > 0) {
+            // The whole pet in view, its face a little above the middle.
+            cameraObject->GetTransform()->SetPosition({0, kShotCameraY, 40});
+            camera->SetOrthographicSize(kShotCameraSize);
+        }
         camera->SetBackgroundColor(engine::Color(0.8f, 0.9f, 0.84f));
 
         auto* foamObject = engine::GameObject::Create("Foam");
