@@ -39,6 +39,8 @@ void ShoweringInputProcessor::Initialize() {
 }
 
 void ShoweringInputProcessor::LateDispose() {
+    // The scene is closing: a return cut short reports nothing to listeners that are going too.
+    _isShowerAnimating = false;
     _bodyReturn.Kill();
     _headReturn.Kill();
     _headTurn.Kill();
