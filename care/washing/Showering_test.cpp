@@ -276,21 +276,35 @@ TEST(RinseNeedsTest, AnUnreadableImpactIsTakenAsEmpty) {
     EXPECT_FLOAT_EQ(rig.Level<Game::Properties::MoodProperty>(), 0.5f);
 }
 
-TEST(ShoweringTest, ClosingTheSceneWhileTheShowerIsHeldLeavesNoListenerAndNoCopiedSound) {
-    RinseRig rig({{0, 0, 0}});
-    rig.Lather();
-    rig.GrabAndTrack();
-    auto* copy = rig.showerSound->Instance();
-    ASSERT_NE(copy, nullptr);
-    engine::Ref<engine::GameObject> copyObject(copy->GetGameObject());
-    rig.CloseScene();
-    rig.Frames(1);
-    EXPECT_FALSE(copyObject) << "the copied source goes with the scene";
-    rig.MoveTo(rig.fingerAt + Vector2{0, -100});
-    rig.Up();
-    rig.Seconds(1.2);
-    EXPECT_EQ(rig.ends, 0) << "no one listens any more";
-    EXPECT_EQ(rig.finished, 0);
+TEST(ShoweringTest, ClosingTheSceneMidRinseLeavesNoListenerNoCopiedSoundAndReportsNothing) {
+    struct Case {
+        const char* what;
+        bool rinsedAndReleased;
+    } cases[] = {{"while the shower is held", false}, {"while it swings back after the last bubble", true}};
+    for (const auto& c : cases) {
+        RinseRig rig({{x, 0, 0}}, 0.3f, R"([{"type": 0, "impact": 10}])");
+        rig.Lather();
+        rig.GrabAndTrack();
+        if (c.rinsedAndReleased) {
+            rig.DragTo({x, 1, 0}, 2, 10);
+            ASSERT_EQ(rig.Lathered(), 0) << c.what;
+            rig.Up();
+            rig.Seconds(0.5);
+        }
+        auto* copy = rig.showerSound->Instance();
+        ASSERT_NE(copy, nullptr) << c.what;
+        engine::Ref<engine::GameObject> copyObject(copy->GetGameObject());
+        const int ends = rig.ends;
+        rig.CloseScene();
+        rig.Frames(1);
+        EXPECT_FALSE(copyObject) << c.what << ": the copied source goes with the scene";
+        rig.MoveTo(rig.fingerAt + Vector2{0, -100});
+        rig.Up();
+        rig.Seconds(1.2);
+        EXPECT_EQ(rig.ends, ends) << c.what << ": no one listens any more";
+        EXPECT_EQ(rig.finished, 0) << c.what;
+        EXPECT_FLOAT_EQ(rig.Level<Game::Properties::MoodProperty>(), 0.5f) << c.what << ": no impact";
+    }
 }
 
 }  // namespace
