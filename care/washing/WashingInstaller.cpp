@@ -1,6 +1,7 @@
 #include "care/washing/WashingInstaller.h"
 
-#include "care/washing/ShoweringInputProcessor.h"
+#include "care/washing/BubblesPopInstaller.h"
+#include "care/washing/ShoweringInstaller.h"
 #include "care/washing/SoapingManager.h"
 #include "care/washing/WashingSquishManager.h"
 #include "care/washing/WashingXPManager.h"
@@ -12,10 +13,8 @@ namespace Game::Care::Washing {
 
 void WashingInstaller::InstallBindings(engine::Container& container) {
     container.Bind<SoapingManager, engine::IInitializable>().To<SoapingManager>().AsSingle().NonLazy();
-    container.Bind<ShoweringInputProcessor, engine::IInitializable, engine::ILateDisposable>()
-        .To<ShoweringInputProcessor>()
-        .AsSingle()
-        .NonLazy();
+    container.Install<ShoweringInstaller>();
+    container.Install<BubblesPopInstaller>();
     container.Bind<WashingXPManager, engine::IInitializable, engine::ILateDisposable>()
         .To<WashingXPManager>()
         .AsSingle()

@@ -115,6 +115,16 @@ std::vector<std::pair<std::string, std::vector<float>>> SquishingSounds() {
     return {{"squishStretch", std::move(stretch)}, {"squishSlap", std::move(slap)}};
 }
 
+// Blends the `overlap` samples past `length` into the first ones, so the first `length` samples loop
+// without a seam.
+void FadeTailIntoHead(std::vector<float>& samples, int length, int overlap) {
+    for (int i = 0; i < overlap; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(overlap);
+        samples[static_cast<std::size_t>(i)] =
+            samples[static_cast<std::size_t>(i)] * t + samples[static_cast<std::size_t>(length + i)] * (1 - t);
+    }
+}
+
 // The melting burner's hiss: low-passed noise over a soft rumble, flickering slowly, two seconds that
 // loop without a seam (every flicker and the rumble fit whole cycles; the noise's tail fades into its head).
 std::vector<float> BurnerLoop(int rate) {
@@ -127,11 +137,7 @@ std::vector<float> BurnerLoop(int rate) {
         lower += 0.04f * (low - lower);
         n = low - 0.6f * lower;
     }
-    for (int i = 0; i < overlap; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(overlap);
-        noise[static_cast<std::size_t>(i)] =
-            noise[static_cast<std::size_t>(i)] * t + noise[static_cast<std::size_t>(length + i)] * (1 - t);
-    }
+    FadeTailIntoHead(noise, length, overlap);
     std::vector<float> out(static_cast<std::size_t>(length));
     constexpr float twoPi = 6.2831853f;
     for (int i = 0; i < length; ++i) {
@@ -139,6 +145,61 @@ std::vector<float> BurnerLoop(int rate) {
         const float flicker = 0.75f + 0.15f * std::sin(twoPi * 1.5f * t) + 0.1f * std::sin(twoPi * 3.5f * t + 1.3f);
         const float rumble = 0.12f * std::sin(twoPi * 90 * t);
         out[static_cast<std::size_t>(i)] = std::clamp(0.9f * flicker * noise[static_cast<std::size_t>(i)] + rumble, -1.0f, 1.0f);
+    }
+    return out;
+}
+
+// The shower's water: bright hiss (noise less its slow part) with a patter of droplets, two seconds that
+// loop without a seam (the noise's tail fades into its head; the patter's droplets fit inside the loop).
+std::vector<float> ShowerLoop(int rate) {
+    const int length = rate * 2, overlap = rate / 10;
+    Sounds::SoundRandom random(626);
+    std::vector<float> noise(static_cast<std::size_t>(length + overlap));
+    float low = 0, slow = 0;
+    for (float& n : noise) {
+        low += 0.55f * (random.Noise() - low);
+        slow += 0.02f * (low - slow);
+        n = low - slow;
+    }
+    FadeTailIntoHead(noise, length, overlap);
+    std::vector<float> out(static_cast<std::size_t>(length));
+    constexpr float twoPi = 6.2831853f;
+    for (int i = 0; i < length; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float swell = 0.8f + 0.1f * std::sin(twoPi * 0.5f * t) + 0.1f * std::sin(twoPi * 2 * t + 0.7f);
+        out[static_cast<std::size_t>(i)] = 0.5f * swell * noise[static_cast<std::size_t>(i)];
+    }
+    // Droplets: short rising blips, each whole inside the loop.
+    const int droplet = rate / 40;
+    for (int d = 0; d < 36; ++d) {
+        const int start = static_cast<int>(random.Range(0, length - droplet));
+        const float hz = static_cast<float>(random.Range(1500, 3200));
+        const float gain = static_cast<float>(random.Range(0.05, 0.14));
+        for (int i = 0; i < droplet; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(rate);
+            const float fade = 1 - static_cast<float>(i) / static_cast<float>(droplet);
+            out[static_cast<std::size_t>(start + i)] += gain * fade * fade * std::sin(twoPi * hz * (1 + 6 * t) * t);
+        }
+    }
+    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    return out;
+}
+
+// A soap bubble popping: a quick upward blip over a soft click, each pop of the set a little higher.
+std::vector<float> BubblePop(int rate, int index) {
+    const int length = rate * 12 / 100;
+    Sounds::SoundRandom random(737 + static_cast<std::uint64_t>(index));
+    std::vector<float> out(static_cast<std::size_t>(length));
+    constexpr float twoPi = 6.2831853f;
+    const float from = 520 + 90 * static_cast<float>(index), to = from * 2.6f;
+    float phase = 0;
+    for (int i = 0; i < length; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float share = static_cast<float>(i) / static_cast<float>(length);
+        phase += twoPi * (from + (to - from) * std::sqrt(share)) / static_cast<float>(rate);
+        const float blip = std::exp(-t * 38) * std::sin(phase);
+        const float click = i < rate / 400 ? random.Noise() * (1 - static_cast<float>(i) / (rate / 400.0f)) : 0;
+        out[static_cast<std::size_t>(i)] = std::clamp(0.55f * blip + 0.3f * click, -1.0f, 1.0f);
     }
     return out;
 }
@@ -230,6 +291,8 @@ int main(int argc, char** argv) {
         sounds.push_back({"musicDay" + std::to_string(i + 1), Sounds::PetMusic::DayTrack(i), Sounds::PetMusic::kRate});
     sounds.push_back({"musicSleep", Sounds::PetMusic::Lullaby(), Sounds::PetMusic::kRate});
     sounds.push_back({"burnerLoop", BurnerLoop(22050), 22050});
+    sounds.push_back({"showerLoop", ShowerLoop(22050), 22050});
+    for (int i = 0; i < 3; ++i) sounds.push_back({"bubblePop" + std::to_string(i + 1), BubblePop(22050, i), 22050});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {
