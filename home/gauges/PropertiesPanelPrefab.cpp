@@ -21,8 +21,8 @@ void PropertiesPanelPrefab::Fill(UI::Components::PropertiesPanel::PropertiesPane
     for (int i = 0; i < 4; ++i) {
         PropertyLevelView* view = BottomPanelPrefab::Gauge(row->GetTransform(), order[i]);
         auto* rect = view->GetGameObject()->GetComponent<engine::RectTransform>();
-        Kit::Style::KitBuilders::Place(rect, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {static_cast<float>(i) * kGaugeSpacing, 0},
-                                       PropertyLevelView::NOT_ACTIVE_SIZE);
+        Kit::Style::KitBuilders::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                       {(static_cast<float>(i) - 1.5f) * kGaugeSpacing, 0}, PropertyLevelView::NOT_ACTIVE_SIZE);
         rect->GetTransform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
         entries.push_back({order[i], engine::Ref<engine::GameObject>(view->GetGameObject())});
     }

@@ -8,8 +8,8 @@ namespace UI::Scenes::Quorbeline::Components::BottomPanel {
 class PropertiesPanelPrefab {
 public:
     // The header row is shorter than the bottom panel's.
-    static constexpr float kGaugeScale = 1.55f;
-    static constexpr float kGaugeSpacing = 100;
+    static constexpr float kGaugeScale = 1.9f;
+    static constexpr float kGaugeSpacing = 120;
 
     static void Fill(UI::Components::PropertiesPanel::PropertiesPanel& panel);
 };

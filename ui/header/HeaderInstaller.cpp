@@ -72,7 +72,9 @@ HeaderInstaller* HeaderInstaller::CreateHeader(int sortingOrder, engine::Transfo
 
     // The home scene's code fills the row with the need gauges (FillPropertiesRow).
     RectTransform* properties = RectTransform::Create("PropertiesPanel", container->GetTransform());
-    KitBuilders::Place(properties, {0, 0}, {0, 0}, {0, 1}, {Metrics::Gap * 1.5f, 0}, {kPropertiesWidth, kPropertiesHeight});
+    // Centred under the header, between the pet tab's round corner buttons.
+    KitBuilders::Place(properties, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, -kPropertiesDrop},
+                       {kPropertiesWidth, kPropertiesHeight});
     RectTransform* row = RectTransform::Create("Layout", properties->GetTransform());
     row->Stretch();
     properties->GetGameObject()->SetActive(false);

@@ -14,9 +14,10 @@ namespace UI::Root::ScreensNavigator::Components::Header {
 class HeaderInstaller final : public engine::Component, public engine::Installer {
 public:
     static constexpr float kHeight = 190;  // reference units below the safe area's top
-    // The properties row, under the experience bar at the left.
-    static constexpr float kPropertiesWidth = 600;
-    static constexpr float kPropertiesHeight = 90;
+    // The properties row; its centre lies this far below the header, level with the corner buttons under it.
+    static constexpr float kPropertiesDrop = 130;
+    static constexpr float kPropertiesWidth = 480;
+    static constexpr float kPropertiesHeight = 110;
 
     // The canvas goes under `parent` (the root layout) when given; its objects wake once injected.
     static HeaderInstaller* CreateHeader(int sortingOrder, engine::Transform* parent = nullptr);
