@@ -1,7 +1,7 @@
 #include "care/washing/WashingInstaller.h"
 
 #include "care/washing/ShoweringInputProcessor.h"
-#include "care/washing/SoapingManager.h"
+#include "care/washing/SoapingInstaller.h"
 #include "care/washing/WashingSquishManager.h"
 #include "care/washing/WashingXPManager.h"
 #include "engine/di/IDisposable.h"
@@ -11,7 +11,7 @@
 namespace Game::Care::Washing {
 
 void WashingInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<SoapingManager, engine::IInitializable>().To<SoapingManager>().AsSingle().NonLazy();
+    container.Install(SoapingInstaller(_foamView));
     container.Bind<ShoweringInputProcessor, engine::IInitializable, engine::ILateDisposable>()
         .To<ShoweringInputProcessor>()
         .AsSingle()

@@ -324,7 +324,8 @@ TEST(ContextSquishingTest, OneSquishingCoreAtATime) {
     const std::vector<Step> steps{
         {"mood", [&] { return bed.Execute<ApplyMoodContext>(); }, 1, 1},
         {"hygiene", hygiene, 0, 0},
-        {"washing", [&] { return select(HygieneType::Washing); }, 1, 1},
+        // Soaping straight on the body listens beside the squeezing.
+        {"washing", [&] { return select(HygieneType::Washing); }, 1, 2},
         {"hygiene again", hygiene, 0, 0},
         // The tweezers' processor is the one listener there: cleaning has no squishing manager.
         {"cleaning", [&] { return select(HygieneType::Cleaning); }, 1, 1},
