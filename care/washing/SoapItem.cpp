@@ -288,6 +288,8 @@ void SoapItem::HandleOnBeginDrag(engine::Vector2 pointerPos, bool) {
         view->BeginDrag();
     }
     _prevPointerPos = pointerPos;
+    // Where the soap was picked up: the strip starts making way at once, and the zone stays behind.
+    _safeZoneCentre = GetTransform()->GetPosition();
     if (_userTargetManager && _transformTargetProvider) _userTargetManager->AddProvider(_transformTargetProvider);
     if (_analyticsService)
         _analyticsService->TrackEvent("hygiene", "washing_soaping_started",
@@ -317,7 +319,7 @@ bool SoapItem::IsInsideSafeZone(engine::Vector3 worldPoint) {
     if (!_isInsideSafeZone) return false;
     // The strip is laid out in a frame that looks at the pet from behind, so the cell's mirrored x is
     // where it covers the pet's world.
-    const engine::Vector3 cell = GetTransform()->GetPosition();
+    const engine::Vector3 cell = _safeZoneCentre;
     const float dx = worldPoint.x + cell.x, dy = worldPoint.y - cell.y;
     if (dx * dx + dy * dy > kSafeZoneRadius * kSafeZoneRadius) {
         _isInsideSafeZone = false;

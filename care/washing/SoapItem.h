@@ -149,6 +149,7 @@ private:
     engine::Ref<SoapView> _soapView;
     std::shared_ptr<Game::UserTarget::Providers::TransformTargetProvider> _transformTargetProvider;
     engine::Vector2 _prevPointerPos;
+    engine::Vector3 _safeZoneCentre;
     bool _isDragging = false;
     // The drag has ended and its bar is on its way home: a second end is the same drag's.
     bool _isEnding = false;

@@ -32,7 +32,8 @@ void SoapView::Awake() { _initialScale = GetTransform()->GetLocalScale(); }
 void SoapView::Start() {
     engine::Routines::Start(this, [this]() -> engine::Task<> {
         co_await engine::Delay(static_cast<float>(kOrphanSeconds));
-        if (!GetTransform()->GetParent()) engine::GameObject::Destroy(GetGameObject());
+        // Held by the finger it has no parent either, but it has its cell's origin.
+        if (!GetTransform()->GetParent() && !_soapOrigin) engine::GameObject::Destroy(GetGameObject());
     }).Forget();
 }
 
