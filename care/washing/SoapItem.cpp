@@ -49,7 +49,7 @@ using UI::Kit::Style::Palette;
 
 constexpr float kPlate = 200;
 constexpr float kPicture = 150;
-constexpr float kBadge = 96;
+constexpr float kBadge = 110;
 // The bar is modelled at hand size; the pet's world is larger.
 constexpr float kBarScale = 14.0f;
 // The bar left in the cell while one is out dims.
@@ -85,7 +85,7 @@ engine::Prefab SoapItem::Template() {
                 item->_picture = picture;
                 auto* badges = ::Services::Offers::ShopPriceBadges::Create("Badges", root->GetTransform(), kBadge);
                 KitBuilders::Place(badges->GetGameObject()->GetComponent<engine::RectTransform>(), {0.5f, 0.5f},
-                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {kPlate * 0.3f, -kPlate * 0.3f}, {kBadge, kBadge});
+                                   {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -kPlate * 0.48f}, {kBadge * 1.6f, kBadge * 0.6f});
                 item->_priceBadges = badges;
                 return root->GetGameObject();
             }};

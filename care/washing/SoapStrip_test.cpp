@@ -1,6 +1,9 @@
 // The soap strip and soaping on the body, in the washing scene loaded over a squeezable pet, through the
 // input simulator.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "care/prefab/testing/ShotProbe.h"
 #include "care/squishing/testing/SqueezeScene.h"
+#include "care/washing/BubbleView.h"
 #include "care/washing/ShoweringInputProcessor.h"
 #include "care/washing/SoapItem.h"
 #include "care/washing/SoapView.h"
@@ -20,6 +25,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/signals/SignalBus.h"
@@ -116,14 +123,17 @@ struct StripOptions {
 class SoapStripTest : public ::testing::Test {
 protected:
     void Load(std::vector<SoapRecord> owned = {{SoapType::Blue, 2, 3}, {SoapType::Cyan, 1, 3}},
-              bool tutorialDone = true) {
+              bool tutorialDone = true, bool offscreen = false) {
         s = std::make_unique<Testing::SqueezeScene>(Testing::SqueezeSceneOptions{
             .squishing = {.propertiesImpact = false, .analytics = false, .restriction = false},
             .tutorialDone = tutorialDone,
             .remote = {{"soapResource", 3},
                        {"soapsShop",
                         R"([{"type":0,"price":{"type":0,"amount":10}},{"type":1,"price":{"type":0,"amount":20}},
-                            {"type":2,"price":{"type":1,"amount":1}}])"}}});
+                            {"type":2,"price":{"type":1,"amount":1}}])"}},
+            .offscreenWidth = offscreen ? 270 : 0,
+            .offscreenHeight = offscreen ? 480 : 0,
+            .cameraSize = offscreen ? 19.0f : 12.0f});
         auto& catalog = s->run.testApp.app().Extension<engine::AssetCatalog>();
         configs.RegisterAssets(catalog);
         for (const auto& r : owned) washing->records.push_back(std::make_shared<SoapRecord>(r));
@@ -410,6 +420,47 @@ TEST_F(SoapStripTest, ARinseHidesTheStripAndItsEndBringsItBackOncePerWash) {
     ui->HandleRinseStart({});
     rinse->NotifyShoweringFinished();
     EXPECT_EQ(Count("hygiene/washing_completed"), 2) << "the next wash completes again";
+}
+
+float Distance(engine::Color a, engine::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST_F(SoapStripTest, ALatheredFaceShowsTheSoapsColourInFrontOfTheNoseAndSkinAfterTheRinse) {
+    ASSERT_NO_FATAL_FAILURE(Load({{SoapType::Orange, 1, 3}}, true, true));
+    ASSERT_TRUE(s->offscreen);
+    auto& graphics = s->run.testApp.app().Extension<engine::Graphics>();
+    const auto shoot = [&] {
+        s->Frames(1);
+        return graphics.Screenshot();
+    };
+    const engine::Vector3 nose = s->World(s->KeyVertex(Game::Quorbeline::View::KeyPointType::Nose));
+    const engine::Color skin = Testing::ShotProbe::At(*s->camera, *shoot(), nose);
+    const auto orange = washing->GetSoapConfigByType(SoapType::Orange);
+    ASSERT_TRUE(orange);
+    const engine::Color bubble = orange->BubblesColor();
+    ASSERT_GT(Distance(skin, bubble), 0.15f) << "the soap's colour tells from the skin";
+
+    for (float x = -1; x <= 1; x += 0.5f)
+        for (float y = -1; y <= 1; y += 0.5f) soaping->AddBubble(nose + engine::Vector3{x, y, 0}, *orange);
+    s->Seconds(BubbleView::kShowSeconds + 0.1);
+    const auto lathered = shoot();
+    const engine::Color front = Testing::ShotProbe::At(*s->camera, *lathered, nose);
+    if (const char* dir = std::getenv("PET_SHOT_DIR")) {
+        const auto png = lathered->EncodeToPNG();
+        std::ofstream(std::string(dir) + "/lathered-face.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    // The foam is a little see-through: nearer the soap's colour than the skin's, and clearly not skin.
+    EXPECT_LT(Distance(front, bubble), Distance(front, skin)) << "the foam in front of the nose";
+    EXPECT_GT(Distance(front, skin), 0.1f);
+
+    auto rinse = scene->Resolve<ShoweringInputProcessor>();
+    const engine::Vector3 water = nose + engine::Vector3{0, 0, 20};
+    for (int i = 0; i < 200 && rinse->CheckBubblesRemoving(water, {0, 0, -1}); ++i) {
+    }
+    s->Seconds(BubbleView::kWashAwaySeconds + 0.1);
+    EXPECT_LT(Distance(Testing::ShotProbe::At(*s->camera, *shoot(), nose), skin), 0.05f) << "skin again";
 }
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Mathf.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -31,8 +35,33 @@ namespace {
 using Game::Services::Washing::SoapType;
 
 // Above the tab bar and the gauges, under the pet's chin.
-constexpr float kStripBottom = 230;
-constexpr engine::Vector2 kStripSize{1000, 260};
+constexpr float kStripBottom = 215;
+constexpr engine::Vector2 kStripSize{1000, 300};
+
+// A bubble of foam: an opaque disc, darker towards its rim so neighbours stay apart, with a shine at
+// the top left; the bubble's colour tints it.
+std::shared_ptr<engine::Material> BubbleMaterial() {
+    static const std::shared_ptr<engine::Material> material = [] {
+        constexpr int kSide = 64;
+        auto texture = std::make_shared<engine::Texture2D>(kSide, kSide);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float dx = (x + 0.5f) / (kSide / 2.0f) - 1.0f, dy = (y + 0.5f) / (kSide / 2.0f) - 1.0f;
+                const float r = std::sqrt(dx * dx + dy * dy);
+                const float alpha = engine::Mathf::Clamp01((1.0f - r) * 12.0f);
+                const float sx = dx + 0.35f, sy = dy - 0.35f;
+                const float shine = engine::Mathf::Clamp01(1.0f - std::sqrt(sx * sx + sy * sy) / 0.25f);
+                const float shade = engine::Mathf::Lerp(1.0f, 0.78f, engine::Mathf::SmoothStep(0.55f, 1.0f, r));
+                const float v = engine::Mathf::Lerp(shade, 1.0f, shine);
+                texture->SetPixel(x, y, engine::Color(v, v, v, alpha));
+            }
+        texture->Apply();
+        auto m = std::make_shared<engine::Material>("Particles");
+        m->SetMainTexture(texture);
+        return m;
+    }();
+    return material;
+}
 
 }  // namespace
 
@@ -72,6 +101,7 @@ engine::Ref<FoamView> WashingScene::CreateFoam() {
     for (int type = 0; type <= static_cast<int>(SoapType::Potion); ++type) {
         auto* child = engine::GameObject::Create("Bubbles");
         child->GetTransform()->SetParent(object->GetTransform(), false);
+        child->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(BubbleMaterial());
         auto* system = child->AddComponent<engine::ParticleSystem>();
         system->Main().playOnAwake = false;
         system->Emission().enabled = false;

@@ -13,8 +13,8 @@ class WashingScene {
 public:
     static constexpr const char* kCameraId = "WashingCamera";
     // Foam bubbles this far apart, over a disc of this radius round the nose.
-    static constexpr float kBubbleSpacing = 0.85f;
-    static constexpr float kFoamRadius = 6.0f;
+    static constexpr float kBubbleSpacing = 0.7f;
+    static constexpr float kFoamRadius = 5.5f;
     static constexpr int kStripSortingOrder = 6;
     static constexpr float kStripPlaneDistance = 10.0f;
 
