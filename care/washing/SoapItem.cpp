@@ -219,8 +219,8 @@ void SoapItem::OnDestroy() {
     if (auto* origin = _soapViewOrigin.Get()) engine::GameObject::Destroy(origin);
 }
 
-int SoapItem::Count() const {
-    const_cast<SoapItem*>(this)->RefreshRecord();
+int SoapItem::Count() {
+    RefreshRecord();
     return _record ? _record->count : 0;
 }
 
@@ -368,6 +368,8 @@ void SoapItem::HandleOnEndDrag(engine::Vector2, bool) {
 void SoapItem::FinishDrag() {
     _isDragging = false;
     _isEnding = false;
+    // The strip went while the bar flew home: it hides with the strip.
+    if (auto* origin = _soapViewOrigin.Get(); origin && !GetGameObject()->ActiveInHierarchy()) origin->SetActive(false);
 }
 
 }  // namespace Game::Care::Washing

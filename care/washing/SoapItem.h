@@ -126,7 +126,7 @@ private:
     // Takes the soap out of the inventory once its bar is worn out.
     void ConsumeWornOut();
     int SoapResource() const;
-    int Count() const;
+    int Count();
     void RefreshRecord();
     void FinishDrag();
 

@@ -38,6 +38,7 @@
 #include "pet/washing/IWashingService.h"
 #include "pet/washing/SoapConfigSet.h"
 #include "ui/kit/shelf/Shelf.h"
+#include "ui/kit/values/ShopPriceBadges.h"
 
 namespace Game::Care::Washing {
 namespace {
@@ -347,9 +348,21 @@ TEST_F(SoapStripTest, ACellAtZeroBuysOnTapOnceWhileThePurchaseRuns) {
     s->Frames(2);
     EXPECT_EQ(washing->GetSoapRecordByType(SoapType::Orange)->count, 1);
     EXPECT_EQ(orange->Record()->count, 1) << "the cell reads the new record";
+    EXPECT_EQ(orange->_priceBadges->CurrentCount(), 1) << "and so does its badge";
     Tap(cell);
     EXPECT_EQ(shops->payments, 1) << "owned now: the tap chooses it";
     EXPECT_EQ(processor->SelectedSoapItem(), orange);
+}
+
+TEST_F(SoapStripTest, ASoapBoughtElsewhereShowsOnItsBadgeAndCanBeDragged) {
+    ASSERT_NO_FATAL_FAILURE(Load({}));
+    SoapItem* cyan = Item(SoapType::Cyan);
+    washing->AddSoap(SoapType::Cyan);
+    s->Frames(2);
+    EXPECT_EQ(cyan->_priceBadges->CurrentCount(), 1);
+    Drag(CellOnScreen(SoapType::Cyan), FaceOnScreen(), 4);
+    EXPECT_EQ(used, std::vector<SoapType>{SoapType::Cyan});
+    EXPECT_GT(samples, 0);
 }
 
 TEST_F(SoapStripTest, ACellGoingWithAWornOutSoapInHandConsumesIt) {
