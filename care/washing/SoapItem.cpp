@@ -9,6 +9,7 @@
 #include "care/washing/SoapView.h"
 #include "care/washing/SoapingInputProcessor.h"
 #include "care/washing/SoapingManager.h"
+#include "care/washing/WashingScene.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/GameObject.h"
@@ -120,7 +121,7 @@ void SoapItem::Inject(engine::Injector& in) {
     std::shared_ptr<SoapShopItem> shopItem;
     if (in.TryResolve(shopItem)) _shopItem = *shopItem;
     std::shared_ptr<engine::Camera> camera;
-    if (in.TryResolveId(camera, "WashingCamera")) _camera = engine::Ref<engine::Camera>(camera);
+    if (in.TryResolveId(camera, WashingScene::kCameraId)) _camera = engine::Ref<engine::Camera>(camera);
 }
 
 void SoapItem::Awake() {

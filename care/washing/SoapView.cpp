@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "care/washing/WashingScene.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,7 @@ namespace Game::Care::Washing {
 
 void SoapView::Inject(engine::Injector& in) {
     std::shared_ptr<engine::Camera> camera;
-    if (in.TryResolveId(camera, "WashingCamera")) _camera = engine::Ref<engine::Camera>(camera);
+    if (in.TryResolveId(camera, WashingScene::kCameraId)) _camera = engine::Ref<engine::Camera>(camera);
 }
 
 void SoapView::SetCamera(engine::Camera* camera) { _camera = engine::Ref<engine::Camera>(camera); }

@@ -22,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
-#include "foundation/engine/screen/CameraAdjuster.h"
 #include "pet/washing/SoapProvider.h"
 #include "pet/washing/SoapProviderInstaller.h"
 #include "ui/kit/shelf/Shelf.h"
@@ -58,6 +57,7 @@ std::shared_ptr<engine::Material> BubbleMaterial() {
         texture->Apply();
         auto m = std::make_shared<engine::Material>("Particles");
         m->SetMainTexture(texture);
+        m->SetColor(engine::Color::White());
         return m;
     }();
     return material;
@@ -88,7 +88,7 @@ engine::Ref<FoamView> WashingScene::CreateFoam() {
         const int columns = static_cast<int>(kFoamRadius / kBubbleSpacing) + 1;
         for (int column = -columns; column <= columns; ++column) {
             const float x = static_cast<float>(column) * kBubbleSpacing + shift;
-            if (x * x + y * y > kFoamRadius * kFoamRadius) continue;
+            if (x * x + y * y > kFoamRadius * kFoamRadius || y < -kFoamBelowNose) continue;
             auto* child = engine::GameObject::Create("Bubble");
             child->GetTransform()->SetParent(object->GetTransform(), false);
             child->GetTransform()->SetLocalPosition({x, y, 0});
@@ -114,14 +114,12 @@ engine::Ref<FoamView> WashingScene::CreateFoam() {
 WashingUI* WashingScene::CreateStrip(engine::SceneBuildContext& context) {
     auto washingCamera = context.container.TryResolve<engine::Camera>(kCameraId);
     if (!washingCamera) return nullptr;
-    auto adjuster = context.container.TryResolve<::Services::Screen::CameraAdjuster>(
-        std::string(::Services::Bootstrap::GameplayCameraInstaller::kAdjusterId));
 
     // The bars and their pictures live with this scene.
     if (!context.container.HasBinding<Game::Services::Washing::SoapProvider>())
         context.container.Install<Game::Services::Washing::SoapProviderInstaller>();
     auto* cameras = engine::GameObject::Create("WashingStripCamera")->AddComponent<WashingSceneCamera>();
-    cameras->Setup(washingCamera.get(), nullptr);
+    cameras->Setup(washingCamera.get());
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("WashingCanvas", kStripSortingOrder,
                                                              UI::Kit::Style::Metrics::ReferenceResolution,

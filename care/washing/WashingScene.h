@@ -15,11 +15,13 @@ public:
     // Foam bubbles this far apart, over a disc of this radius round the nose.
     static constexpr float kBubbleSpacing = 0.7f;
     static constexpr float kFoamRadius = 5.5f;
+    // The nose sits low on the face: the foam stops at the chin.
+    static constexpr float kFoamBelowNose = 3.5f;
     static constexpr int kStripSortingOrder = 6;
     static constexpr float kStripPlaneDistance = 10.0f;
 
-    // Binds the camera that shows the pet under kCameraId (the home camera, framed closer); logs and
-    // binds nothing without one.
+    // Binds the camera that shows the pet under kCameraId: the home camera, already orthographic and
+    // facing the pet; logs and binds nothing without one.
     static void BindCamera(engine::SceneBuildContext& context);
     // The bubbles (inactive until lathered) and one particle system per soap, at the world origin
     // until the foam finds the nose.

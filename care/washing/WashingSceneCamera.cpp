@@ -4,18 +4,12 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "foundation/engine/screen/CameraAdjuster.h"
 
 namespace Game::Care::Washing {
 
-void WashingSceneCamera::Setup(engine::Camera* washingCamera, ::Services::Screen::CameraAdjuster* adjuster) {
+void WashingSceneCamera::Setup(engine::Camera* washingCamera) {
     EnsureCamera();
     _washingCamera = engine::Ref<engine::Camera>(washingCamera);
-    _adjuster = engine::Ref<::Services::Screen::CameraAdjuster>(adjuster);
-    if (adjuster) {
-        _previousSize = adjuster->TargetSize();
-        adjuster->AdjustSize(kWashingSize, true, kFramingSeconds, false);
-    }
     Follow();
 }
 
@@ -44,11 +38,6 @@ void WashingSceneCamera::Follow() {
     strip->SetOrthographicSize(washing->GetOrthographicSize());
     const engine::Vector3 at = washing->GetTransform()->GetPosition();
     GetTransform()->SetPosition({-at.x, at.y, -kStripCameraDistance});
-}
-
-void WashingSceneCamera::OnDestroy() {
-    if (auto* adjuster = _adjuster.Get(); adjuster && _previousSize > 0)
-        adjuster->AdjustSize(_previousSize, true, kFramingSeconds, false);
 }
 
 }  // namespace Game::Care::Washing

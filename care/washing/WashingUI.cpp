@@ -6,6 +6,7 @@
 #include "care/washing/ShoweringInputProcessor.h"
 #include "care/washing/SoapItem.h"
 #include "care/washing/SoapingManager.h"
+#include "care/washing/WashingScene.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,7 @@ void WashingUI::Start() {
         _showeringInputProcessor->OnShoweringFinished().AddListener({this, &WashingUI::HandleShoweringFinished});
     }
     std::shared_ptr<engine::Camera> gameplay;
-    if (_diContainer) gameplay = _diContainer->TryResolve<engine::Camera>("WashingCamera");
+    if (_diContainer) gameplay = _diContainer->TryResolve<engine::Camera>(WashingScene::kCameraId);
     _targetProvider = std::make_shared<Game::UserTarget::Providers::UITargetProvider>(
         _stripCamera, engine::Ref<engine::Camera>(gameplay));
     if (_userTargetManager) _userTargetManager->AddProvider(_targetProvider);
