@@ -2,7 +2,7 @@
 
 #include "care/washing/BubblesPopInstaller.h"
 #include "care/washing/ShoweringInstaller.h"
-#include "care/washing/SoapingManager.h"
+#include "care/washing/SoapingInstaller.h"
 #include "care/washing/WashingSquishManager.h"
 #include "care/washing/WashingXPManager.h"
 #include "engine/di/IDisposable.h"
@@ -12,7 +12,7 @@
 namespace Game::Care::Washing {
 
 void WashingInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<SoapingManager, engine::IInitializable>().To<SoapingManager>().AsSingle().NonLazy();
+    container.Install(SoapingInstaller(_foamView));
     container.Install<ShoweringInstaller>();
     container.Install<BubblesPopInstaller>();
     container.Bind<WashingXPManager, engine::IInitializable, engine::ILateDisposable>()

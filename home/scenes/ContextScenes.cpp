@@ -14,6 +14,7 @@
 #include "care/squishing/SquishingSoundInstaller.h"
 #include "care/squishing/SquishingUserTargetInstaller.h"
 #include "care/washing/WashingInstaller.h"
+#include "care/washing/WashingScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
@@ -112,10 +113,12 @@ void BuildCleaningContextScene(engine::SceneBuildContext& context) {
 
 void BuildWashingContextScene(engine::SceneBuildContext& context) {
     Marker("WashingContext");
+    Care::Washing::WashingScene::BindCamera(context);
     // Squeezing first: the washing mechanic pauses it while the pet is soaped.
     InstallWashingSquishing(context);
-    context.container.Install<Care::Washing::WashingInstaller>();
+    context.container.Install(Care::Washing::WashingInstaller(Care::Washing::WashingScene::CreateFoam()));
     context.container.Install<Game::Contexts::ActivationListeners::WashingActivationListenerInstaller>();
+    Care::Washing::WashingScene::CreateStrip(context);
 }
 
 void BuildSatietyContextScene(engine::SceneBuildContext&) { Marker("SatietyContext"); }

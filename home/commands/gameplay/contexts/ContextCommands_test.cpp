@@ -324,8 +324,8 @@ TEST(ContextSquishingTest, OneSquishingCoreAtATime) {
     const std::vector<Step> steps{
         {"mood", [&] { return bed.Execute<ApplyMoodContext>(); }, 1, 1},
         {"hygiene", hygiene, 0, 0},
-        // Washing: the squishing manager and the shower's pointer router.
-        {"washing", [&] { return select(HygieneType::Washing); }, 1, 2},
+        // Washing: the squeezing, soaping straight on the body and the shower's pointer router.
+        {"washing", [&] { return select(HygieneType::Washing); }, 1, 3},
         {"hygiene again", hygiene, 0, 0},
         // The tweezers' processor is the one listener there: cleaning has no squishing manager.
         {"cleaning", [&] { return select(HygieneType::Cleaning); }, 1, 1},
