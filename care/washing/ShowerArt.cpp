@@ -28,6 +28,8 @@ constexpr int kNozzles = 7;
 // The head in its own space: the handle towards -y (up the hose as it hangs turned), the face at +y.
 constexpr float kHandleLength = 1.7f;
 constexpr float kFaceY = 0.4f;
+// From the head's pivot to the top of its handle, in head units.
+constexpr float kHeadClearance = 2.5f;
 
 std::shared_ptr<engine::Mesh> BuildHead() {
     Art::PropMeshBuilder b;
@@ -152,7 +154,8 @@ ShowerView* ShowerArt::Create(Vector3 mountAt, engine::Transform* parent) const 
     hose->SetColors(_hoseColor, _hoseColor);
 
     auto* view = root->AddComponent<ShowerView>();
-    view->SetUp(collider, water, hose);
+    // The head hangs below the top edge by the hose's length: the body rises past that to leave the view.
+    view->SetUp(collider, water, hose, _hang + _belowTop + kHeadClearance * _headScale);
     return view;
 }
 

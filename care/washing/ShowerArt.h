@@ -33,6 +33,7 @@ public:
     ShowerView* Create(engine::Vector3 mountAt, engine::Transform* parent = nullptr) const;
 
     float Hang() const { return _hang; }
+    float SideShare() const { return _sideShare; }
 
 private:
     std::shared_ptr<engine::Mesh> _mountMesh;

@@ -8,7 +8,8 @@
 namespace Game::Care::Washing {
 
 void ShowerView::SetUp(engine::BoxCollider* showerCollider, engine::ParticleSystem* showerParticles,
-                       engine::LineRenderer* hose) {
+                       engine::LineRenderer* hose, float hiddenRise) {
+    _hiddenRise = hiddenRise > kHiddenRise ? hiddenRise : kHiddenRise;
     _showerCollider = engine::Ref<engine::BoxCollider>(showerCollider);
     _showerParticles = engine::Ref<engine::ParticleSystem>(showerParticles);
     _hose = engine::Ref<engine::LineRenderer>(hose);
@@ -18,7 +19,7 @@ void ShowerView::SetUp(engine::BoxCollider* showerCollider, engine::ParticleSyst
         _idleShowerPosition = head->GetPosition();
         _idleShowerRotation = head->GetLocalRotation();
     }
-    self->SetPosition(_initialPosition + engine::Vector3::Up() * kHiddenRise);
+    self->SetPosition(_initialPosition + engine::Vector3::Up() * _hiddenRise);
     LateUpdate();
 }
 
@@ -34,7 +35,7 @@ void ShowerView::Show() {
 
 void ShowerView::Hide() {
     _moveTween.Kill();
-    _moveTween = engine::Tweens::Move(GetTransform(), _initialPosition + engine::Vector3::Up() * kHiddenRise, kMoveSeconds)
+    _moveTween = engine::Tweens::Move(GetTransform(), _initialPosition + engine::Vector3::Up() * _hiddenRise, kMoveSeconds)
                      .SetEase(engine::Ease::InOutQuad);
 }
 

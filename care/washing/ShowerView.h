@@ -16,13 +16,14 @@ namespace Game::Care::Washing {
 
 class ShowerView final : public engine::Component {
 public:
+    // How far above its place the body waits out of view, unless a longer hose asks for more.
     static constexpr float kHiddenRise = 6;
     static constexpr float kMoveSeconds = 0.6f;
 
     // Takes the scene's pose of body and head as the pose in view and the head's rest, then moves the
     // body out of view. The hose is optional.
     void SetUp(engine::BoxCollider* showerCollider, engine::ParticleSystem* showerParticles,
-               engine::LineRenderer* hose = nullptr);
+               engine::LineRenderer* hose = nullptr, float hiddenRise = kHiddenRise);
 
     void Show();
     void Hide();
@@ -44,6 +45,7 @@ private:
     engine::Ref<engine::BoxCollider> _showerCollider;
     engine::Ref<engine::LineRenderer> _hose;
     engine::Vector3 _initialPosition;
+    float _hiddenRise = kHiddenRise;
     engine::Vector3 _idleShowerPosition;
     engine::Quaternion _idleShowerRotation = engine::Quaternion::Identity();
     engine::TweenHandle _moveTween;

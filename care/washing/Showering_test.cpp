@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "care/washing/ShowerArt.h"
 #include "care/washing/testing/RinseRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -18,9 +19,10 @@ using engine::Vector2;
 using engine::Vector3;
 using Testing::RinseRig;
 
-// Where the shower hangs in the rig's view: its mount at the top, three quarters across to the player's
-// right (world -x: the camera looks back from +z), the head hanging below.
-constexpr float x = -0.5f * RinseRig::kCameraSize * RinseRig::kWidth / RinseRig::kHeight;
+// Where the shower hangs in the rig's view: its mount at the top, the shipped share of the half width
+// across to the player's right (world -x: the camera looks back from +z), the head hanging below.
+const float x = -Game::Care::Washing::ShowerArt::Load(PET_ASSETS_DIR)->SideShare() * RinseRig::kCameraSize *
+                RinseRig::kWidth / RinseRig::kHeight;
 
 TEST(ShoweringTest, TheShowerWaitsAboveTheViewComesDownWhenSoapingFinishesAndOnlyTheHeadIsGrabbed) {
     RinseRig rig({{0, 0, 0}});
