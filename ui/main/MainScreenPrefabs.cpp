@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -215,6 +216,7 @@ Navigation::ScreenTemplate StandIn(const char* name, StandInTabLook look) {
 }
 
 const StandInTabLook kCustomizationLook{U'\U0001F3A9', "Wardrobe", "Hats, eyes and colours for your pet."};
+const StandInTabLook kMiniGamesLook{U'\U0001F3AE', "Mini-games", "Play with your pet and earn coins."};
 
 }  // namespace
 
@@ -251,8 +253,7 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
 std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
     return {
         Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab()),
-        StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen",
-                                            {U'\U0001F3AE', "Mini-games", "Play with your pet and earn coins."}),
+        StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen", kMiniGamesLook),
         StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook),
         StandIn<Tasks::TasksScreen>("TasksScreen", {U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."}),
         StandIn<Garden::GardenScreen>("GardenScreen", {U'\U0001FAB4', "Garden", "Grow plants and harvest treats."}),
@@ -261,6 +262,14 @@ std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
 
 Navigation::ScreenTemplate MainScreenPrefabs::RootCustomizationTemplate() {
     return StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook);
+}
+
+Navigation::ScreenTemplate MainScreenPrefabs::RootCustomizationItemsTemplate() {
+    return StandIn<Customization::CustomizationItemsScreen>("CustomizationItemsScreen", kCustomizationLook);
+}
+
+Navigation::ScreenTemplate MainScreenPrefabs::RootMiniGamesTemplate() {
+    return StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen", kMiniGamesLook);
 }
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main

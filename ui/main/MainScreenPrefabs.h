@@ -17,6 +17,10 @@ public:
     static std::vector<Navigation::ScreenTemplate> TabTemplates();
     // The customization screen as the shortcut button opens it, on the root stack.
     static Navigation::ScreenTemplate RootCustomizationTemplate();
+    // What the navigation commands push on the root stack: a category's items, and the games screen when
+    // no main screen is there to switch tabs.
+    static Navigation::ScreenTemplate RootCustomizationItemsTemplate();
+    static Navigation::ScreenTemplate RootMiniGamesTemplate();
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main

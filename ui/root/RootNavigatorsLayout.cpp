@@ -49,6 +49,8 @@ Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
             ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
                 ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates())),
         ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationTemplate(),
+        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationItemsTemplate(),
+        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootMiniGamesTemplate(),
         Navigation::ScreenTemplate::Of<Screens::Fridge::FridgeScreen>(Screens::Fridge::FridgeScreen::Prefab()),
         Navigation::ScreenTemplate::Of<Screens::Melting::MeltingScreen>(Screens::Melting::MeltingScreen::Prefab()),
     };
