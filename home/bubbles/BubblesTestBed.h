@@ -2,10 +2,12 @@
 // The contexts' test home scene with the requirement bubbles installed, real needs the tests set, the
 // food pictures from the shipped configuration, and a record of the handler's events.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "customization/service/ICustomizationService.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -26,6 +28,17 @@
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Testing {
 
 using Game::Contexts::ContextController::ContextType;
+
+class FakeCustomization final : public Game::Services::Customization::ICustomizationService {
+public:
+    void Bootstrap() override {}
+    bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override { return false; }
+    std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
+        bool unwatchedOnly) const override {
+        return unwatchedOnly ? item : nullptr;
+    }
+    std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> item;
+};
 
 struct HandlerEvents {
     void Show(BubbleType type) { log.push_back(std::string("show ") + std::string(BubbleTypeName(type))); }
@@ -58,12 +71,14 @@ public:
     }
 
     // Loads the scene and lets its first frame pass: the handler's first evaluation is due then.
-    void Load() {
-        bed.LoadHome([this](engine::Container& c) {
+    // `extra` binds more; with `ownAssets` it also binds the assets service itself.
+    void Load(std::function<void(engine::Container&)> extra = {}, bool ownAssets = false) {
+        bed.LoadHome([this, extra, ownAssets](engine::Container& c) {
+            if (extra) extra(c);
+            if (!ownAssets) c.Install<::Services::Assets::AssetsServiceInstaller>();
             c.Bind<Game::Services::Properties::IPropertiesService>().FromInstance(needs);
             c.Bind<Game::Services::Food::IFoodService>().FromInstance(foods);
             c.Bind<Game::Services::Food::FoodConfigSet>().FromInstance(foodConfigs);
-            c.Install<::Services::Assets::AssetsServiceInstaller>();
         });
         engine::UiFactory::CreateEventSystem();
         handler = bed.home->Resolve<Triggers::BubbleTriggerHandler>();

@@ -1,7 +1,8 @@
 #include "home/bubbles/CustomizationBubbleContent.h"
 
 #include "customization/service/ICustomizationService.h"
-#include "engine/core/Log.h"
+#include "home/commands/Command.h"
+#include "home/commands/navigation/NavigateToCustomizationItem.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents {
 
@@ -30,8 +31,20 @@ engine::Task<std::shared_ptr<engine::Sprite>> CustomizationBubbleContent::LoadSp
     co_return loaded ? loaded->Asset() : nullptr;
 }
 
+namespace {
+// Keeps the command alive until it is done: nobody waits for it.
+engine::Task<> Run(std::shared_ptr<Utils::Commands::Command> command) {
+    co_await command->Execute();
+}
+}  // namespace
+
 void CustomizationBubbleContent::HandleContentClick() {
-    engine::Log::Warning("the customization bubble cannot open an item yet");
+    auto container = _container.lock();
+    if (!container) return;
+    using Game::Commands::Navigation::NavigateToCustomizationItem;
+    Run(Utils::Commands::Command::Create<NavigateToCustomizationItem>(*container,
+                                                                     std::const_pointer_cast<ItemConfig>(_itemConfig)))
+        .Forget();
 }
 
 }  // namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents

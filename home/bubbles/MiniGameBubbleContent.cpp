@@ -1,6 +1,8 @@
 #include "home/bubbles/MiniGameBubbleContent.h"
 
-#include "engine/core/Log.h"
+#include "home/commands/Command.h"
+#include "home/commands/navigation/MiniGameLoadCommand.h"
+#include "home/commands/navigation/MiniGameLoadingParams.h"
 #include "minigames/framework/IMiniGamesService.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents {
@@ -20,9 +22,17 @@ void MiniGameBubbleContent::HandleContentClick() {
     StartGame(_config).Forget();
 }
 
-engine::Task<> MiniGameBubbleContent::StartGame(std::shared_ptr<const Game::Services::MiniGames::MiniGameConfig>) {
-    engine::Log::Warning("the mini-game bubble cannot start a game yet");
-    co_return;
+engine::Task<> MiniGameBubbleContent::StartGame(std::shared_ptr<const Game::Services::MiniGames::MiniGameConfig> config) {
+    auto container = _container.lock();
+    if (!container) co_return;
+    using Game::Commands::Navigation::MiniGameLoadCommand;
+    Game::Commands::Navigation::MiniGameLoadingParams parameters;
+    parameters.type = config->Id;
+    parameters.multiplyer = 0;
+    parameters.ignoreEnergy = false;
+    auto command = Utils::Commands::Command::Create<MiniGameLoadCommand>(*container);
+    command->WithParams(parameters);
+    co_await command->Execute();
 }
 
 }  // namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents

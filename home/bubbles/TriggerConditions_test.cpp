@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "customization/service/ICustomizationService.h"
 #include "engine/di/Container.h"
+#include "home/bubbles/BubblesTestBed.h"
 #include "home/bubbles/CustomizationTriggerCondition.h"
 #include "home/bubbles/NotEnoughPropertyLevelTrigger.h"
 #include "home/bubbles/SatietyTriggerCondition.h"
@@ -21,17 +21,6 @@ namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Triggers::Cond
 namespace {
 
 namespace P = Game::Properties;
-
-class FakeCustomization final : public Game::Services::Customization::ICustomizationService {
-public:
-    void Bootstrap() override {}
-    bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override { return false; }
-    std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
-        bool unwatchedOnly) const override {
-        return unwatchedOnly ? item : nullptr;
-    }
-    std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> item;
-};
 
 class TriggerConditionsTest : public ::testing::Test {
 protected:
@@ -57,7 +46,7 @@ protected:
         std::make_shared<Game::Home::Testing::ModifierListProperties>();
     std::shared_ptr<UI::Root::ScreensNavigator::Screens::Main::Testing::KeyedRemoteConfig> remote =
         std::make_shared<UI::Root::ScreensNavigator::Screens::Main::Testing::KeyedRemoteConfig>();
-    std::shared_ptr<FakeCustomization> customization = std::make_shared<FakeCustomization>();
+    std::shared_ptr<Testing::FakeCustomization> customization = std::make_shared<Testing::FakeCustomization>();
 };
 
 struct EdgeRow {
