@@ -19,6 +19,14 @@ void BubbleContentProvider::Inject(engine::Injector& in) {
     in.Resolve(_customization);
 }
 
+void BubbleContentProvider::ReleasePictures() {
+    for (const auto& stock : {std::static_pointer_cast<HygieneBubbleContent>(_cleaning),
+                              std::static_pointer_cast<HygieneBubbleContent>(_washing), _hygiene})
+        if (stock) stock->LateDispose();
+    if (_satiety) _satiety->LateDispose();
+    if (_customization) _customization->ReleasePictures();
+}
+
 std::shared_ptr<IBubbleContent> BubbleContentProvider::GetContent(BubbleType type) const {
     switch (type) {
         case BubbleType::Satiety: return _satiety;

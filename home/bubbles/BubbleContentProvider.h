@@ -20,6 +20,8 @@ class BubbleContentProvider {
 public:
     void Inject(engine::Injector& in);
     std::shared_ptr<IBubbleContent> GetContent(BubbleType type) const;
+    // Lets every loaded picture go; later requests fail as cancelled.
+    void ReleasePictures();
 
 private:
     std::shared_ptr<CleaningBubbleContent> _cleaning;

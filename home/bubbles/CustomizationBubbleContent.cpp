@@ -7,6 +7,10 @@
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents {
 
 CustomizationBubbleContent::~CustomizationBubbleContent() {
+    ReleasePictures();
+}
+
+void CustomizationBubbleContent::ReleasePictures() {
     if (_spritesProvider) _spritesProvider->ReleaseContainers();
 }
 

@@ -21,6 +21,7 @@ public:
         ::Services::Assets::PersistentAssetContainersProvider<ItemConfig::SpriteReference, engine::Sprite>;
 
     ~CustomizationBubbleContent() override;
+    void ReleasePictures();
     void Inject(engine::Injector& in);
 
     // Remembers the item: the tap opens the one shown.

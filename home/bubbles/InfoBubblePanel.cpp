@@ -43,6 +43,8 @@ void InfoBubblePanel::Start() {
 }
 
 void InfoBubblePanel::OnDestroy() {
+    // The pictures go with the bubble: when the game quits, the scene's container outlives the assets.
+    if (_contentProvider) _contentProvider->ReleasePictures();
     if (!_started) return;
     if (engine::Button* button = _bubbleButton.Get()) button->OnClick().Remove(_clickId);
     if (_triggerHandler) {
