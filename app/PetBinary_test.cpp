@@ -815,5 +815,59 @@ TEST(PetBinaryTest, TheMoodGaugeGrowsAfterASwitchAwayAndBackAndTheSqueezingScree
     EXPECT_LT(at(squeeze, 492, 41).Grayscale(), 0.6f) << "with its cross";
 }
 
+// A save whose tutorials are done and whose pet is hungry but happy: the food bubble floats by the pet's
+// head, a white round plate with a food on it, where a new game shows the bare scene.
+TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
+    const fs::path scratch = Scratch("bubble");
+    const fs::path data = scratch / "data";
+    auto shoot = [&](const std::string& name) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--open context:Mood --screenshot " + png.string() + " --frames 150 --data-dir " +
+                                             data.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto fresh = shoot("fresh");
+    ASSERT_TRUE(fresh);
+    {
+        auto kv = engine::KeyValueStore::Open(data / "pet.db");
+        for (const char* step : {"MoodContext", "SatietyContext", "HygieneContext", "EnergyContext", "Squishing",
+                                 "Feeding", "FridgeOpening", "GardenOpening", "SubstanceChoosing", "Melting",
+                                 "Cleaning", "Sleeping", "TimeSkip", "Washing", "RewardsOpening",
+                                 "CustomizationScreen", "MiniGameScreenOpening", "MiniGameScreenClosing",
+                                 "MiniGameScreenShownAfterGameOpening", "MiniGameOpening", "RecordAndSpeech",
+                                 "GardenTutorial"})
+            kv.SetInt(std::string("TUTORIAL/") + step, 1);
+        auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
+        const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
+                                                  {"CleaningProperty", 0.9f}, {"EnergyProperty", 0.9f},
+                                                  {"WashingProperty", 0.9f}};
+        for (auto& need : needs["Item"]["$values"]) need["level"]["Value"] = levels.at(need["$type"]);
+        kv.SetString("savedKeys/Properties", needs.dump());
+        ASSERT_TRUE(kv.Save());
+    }
+    const auto hungry = shoot("hungry");
+    ASSERT_TRUE(hungry);
+    const int w = hungry->Width(), h = hungry->Height();
+    // The plate's middle, in the window's terms (540 x 960 from the top left).
+    const auto at = [w, h](const std::shared_ptr<engine::Texture2D>& image, float x, float y) {
+        return image->GetPixel(static_cast<int>(x / 540 * static_cast<float>(w)),
+                               h - 1 - static_cast<int>(y / 960 * static_cast<float>(h)));
+    };
+    const auto white = [](engine::Color c) { return c.r > 0.93f && c.g > 0.93f && c.b > 0.93f; };
+    constexpr float cx = 445, cy = 475;
+    for (const auto& [dx, dy] : {std::pair{0.0f, -50.0f}, std::pair{48.0f, 0.0f}, std::pair{-48.0f, 10.0f}}) {
+        EXPECT_TRUE(white(at(hungry, cx + dx, cy + dy))) << "the plate at " << dx << ", " << dy;
+        EXPECT_FALSE(white(at(fresh, cx + dx, cy + dy))) << "no plate in a new game at " << dx << ", " << dy;
+    }
+    int food = 0;
+    for (float y = cy - 30; y < cy + 30; ++y)
+        for (float x = cx - 30; x < cx + 30; ++x) {
+            const engine::Color c = at(hungry, x, y);
+            food += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.2f;
+        }
+    EXPECT_GT(food, 300) << "a food's colours on the white plate";
+}
+
 }  // namespace
 }  // namespace app

@@ -25,6 +25,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigatorInstaller.h"
 #include "foundation/navigation/observer/NavigatorObserverInstaller.h"
+#include "home/bubbles/RequirementsBubbleInstaller.h"
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
@@ -212,6 +213,8 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
     context.container.Install<Game::Commands::Monetezation::SubstanceReceiverInstaller>();
     AddEventSystem(context);
     InstallContexts(context);
+    UI::Scenes::Quorbeline::Components::ReqirementsBubbles::RequirementsBubbleInstaller::InstallIntoHomeScene(
+        context.container);
     // The player talks and the pet repeats; it follows the screens through the scene's navigator observer,
     // listening only while the mood context's screen shows.
     using namespace UI::Scenes::Quorbeline::Screens;

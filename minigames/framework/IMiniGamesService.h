@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "minigames/framework/MiniGameConfig.h"
 
 namespace Game::Services::MiniGames {
 
@@ -8,6 +11,8 @@ public:
 
     // Starts the mini-games service; returns when done.
     virtual void Bootstrap() = 0;
+    // The game to suggest to the player; none while no game has a configuration.
+    virtual std::shared_ptr<const MiniGameConfig> GetPriorGameConfig() const { return nullptr; }
 };
 
 }  // namespace Game::Services::MiniGames

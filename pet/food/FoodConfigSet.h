@@ -29,6 +29,13 @@ public:
                               std::weak_ptr<const engine::ILocalization> localization = {});
 
     const std::vector<std::shared_ptr<const FoodConfig>>& FoodConfigs() const { return foodConfigs; }
+    // Every configured kind, in the file's order.
+    std::vector<FoodType> GetAllAvailableFood() const {
+        std::vector<FoodType> types;
+        for (const auto& config : foodConfigs)
+            if (config) types.push_back(config->Type());
+        return types;
+    }
     // Registers a generator for every picture address; harmless to repeat.
     void RegisterSprites(engine::AssetCatalog& catalog) const;
 

@@ -30,6 +30,14 @@ public:
     virtual std::shared_ptr<const FoodConfig> GetFoodConfigByType(FoodType type) const = 0;
     virtual const Records& FoodRecords() const = 0;
     virtual const Records& SubstancesRecords() const = 0;
+
+    // The kinds of food held, in the records' order; a record counts whatever its count.
+    std::vector<FoodType> GetAllFoodThatUserHave() const {
+        std::vector<FoodType> types;
+        for (const auto& record : FoodRecords())
+            if (record) types.push_back(record->type);
+        return types;
+    }
 };
 
 }  // namespace Game::Services::Food

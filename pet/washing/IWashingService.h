@@ -22,6 +22,14 @@ public:
     // Null when the kind has no configuration.
     virtual std::shared_ptr<const SoapConfig> GetSoapConfigByType(SoapType type) const = 0;
     virtual const Records& SoapRecords() const = 0;
+
+    // The kinds of soap held, in the records' order; a record counts whatever its count.
+    std::vector<SoapType> GetAllSoapThatUserHave() const {
+        std::vector<SoapType> types;
+        for (const auto& record : SoapRecords())
+            if (record) types.push_back(record->type);
+        return types;
+    }
 };
 
 }  // namespace Game::Services::Washing

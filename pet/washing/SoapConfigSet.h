@@ -28,6 +28,13 @@ public:
                               std::weak_ptr<const engine::ILocalization> localization = {});
 
     const std::vector<std::shared_ptr<const SoapConfig>>& SoapConfigs() const { return _soapConfigs; }
+    // Every configured kind, in the file's order.
+    std::vector<SoapType> GetAllAvailableSoaps() const {
+        std::vector<SoapType> types;
+        for (const auto& config : _soapConfigs)
+            if (config) types.push_back(config->Type());
+        return types;
+    }
     // The look a kind's picture and bar are drawn with; null for a kind the file does not list.
     const SoapBarPictures::Look* LookOf(SoapType type) const;
     // Registers the picture generators and the bar templates; harmless to repeat.

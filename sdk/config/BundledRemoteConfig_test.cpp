@@ -12,6 +12,7 @@
 #include "sdk/config/data/FoodImpact.h"
 #include "sdk/config/data/FortuneWheelSlotConfig.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
+#include "sdk/config/data/PropertyMinMax.h"
 #include "sdk/config/data/SoapShopItem.h"
 #include "sdk/config/data/SubstanceShopItem.h"
 #include "sdk/config/varnoth/Varnoth.h"
@@ -74,6 +75,8 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "fortuneWheelSlots") records = Count<LevelsRewards::FortuneWheelSlotConfig>(text, key);
         else if (key == "initialFoods" || key == "initialSubstances") records = CountStock(parameter.DefaultValue(), {"type", "count"});
         else if (key == "initialSoaps") records = CountStock(parameter.DefaultValue(), {"type", "count", "resource"});
+        else if (key.ends_with("BubbleActivation")) records = Count<Bubble::PropertyMinMax>(text, key);
+        else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();
         else ADD_FAILURE() << "a key without a reader in this test";
         EXPECT_GT(records, 0u);
     }
