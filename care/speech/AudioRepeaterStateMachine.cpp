@@ -46,6 +46,9 @@ engine::Task<> AudioRepeaterStateMachine::SetDependencies() {
     if (_navigatorObserver->GetCurrentModal()) Enter<LockRecordState>();
     try {
         co_await _microphoneController->StartRecording();
+    } catch (const MicrophoneUnavailable& e) {
+        if (*alive) engine::Log::Warning("talking to the pet is off: {}", e.what());
+        co_return;
     } catch (const std::exception& e) {
         if (*alive) engine::Log::Error("talking to the pet is off: {}", e.what());
         co_return;

@@ -42,9 +42,9 @@ engine::Task<> MicrophoneController::StartRecording() {
     const auto alive = _alive;
     auto& microphone = engine::AudioSystem::Current().GetMicrophone();
     if (_permissions && !_permissions->HasMicrophone())
-        throw std::runtime_error("the microphone is not granted");
+        throw MicrophoneUnavailable("the microphone is not granted");
     const auto devices = microphone.Devices();
-    if (devices.empty()) throw std::runtime_error("there is no microphone device");
+    if (devices.empty()) throw MicrophoneUnavailable("there is no microphone device");
     auto* source = _instance.Get();
     if (!source) throw std::runtime_error("the microphone's audio source is gone");
     _device = devices.front();

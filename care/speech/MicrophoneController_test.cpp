@@ -99,7 +99,8 @@ TEST(MicrophoneController, FailsWithoutADeviceOrWithoutPermission) {
         auto run = [](MicrophoneController& m, bool& f, std::string expected) -> engine::Task<> {
             try {
                 co_await m.StartRecording();
-            } catch (const std::exception& e) {
+            } catch (const MicrophoneUnavailable& e) {
+                // The game goes on without talking: a warning, not a fault.
                 f = std::string(e.what()).find(expected) != std::string::npos;
             }
         };

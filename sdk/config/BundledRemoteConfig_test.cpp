@@ -77,6 +77,7 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "initialSoaps") records = CountStock(parameter.DefaultValue(), {"type", "count", "resource"});
         else if (key.ends_with("BubbleActivation")) records = Count<Bubble::PropertyMinMax>(text, key);
         else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();
+        else if (key == "skipTutorial") records = parameter.DefaultValue().is_boolean();
         else ADD_FAILURE() << "a key without a reader in this test";
         EXPECT_GT(records, 0u);
     }
