@@ -15,8 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/navigation/StackNavigator.h"
 #include "home/screens/satiety/FoodBox.h"
 #include "home/screens/satiety/FoodItem.h"
 #include "home/screens/satiety/GardenButton.h"
@@ -28,12 +26,10 @@
 #include "pet/statemachine/states/EatingState.h"
 #include "pet/usertarget/UserTargetManager.h"
 #include "pet/usertarget/providers/UITargetProvider.h"
-#include "sdk/analytics/IAnalyticsService.h"
 #include "ui/kit/shelf/Shelf.h"
 #include "ui/kit/shelf/ShelfCell.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Palette.h"
-#include "ui/screens/fridge/FridgeScreen.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Feeding {
 namespace {
@@ -49,7 +45,7 @@ constexpr float kGrillSize = 130;
 }  // namespace
 
 UI::Components::Shelf* SatietyScreen::Shelf() const { return _shelf.Get(); }
-engine::Button* SatietyScreen::GrillButton() const { return _grillButton.Get(); }
+Satiety::GrillButton::GrillButton* SatietyScreen::Grill() const { return _grillButton.Get(); }
 Satiety::FoodItems::FoodBox* SatietyScreen::FoodBox() const { return _foodBox.Get(); }
 Satiety::GardenButton::GardenButton* SatietyScreen::Garden() const { return _gardenButton.Get(); }
 UI::Components::ShelfCell* SatietyScreen::LookedAtCell() const { return _lookedAt.Get(); }
@@ -60,8 +56,6 @@ void SatietyScreen::Inject(engine::Injector& in) {
     in.TryResolve(_foodService);
     in.TryResolve(_quorbeline);
     in.TryResolve(_userTargetManager);
-    in.TryResolveId(_rootNavigator, Navigation::NavigatorsIds::RootScreens);
-    in.TryResolve(_analytics);
 }
 
 void SatietyScreen::Awake() {
@@ -88,14 +82,16 @@ void SatietyScreen::Build() {
     KitBuilders::Place(shelf->GetGameObject()->GetComponent<engine::RectTransform>(), {0.5f, 0}, {0.5f, 0},
                        {0.5f, 0}, {0, kStripBottom}, kStripSize);
     _shelf = shelf;
-    engine::Button* grill = KitBuilders::EmojiIconButton("GrillButton", root, U'\U0001F373', Palette::BadgeWarm);
-    KitBuilders::Place(grill->GetComponent<engine::RectTransform>(), {1, 0}, {1, 0}, {1, 0},
-                       {-40, kStripBottom + kStripSize.y + 20}, {kGrillSize, kGrillSize});
-    grill->OnClick().Add([this] { HandleGrillPress(); });
-    _grillButton = grill;
     if (!_diContainer) return;
     engine::InstantiateOptions options;
     options.parent = root;
+    using Satiety::GrillButton::GrillButton;
+    if (engine::GameObject* go = engine::InstantiatePrefab(*_diContainer, GrillButton::Template(), options)) {
+        KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {1, 0}, {1, 0}, {1, 0},
+                           {-40, kStripBottom + kStripSize.y + 20}, {kGrillSize, kGrillSize});
+        _grillButton = engine::Ref<GrillButton>(go->GetComponent<GrillButton>());
+        _grillButton->OnGrillBUttonPressed().AddListener({this, [this] { _onGrillButtonPressed.Invoke(); }});
+    }
     using Satiety::GardenButton::GardenButton;
     if (engine::GameObject* go = engine::InstantiatePrefab(*_diContainer, GardenButton::Template(), options)) {
         KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {0, 0}, {0, 0}, {0, 0},
@@ -205,13 +201,6 @@ void SatietyScreen::RemoveCell(FoodType type) {
     auto cell = it->second;
     _foodTypeToShelfCell.erase(it);
     if (auto* shelf = _shelf.Get(); shelf && cell) shelf->RemoveCell(cell.Get());
-}
-
-void SatietyScreen::HandleGrillPress() {
-    if (_analytics) _analytics->TrackEvent("satiety", "fridge_opened");
-    if (_rootNavigator) _rootNavigator->Push<UI::Screens::Fridge::FridgeScreen>();
-    else engine::Log::Error("the grill found no root screens to open the fridge on");
-    _onGrillButtonPressed.Invoke();
 }
 
 bool SatietyScreen::PetIsEating() const {

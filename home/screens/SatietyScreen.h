@@ -12,6 +12,7 @@
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "home/screens/satiety/FoodBox.h"
+#include "home/screens/satiety/GrillButton.h"
 #include "sdk/config/data/FoodType.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 
@@ -22,12 +23,6 @@ class Container;
 class SignalBus;
 class Transform;
 }  // namespace engine
-namespace Navigation {
-class StackNavigator;
-}
-namespace Services::Analytics {
-class IAnalyticsService;
-}
 namespace Game::Services::Food {
 class IFoodService;
 }
@@ -80,7 +75,7 @@ public:
     // The item in the cell of that type, and the cell; null when the type has no cell.
     FoodItem* ItemOf(FoodType type) const;
     UI::Components::ShelfCell* CellOf(FoodType type) const;
-    engine::Button* GrillButton() const;
+    Satiety::GrillButton::GrillButton* Grill() const;
     Satiety::FoodItems::FoodBox* FoodBox() const;
     Satiety::GardenButton::GardenButton* Garden() const;
     // The cell the pet's eyes rest on while nothing is dragged; null when they look at no cell.
@@ -91,7 +86,6 @@ public:
     void RecalcShelf();
     void FoodEaten(FoodType type);
     void RemoveCell(FoodType type);
-    void HandleGrillPress();
 
 private:
     void Build();
@@ -103,7 +97,7 @@ private:
     bool PetIsEating() const;
 
     engine::Ref<UI::Components::Shelf> _shelf;
-    engine::Ref<engine::Button> _grillButton;
+    engine::Ref<Satiety::GrillButton::GrillButton> _grillButton;
     engine::Ref<Satiety::FoodItems::FoodBox> _foodBox;
     engine::Ref<Satiety::GardenButton::GardenButton> _gardenButton;
     engine::Ref<UI::Components::ShelfCell> _lookedAt;
@@ -116,8 +110,6 @@ private:
     std::shared_ptr<Game::Quorbeline::QuorbelineInstance> _quorbeline;
     std::shared_ptr<Game::UserTarget::UserTargetManager> _userTargetManager;
     std::shared_ptr<Game::UserTarget::Providers::UITargetProvider> _targetProvider;
-    std::shared_ptr<Navigation::StackNavigator> _rootNavigator;
-    std::shared_ptr<Services::Analytics::IAnalyticsService> _analytics;
     std::map<FoodType, engine::Ref<UI::Components::ShelfCell>> _foodTypeToShelfCell;
     bool _trackingActive = false;
     Utils::Events::InvokableEvent<FoodType> _onFoodEaten;

@@ -63,6 +63,7 @@
 #include "progression/gametasks/TasksScreen.h"
 #include "sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
+#include "ui/screens/fridge/FridgeScreen.h"
 
 namespace Game::Home::Testing {
 
@@ -244,7 +245,8 @@ public:
         Navigation::RootNavigatorsSettings roots;
         roots.screens.templates = {BareScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>("TasksScreen"),
                                    BareScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
-                                       "MiniGamesScreen")};
+                                       "MiniGamesScreen"),
+                                   BareScreen<UI::Screens::Fridge::FridgeScreen>("FridgeScreen")};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(roots));
         c.Install<::Services::Scenes::ScenesServiceInstaller>();
         remote->values = {{"interEachContextSwitch", 0},
