@@ -13,7 +13,13 @@ namespace Services::Assets {
 
 AssetsService::AssetsService() {
     // The catalog's worker already loads at a low priority, behind the frame loop.
-    _state->catalog = &engine::App::Current().Extension<engine::AssetCatalog>();
+    _state->app = &engine::App::Current();
+    _state->catalog = &_state->app->Extension<engine::AssetCatalog>();
+}
+
+engine::AssetCatalog* AssetsService::State::LiveCatalog() const {
+    if (engine::App::TryCurrent() != app || app->FindExtension<engine::AssetCatalog>() != catalog) return nullptr;
+    return catalog;
 }
 
 AssetsService::~AssetsService() {
@@ -22,8 +28,9 @@ AssetsService::~AssetsService() {
     // Waiters of loads that will never finish end quietly.
     auto loads = std::move(_state->assetsLoadsMap);
     for (auto& [reference, source] : loads) source.TrySetCanceled();
-    for (auto& [reference, cached] : _state->assetsContainersCache)
-        cached.kind->release(*_state->catalog, cached.container->BaseReference()->Address());
+    if (engine::AssetCatalog* catalog = _state->LiveCatalog())
+        for (auto& [reference, cached] : _state->assetsContainersCache)
+            cached.kind->release(*catalog, cached.container->BaseReference()->Address());
     _state->assetsContainersCache.clear();
 }
 
@@ -71,7 +78,7 @@ engine::Task<> AssetsService::PreloadContainer(std::shared_ptr<State> state, std
         try {
             std::shared_ptr<void> asset = co_await kind.load(*state->catalog, reference->Address());
             if (state->disposed) {
-                kind.release(*state->catalog, reference->Address());
+                if (engine::AssetCatalog* catalog = state->LiveCatalog()) kind.release(*catalog, reference->Address());
                 throw engine::OperationCanceledException();
             }
             state->exceptionsCount = 0;
@@ -103,7 +110,7 @@ void AssetsService::ReleaseContainerOf(const std::shared_ptr<AssetReference>& re
     if (cached.container->RefsCount() == 0 && cached.holders <= 0) {
         const AssetKind* kind = cached.kind;
         _state->assetsContainersCache.erase(it);
-        kind->release(*_state->catalog, reference->Address());
+        if (engine::AssetCatalog* catalog = _state->LiveCatalog()) kind->release(*catalog, reference->Address());
     }
 }
 

@@ -11,6 +11,10 @@
 #include "engine/di/Injector.h"
 #include "foundation/engine/assets/IAssetsService.h"
 
+namespace engine {
+class App;
+}
+
 namespace Services::Assets {
 
 class AssetsService final : public IAssetsService {
@@ -40,7 +44,11 @@ private:
     // Shared with the loads in flight, which may outlive the service.
     struct State {
         std::weak_ptr<engine::Container> container;
-        engine::AssetCatalog* catalog = nullptr;  // the App's; it outlives every load
+        engine::App* app = nullptr;
+        engine::AssetCatalog* catalog = nullptr;  // the App's, while the App keeps it
+        // The catalog goes with the App's other parts at quit, and containers that outlive it (held by a
+        // routine cancelled after it) have nothing left to release into.
+        engine::AssetCatalog* LiveCatalog() const;
         std::unordered_map<const AssetReference*, engine::CompletionSource<>> assetsLoadsMap;
         std::unordered_map<const AssetReference*, Cached> assetsContainersCache;
         int exceptionsCount = 0;

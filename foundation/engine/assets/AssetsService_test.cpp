@@ -372,5 +372,36 @@ TEST_F(AssetsServiceTest, AProviderAskedTwiceHoldsOneCountAndReleasesItOnce) {
     EXPECT_EQ(service->HolderCount(*ref), 1);
 }
 
+// At quit the App's parts go one by one: a container still held by a routine cancelled after the catalog
+// has gone is let go without reaching back into the freed catalog.
+TEST(AssetsServiceQuitTest, AContainerLetGoAfterTheCatalogHasGoneTouchesNothing) {
+    const fs::path root = fs::temp_directory_path() / ("pet-assets-quit-" + std::to_string(::getpid()));
+    fs::create_directories(root / "probes");
+    std::ofstream(root / "probes" / "a") << "7";
+    auto ref = std::make_shared<ProbeRef>("probes/a");
+    auto container = std::make_shared<engine::Container>();
+    std::shared_ptr<AssetsService> service;
+    Outcome<std::shared_ptr<ProbeContainer>> held;
+    {
+        engine::testing::TestApp t;
+        auto& catalog = t.app().Extension<engine::AssetCatalog>();
+        catalog.SetRoot(root);
+        catalog.RegisterLoader<Probe>(
+            [](const engine::AssetSource& s) { return std::make_shared<Probe>(Probe{std::stoi(s.bytes)}); },
+            engine::LoadThread::Main);
+        container->Install<AssetsServiceInstaller>();
+        container->Start();
+        service = container->Resolve<AssetsService>();
+        Capture(service->GetContainer<ProbeRef, Probe>(ref), &held).Forget();
+        ASSERT_TRUE(catalog.WaitIdle(5.0));
+        t.Frame();
+        ASSERT_TRUE(held.value) << held.error;
+    }
+    service->ReleaseContainer(*held.value);
+    EXPECT_FALSE(service->IsCached(*ref));
+    service.reset();
+    fs::remove_all(root);
+}
+
 }  // namespace
 }  // namespace Services::Assets
