@@ -138,10 +138,17 @@ TaskScheduler::TaskScheduler(App& app) : app_(app), previous_(instance) {
     ticks_.push_back(app.AddTick(Phase::Update, TickOrder::Tasks, [this] { Run(Phase::Update); }));
     ticks_.push_back(app.AddTick(Phase::LateUpdate, TickOrder::LateTasks, [this] { Run(Phase::LateUpdate); }));
     ticks_.push_back(app.AddTick(Phase::EndOfFrame, TickOrder::EndOfFrameTasks, [this] { Run(Phase::EndOfFrame); }));
+    // Made first, the scheduler would go last: a task cancelled then would resume into services (the
+    // asset catalog, ...) already freed.
+    teardownListener_ = app.OnTearDown.Add([this] {
+        tearingDown_ = true;
+        CancelEverything();
+    });
 }
 
 TaskScheduler::~TaskScheduler() {
     tearingDown_ = true;
+    app_.OnTearDown.Remove(teardownListener_);
     for (auto id : ticks_) app_.RemoveTick(id);
     CancelEverything();
     if (instance == this) instance = previous_;

@@ -80,6 +80,7 @@ private:
     App& app_;
     std::array<Queue, kPhases> queues_;
     std::vector<App::TickId> ticks_;
+    Callbacks<>::Id teardownListener_ = 0;
     detail::Waiter* tracked_ = nullptr;
     std::size_t trackedCount_ = 0;
     std::uint64_t nextSeq_ = 0;

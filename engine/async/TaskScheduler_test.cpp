@@ -92,6 +92,31 @@ TEST(TaskSchedulerTest, TeardownUnwindsEveryWaitingCoroutine) {
     EXPECT_EQ(never.Status(), TaskStatus::Pending);
 }
 
+// An App service made after the scheduler, as the asset catalog is.
+struct LaterService {
+    explicit LaterService(App&) { gone = false; }
+    ~LaterService() { gone = true; }
+    static inline bool gone = true;
+};
+
+TEST(TaskSchedulerTest, TasksStillWaitingWhenTheAppGoesEndWhileItsOtherServicesStand) {
+    bool serviceStood = false;
+    {
+        auto app = std::make_unique<testing::TestApp>();
+        TaskScheduler::Current();
+        app->app().Extension<LaterService>();
+        Routines::Run([&]() -> Task<> {
+            try {
+                co_await Delay(100);
+            } catch (const OperationCanceledException&) {
+                serviceStood = !LaterService::gone;
+            }
+        }).Forget();
+        app->Frames(1);
+    }
+    EXPECT_TRUE(serviceStood);
+}
+
 TEST(TaskSchedulerTest, EachAppHasItsOwnScheduler) {
     testing::TestApp first;
     TaskScheduler& a = TaskScheduler::Current();

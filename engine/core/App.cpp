@@ -34,6 +34,7 @@ App::~App() {
     // Hooks of the remaining objects still see this App and its world.
     world_->TearDown();
     world_.reset();
+    OnTearDown.Invoke();
     while (!extensions_.empty()) {
         auto last = std::move(extensions_.back().ptr);
         extensions_.pop_back();

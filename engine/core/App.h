@@ -129,6 +129,9 @@ public:
     // Every few seconds of play (StoreAutoSave), just before the store is flushed: handlers write what a
     // crash must not lose. It means nothing about focus or pause.
     Callbacks<> OnPeriodicSave;
+    // Raised once by the destructor, after the world has gone and before the extensions go: what still
+    // runs on them (pending tasks) ends while every one of them stands.
+    Callbacks<> OnTearDown;
     bool HasFocus() const { return focused_; }
     bool IsPaused() const { return paused_; }
     void RaiseFocus(bool focused);
