@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +11,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "pet/art/PropMaterial.h"
+#include "pet/art/PropArtFile.h"
 #include "pet/art/PropMeshBuilder.h"
 
 namespace Game::Care::Cleaning {
@@ -69,33 +68,18 @@ std::shared_ptr<engine::Mesh> BuildMesh() {
     return mesh;
 }
 
-Vector3 ReadVector(const nlohmann::json& j, const char* what) {
-    if (!j.is_array() || j.size() != 3) throw std::runtime_error(std::string(what) + " needs three numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
 }  // namespace
 
 Vector3 TweezersArt::GripPoint(float side) { return ArmPoint(side, kGripMiddle); }
 
 std::shared_ptr<TweezersArt> TweezersArt::Load(const std::filesystem::path& assetsDir) {
-    const auto path = assetsDir / kAssetPath;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + " cannot be read");
-    try {
-        return FromJson(nlohmann::json::parse(in));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
+    return Art::PropArtFile::Load(assetsDir / kAssetPath, &FromJson);
 }
 
 std::shared_ptr<TweezersArt> TweezersArt::FromJson(const nlohmann::json& data) {
     auto art = std::make_shared<TweezersArt>();
-    const auto& materials = data.at("materials");
-    if (!materials.is_array() || static_cast<int>(materials.size()) != kMaterialsCount)
-        throw std::runtime_error("the tweezers need " + std::to_string(kMaterialsCount) + " materials");
-    for (const auto& m : materials) art->_materials.push_back(Art::PropMaterial::Read(m));
-    art->_restPosition = ReadVector(data.at("restPosition"), "restPosition");
+    art->_materials = Art::PropArtFile::ReadMaterials(data.at("materials"), kMaterialsCount);
+    art->_restPosition = Art::PropArtFile::ReadVector(data.at("restPosition"), "restPosition");
     art->_restRotation = engine::Quaternion::Euler(0, 0, data.at("restAngle").get<float>());
     art->_flightSeconds = data.value("flightSeconds", CleaningToolController::kDefaultFlightSeconds);
     art->_shapeSeconds = data.value("shapeSeconds", CleaningToolController::kDefaultShapeSeconds);

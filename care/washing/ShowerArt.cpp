@@ -1,7 +1,6 @@
 #include "care/washing/ShowerArt.h"
 
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "pet/art/PropArtFile.h"
 #include "pet/art/PropMaterial.h"
 #include "pet/art/PropMeshBuilder.h"
 
@@ -52,11 +52,6 @@ std::shared_ptr<engine::Mesh> BuildMount() {
     return b.Build("ShowerMount", kMaterialsCount);
 }
 
-Vector3 ReadVector(const nlohmann::json& j, const char* what) {
-    if (!j.is_array() || j.size() != 3) throw std::runtime_error(std::string(what) + " needs three numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
-
 engine::GameObject* Model(const char* name, engine::Transform* parent, const std::shared_ptr<engine::Mesh>& mesh,
                           const std::vector<std::shared_ptr<engine::Material>>& materials) {
     auto* model = engine::GameObject::Create(name, parent);
@@ -68,22 +63,12 @@ engine::GameObject* Model(const char* name, engine::Transform* parent, const std
 }  // namespace
 
 std::shared_ptr<ShowerArt> ShowerArt::Load(const std::filesystem::path& assetsDir) {
-    const auto path = assetsDir / kAssetPath;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path.string() + " cannot be read");
-    try {
-        return FromJson(nlohmann::json::parse(in));
-    } catch (const std::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
+    return Art::PropArtFile::Load(assetsDir / kAssetPath, &FromJson);
 }
 
 std::shared_ptr<ShowerArt> ShowerArt::FromJson(const nlohmann::json& data) {
     auto art = std::make_shared<ShowerArt>();
-    const auto& materials = data.at("materials");
-    if (!materials.is_array() || static_cast<int>(materials.size()) != kMaterialsCount)
-        throw std::runtime_error("the shower needs " + std::to_string(kMaterialsCount) + " materials");
-    for (const auto& m : materials) art->_materials.push_back(Art::PropMaterial::Read(m));
+    art->_materials = Art::PropArtFile::ReadMaterials(data.at("materials"), kMaterialsCount);
     art->_hoseColor = Art::PropMaterial::ReadColor(data.at("hoseColor"));
     art->_waterColor = Art::PropMaterial::ReadColor(data.at("waterColor"));
     art->_hoseWidth = data.at("hoseWidth").get<float>();
@@ -91,7 +76,7 @@ std::shared_ptr<ShowerArt> ShowerArt::FromJson(const nlohmann::json& data) {
     art->_hang = data.at("hang").get<float>();
     art->_sideShare = data.value("sideShare", 0.5f);
     art->_belowTop = data.value("belowTop", 0.3f);
-    art->_fallbackPosition = ReadVector(data.at("fallbackPosition"), "fallbackPosition");
+    art->_fallbackPosition = Art::PropArtFile::ReadVector(data.at("fallbackPosition"), "fallbackPosition");
     if (art->_headScale <= 0 || art->_hang <= 0 || art->_hoseWidth <= 0)
         throw std::runtime_error("headScale, hang and hoseWidth must be above zero");
     art->_headMesh = BuildHead();

@@ -101,16 +101,15 @@ BottomPanel* BottomPanelPrefab::Create() {
     KitBuilders::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, kRowTop}, {4 * kGaugeSpacing, 70});
     row->GetTransform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
     std::vector<TypeToPropertyLevelView> entries;
-    const ContextType order[] = {ContextType::Mood, ContextType::Satiety, ContextType::Hygiene, ContextType::Energy};
     for (int i = 0; i < 4; ++i) {
         // A holder per gauge keeps its bottom edge fixed while the gauge grows and jumps.
         engine::RectTransform* slot = engine::RectTransform::Create("Slot", row->GetTransform());
         KitBuilders::Place(slot, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {(static_cast<float>(i) - 1.5f) * kGaugeSpacing, 0},
                            PropertyLevelView::ACTIVE_SIZE);
-        PropertyLevelView* view = Gauge(slot->GetTransform(), order[i]);
+        PropertyLevelView* view = Gauge(slot->GetTransform(), kOrder[i]);
         KitBuilders::Place(view->GetGameObject()->GetComponent<engine::RectTransform>(), {0.5f, 0}, {0.5f, 0},
                            {0.5f, 0}, {0, 0}, PropertyLevelView::NOT_ACTIVE_SIZE);
-        entries.push_back({order[i], engine::Ref<PropertyLevelView>(view)});
+        entries.push_back({kOrder[i], engine::Ref<PropertyLevelView>(view)});
     }
     auto* panel = row->GetGameObject()->AddComponent<BottomPanel>();
     panel->SetEntries(std::move(entries));

@@ -14,6 +14,10 @@ public:
     static constexpr int kSortingOrder = 7;
     // The gauges' sizes are in the phone's points; the canvas counts about three units to a point.
     static constexpr float kGaugeScale = 2.4f;
+    // The gauges' order along a row, left to right.
+    static constexpr Game::Contexts::ContextController::ContextType kOrder[] = {
+        Game::Contexts::ContextController::ContextType::Mood, Game::Contexts::ContextController::ContextType::Satiety,
+        Game::Contexts::ContextController::ContextType::Hygiene, Game::Contexts::ContextController::ContextType::Energy};
 
     // A gauge with its need's attacher; the icon is the need's emoji.
     static PropertyLevel::PropertyLevelView* Gauge(engine::Transform* parent, Game::Contexts::ContextController::ContextType type);

@@ -17,14 +17,13 @@ void PropertiesPanelPrefab::Fill(UI::Components::PropertiesPanel::PropertiesPane
     engine::RectTransform* row = panel.HorizontalLayoutRectTransform();
     if (!row || !panel.Entries().empty()) return;
     std::vector<TypeToProperty> entries;
-    const ContextType order[] = {ContextType::Mood, ContextType::Satiety, ContextType::Hygiene, ContextType::Energy};
     for (int i = 0; i < 4; ++i) {
-        PropertyLevelView* view = BottomPanelPrefab::Gauge(row->GetTransform(), order[i]);
+        PropertyLevelView* view = BottomPanelPrefab::Gauge(row->GetTransform(), BottomPanelPrefab::kOrder[i]);
         auto* rect = view->GetGameObject()->GetComponent<engine::RectTransform>();
         Kit::Style::KitBuilders::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                        {(static_cast<float>(i) - 1.5f) * kGaugeSpacing, 0}, PropertyLevelView::NOT_ACTIVE_SIZE);
         rect->GetTransform()->SetLocalScale({kGaugeScale, kGaugeScale, 1});
-        entries.push_back({order[i], engine::Ref<engine::GameObject>(view->GetGameObject())});
+        entries.push_back({BottomPanelPrefab::kOrder[i], engine::Ref<engine::GameObject>(view->GetGameObject())});
     }
     panel.Setup(row, std::move(entries));
 }
