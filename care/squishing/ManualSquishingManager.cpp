@@ -5,7 +5,7 @@
 #include "care/squishing/ManualSquishingRaycaster.h"
 #include "care/squishing/ManualSquishingRestrictionsManager.h"
 #include "care/squishing/SquishingController.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "pet/instance/QuorbelineInstance.h"

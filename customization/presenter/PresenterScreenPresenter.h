@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "engine/di/Injector.h"
-#include "customization/presenter/IPresenterScreenPresenter.h"
+#include "contracts/customization/presenter/IPresenterScreenPresenter.h"
 #include "engine/signals/SignalBus.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 
 namespace Game::Services::Customization {
 

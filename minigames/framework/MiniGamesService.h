@@ -1,5 +1,5 @@
 #pragma once
-#include "minigames/framework/IMiniGamesService.h"
+#include "contracts/minigames/framework/IMiniGamesService.h"
 
 namespace Game::Services::MiniGames {
 

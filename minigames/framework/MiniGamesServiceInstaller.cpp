@@ -1,7 +1,7 @@
 #include "minigames/framework/MiniGamesServiceInstaller.h"
 
 #include "minigames/framework/MiniGamesService.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 
 namespace Game::Services::MiniGames {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "pet/rarity/RarityType.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "sdk/config/data/SoapType.h"
 
 namespace Game::Services::Rarity {

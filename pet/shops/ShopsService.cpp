@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
-#include "minigames/framework/PlayMiniGameModal.h"
-#include "progression/rewardmodal/RewardModal.h"
+#include "pet/minigames/framework/PlayMiniGameModal.h"
+#include "pet/progression/rewardmodal/RewardModal.h"
 
 namespace Game::Services::Shops {
 

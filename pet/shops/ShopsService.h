@@ -11,7 +11,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "pet/currency/ICurrencyService.h"
 #include "pet/shops/IShopsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::AdsMonetization {
 class IAdsMonetizationService;

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Cancellation.h"
 #include "engine/di/ProjectContext.h"
@@ -17,13 +17,13 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
-#include "minigames/framework/PlayMiniGameModal.h"
+#include "pet/minigames/framework/PlayMiniGameModal.h"
 #include "pet/currency/CurrencyService.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/events/CurrencyEventsInstaller.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "pet/shops/ShopsServiceInstaller.h"
-#include "progression/rewardmodal/RewardModal.h"
+#include "pet/progression/rewardmodal/RewardModal.h"
 
 namespace Game::Services::Shops {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 
 namespace Game::Services::LevelsRewards {
 

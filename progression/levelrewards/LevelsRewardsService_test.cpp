@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "progression/levelrewards/CoinsLevelReward.h"
-#include "progression/levelrewards/FoodLevelReward.h"
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/FoodLevelReward.h"
 
 namespace Game::Services::LevelsRewards {
 namespace {

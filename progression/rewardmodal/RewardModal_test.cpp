@@ -1,4 +1,4 @@
-#include "progression/rewardmodal/RewardModal.h"
+#include "pet/progression/rewardmodal/RewardModal.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,11 +22,11 @@
 #include "engine/ui/Ui.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
-#include "minigames/framework/PlayMiniGameModal.h"
+#include "pet/minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/root/RootNavigatorsLayout.h"
 

@@ -15,8 +15,8 @@
 #include "home/testing/FakeFoodService.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Satiety::FoodItems {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
@@ -23,11 +23,11 @@
 #include "pet/needs/PropertiesSet.h"
 #include "pet/needs/SatietyProperty.h"
 #include "pet/needs/WashingProperty.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
-#include "progression/gametasks/signals/GameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 #include "ui/main/tabs/TabBarTab.h"
 #include "ui/main/tabs/badges/GamesTabBadge.h"
 #include "ui/main/tabs/badges/GardenTabBadge.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "minigames/framework/MiniGamesBannerPropertiesView.h"
+#include "ui/minigames/MiniGamesBannerPropertiesView.h"
 #include "pet/needs/IPropertiesService.h"
 #include "pet/needs/PropertiesSet.h"
 

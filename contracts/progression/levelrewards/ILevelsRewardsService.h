@@ -1,0 +1,23 @@
+#pragma once
+#include <deque>
+
+#include "engine/async/Task.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/sdk/config/data/LevelRewardConfig.h"
+
+namespace Game::Services::LevelsRewards {
+
+class ILevelsRewardsService {
+public:
+    virtual ~ILevelsRewardsService() = default;
+
+    // The game bootstrap waits for it before starting the services after it.
+    virtual engine::Task<> Bootstrap() = 0;
+    // Rewards queued by level-ups, waiting to be presented.
+    virtual const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>&
+    RewardConfigsQueue() const = 0;
+    // Queues every free reward in order, then orders the queue by reward type for the presenter screen.
+    virtual void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) = 0;
+};
+
+}  // namespace Game::Services::LevelsRewards
