@@ -4,7 +4,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "minigames/framework/HelpModalCard.h"
-#include "pet/minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModal.h"
 
 namespace Game::MiniGames {
 namespace {

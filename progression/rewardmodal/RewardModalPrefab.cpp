@@ -4,7 +4,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "minigames/framework/HelpModalCard.h"
-#include "pet/progression/rewardmodal/RewardModal.h"
+#include "progression/rewardmodal/RewardModal.h"
 
 namespace Game::Progression::RewardModal {
 namespace {

@@ -1,4 +1,4 @@
-#include "pet/progression/rewardmodal/RewardModal.h"
+#include "progression/rewardmodal/RewardModal.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +22,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
-#include "pet/minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"

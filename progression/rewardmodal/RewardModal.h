@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up offered when a coin price is short: it gives "coinsForRewardPopup" coins for a rewarded
 // advertisement. Its result completes once: true after the advertisement was watched and the coins
-// credited, false when the player closes it or it goes away unanswered. Kept in pet/, below progression,
-// so that the shops service can queue it; its look is built by RewardModalPrefab.
+// credited, false when the player closes it or it goes away unanswered. The shops service, below this
+// library, queues it through IRewardModalOpener; its look is built by RewardModalPrefab.
 #include <memory>
 #include <string>
 #include <string_view>

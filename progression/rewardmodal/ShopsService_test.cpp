@@ -17,13 +17,15 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
-#include "pet/minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModalOpener.h"
 #include "pet/currency/CurrencyService.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/events/CurrencyEventsInstaller.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "pet/shops/ShopsServiceInstaller.h"
-#include "pet/progression/rewardmodal/RewardModal.h"
+#include "progression/rewardmodal/RewardModal.h"
+#include "progression/rewardmodal/RewardModalOpener.h"
 
 namespace Game::Services::Shops {
 namespace {
@@ -68,6 +70,9 @@ public:
         c.Install<Navigation::RootNavigatorsInstaller>(settings);
         c.Install<InGameEvents::CurrencyEventsInstaller>();
         c.Install<Currency::CurrencyServiceInstaller>();
+        // What the composition root binds: each modal's own opener.
+        c.Bind<MiniGames::IPlayMiniGameModalOpener>().To<MiniGames::PlayMiniGameModalOpener>().AsSingle();
+        c.Bind<Progression::RewardModal::IRewardModalOpener>().To<Progression::RewardModal::RewardModalOpener>().AsSingle();
         c.Install<ShopsServiceInstaller>();
         store->SetInt(Currency::CurrencyService::BALANCE_KEY, balance);
         project.Start();
