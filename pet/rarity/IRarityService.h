@@ -3,7 +3,7 @@
 
 #include "pet/rarity/RarityType.h"
 #include "contracts/sdk/config/data/FoodType.h"
-#include "sdk/config/data/SoapType.h"
+#include "contracts/sdk/config/data/SoapType.h"
 
 namespace Game::Services::Rarity {
 
