@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
         appOptions.clock =
             std::make_shared<engine::FakeClock>(system.UtcNowUnixMs(), system.LocalOffsetMinutes());
     }
+    // Before the App: a scene load it cancels on its way out still reaches it.
+    std::string sceneFailure;
     engine::App app(appOptions);
     // Engine services that tick are created up front, so their phase entries exist from the first frame.
     app.Extension<engine::TaskScheduler>();
@@ -239,7 +241,6 @@ int main(int argc, char** argv) {
         std::move(*inputScript).AttachTo(app);
     }
     project.Start();
-    std::string sceneFailure;
     if (!options->scene.empty()) StartScene(app, options->scene, sceneFailure).Forget();
 
     app.Run(options->frames, options->headless || screenshot ? 1.0f / 60.0f : 0.0f);
