@@ -24,6 +24,7 @@
 #include "home/commands/gameplay/FallAsleep.h"
 #include "home/commands/gameplay/Timeskip.h"
 #include "home/commands/gameplay/WakeUp.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
 #include "home/screens/energy/InstantTimeskipIcon.h"
 #include "home/screens/energy/TimeSkipButton.h"
 #include "home/screens/energy/UiAnimationTrigger.h"
@@ -290,6 +291,10 @@ engine::Task<> EnergyScreen::HandleSwitch() {
             HideSkipButton().Forget();
         }
         _onButtonSwitch.Invoke();
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const Game::Commands::Gameplay::PropertyLevelNotValid& e) {
+        engine::Log::Info("energy screen: the pet refuses to sleep: {}", e.what());
     } catch (const std::exception& e) {
         engine::Log::Error("energy screen: the switch press failed: {}", e.what());
     }

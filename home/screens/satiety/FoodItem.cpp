@@ -286,6 +286,7 @@ engine::Task<> FoodItem::BeginDrag() {
     if (!self) co_return;
     _isStarting = false;
     if (refusal) {
+        engine::Log::Info("feeding: the pet refuses the food: {}", *refusal);
         if (auto* view = _quorbeline->View())
             if (auto* animator = view->Animator()) animator->SetTrigger(Game::Quorbeline::View::AnimatorConstants::AnimatorTriggers::Refuses);
         co_return;

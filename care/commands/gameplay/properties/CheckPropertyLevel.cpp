@@ -9,6 +9,8 @@
 
 namespace Game::Commands::Gameplay {
 
+PropertyLevelNotValid::PropertyLevelNotValid() : std::runtime_error(CheckPropertyLevel::kLevelNotValid) {}
+
 void CheckPropertyLevel::Inject(engine::Injector& in) {
     in.Resolve(_propertiesService);
     in.Resolve(_signalBus);
@@ -23,7 +25,7 @@ engine::Task<> CheckPropertyLevel::Execute() {
                                     " names no need");
     if (property->Progress() >= _propertyRestriction.level / 100.0f) co_return;
     _signalBus->Fire(Game::Quorbeline::Signals::Generic::PropertyLevelRequireSignal{property});
-    throw std::runtime_error(kLevelNotValid);
+    throw PropertyLevelNotValid();
 }
 
 engine::Task<std::optional<std::string>> CheckPropertyLevel::FirstFailure(

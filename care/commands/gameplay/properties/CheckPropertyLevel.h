@@ -3,6 +3,7 @@
 // need (PropertyLevelRequireSignal) and fails, so the caller abandons the action.
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 
 namespace Game::Commands::Gameplay {
 
+// The pet refusing an action for a need too low: game play, not a fault.
+struct PropertyLevelNotValid : std::runtime_error {
+    PropertyLevelNotValid();
+};
+
 class CheckPropertyLevel final : public Utils::Commands::Command {
 public:
     static constexpr const char* kLevelNotValid = "Property level not valid";
@@ -24,8 +30,8 @@ public:
     void Inject(engine::Injector& in);
 
     // Passes when the need's progress is at least level / 100 (equality passes). Otherwise fires
-    // PropertyLevelRequireSignal with the need and fails with std::runtime_error "Property level not
-    // valid". A restriction whose type names no need fails with std::invalid_argument.
+    // PropertyLevelRequireSignal with the need and fails with PropertyLevelNotValid ("Property level not
+    // valid"). A restriction whose type names no need fails with std::invalid_argument.
     engine::Task<> Execute() override;
 
     // Checks each restriction in order and stops at the first that fails: its failure text, or none when
