@@ -21,6 +21,7 @@ namespace Game::Care {
 
 struct SpringBlock {
     static constexpr int kSize = ElasticMeshJob::kBatchSize;
+    static constexpr float kMinSqrLength = engine::Vector3::kNormalizeEpsilon * engine::Vector3::kNormalizeEpsilon;
     int begin = 0;
     int count = 0;
     float px[kSize], py[kSize], pz[kSize];  // the vertex's position from the last step
@@ -56,7 +57,6 @@ inline void SpringBlock::Run(const ElasticMeshJob& job, int blockBegin, int bloc
         sy[l] = (r[l].y - q.y) * elasticity;
         sz[l] = (r[l].z - q.z) * elasticity;
     }
-    constexpr float kMinSqrLength = engine::Vector3::kNormalizeEpsilon * engine::Vector3::kNormalizeEpsilon;
     const PackedVertexConnections& packed = *job.packed;  // always set
     for (int s = 0; s < packed.Width(); ++s) {
         const int* index = packed.Index(s) + begin;
