@@ -1,12 +1,12 @@
 // The pet's soft-body step on a 10,000-vertex sheet (four neighbours per vertex, eight slots, a
 // pinned group of 25) beside a pass that reads and writes the same bytes on the same threads, batch
-// 64: every array the step reads (positions, rest shape, normals, velocities, staticity, pin flags,
-// the packed connection slots, inverse weights) once, and the positions and velocities it writes,
-// without the neighbour gathers. The step should cost within 1.5x of it, on one thread and on all.
+// 64: every array the step reads (positions, rest shape, normals, velocities, staticity, the packed
+// connection slots, inverse weights) once, and the positions and velocities it writes, without the
+// neighbour gathers (the pinned group is a short list apart and left out). The step should cost within
+// 1.5x of it, on one thread and on all.
 // Counters: "ratio" (step / pass), "main_us" (the main thread's share: pins and scheduling),
 // "step_us" and "pass_us". The machine's other load skews single runs: compare medians of repetitions.
 #include <chrono>
-#include <cstdint>
 #include <thread>
 #include <utility>
 #include <memory>
@@ -73,7 +73,6 @@ struct Bytes {
     const Game::Care::PackedVertexConnections* packed;
     const Vector3 *rest, *normals, *cache;
     const float* staticity;
-    const std::uint8_t* pinned;
     Vector3 *next, *velocity;
     float zero;  // read at run time, so the compiler keeps every sum the pass makes
 };
@@ -86,7 +85,7 @@ void Stream(const Bytes& b, int begin, int end) {
     float sum[kBlock];
     const int n = end - begin;
     const float* share = b.packed->InverseWeight() + begin;
-    for (int l = 0; l < n; ++l) sum[l] = share[l] + b.staticity[begin + l] + b.pinned[begin + l];
+    for (int l = 0; l < n; ++l) sum[l] = share[l] + b.staticity[begin + l];
     for (int s = 0; s < b.packed->Width(); ++s) {
         const int* index = b.packed->Index(s) + begin;
         const float* ox = b.packed->OffsetX(s) + begin;
@@ -112,11 +111,9 @@ void BM_SquishableStepVsSameBytes10k(benchmark::State& state) {
     updater.GetUpdateJobHandle(body.Data()).Complete();
     std::swap(body.cache, body.next);
     updater.PinVertices(body.group, {0, 0, 0.3f});
-    // The pass's own copy of the packed slots and pin flags, built as the updater builds them.
+    // The pass's own copy of the packed slots, built as the updater builds them.
     Game::Care::PackedVertexConnections packed;
     packed.Build(body.baked->data, body.baked->chunkSize, kSide * kSide);
-    std::vector<std::uint8_t> pinned(static_cast<std::size_t>(kSide * kSide), 0);
-    for (int v : body.group) pinned[static_cast<std::size_t>(v)] = 1;
     std::vector<Vector3> passNext(body.next.size());
     volatile float zero = 0;
     double step = 0, pass = 0, main = 0;
@@ -128,7 +125,7 @@ void BM_SquishableStepVsSameBytes10k(benchmark::State& state) {
         const auto t2 = Clock::now();
         std::swap(body.cache, body.next);
         const Bytes bytes{&packed,          body.rest.data(),  body.normals.data(),    body.cache.data(),
-                          body.baked->verticesStaticity.data(), pinned.data(), passNext.data(),
+                          body.baked->verticesStaticity.data(), passNext.data(),
                           body.velocity.data(), zero};
         engine::Jobs::ParallelFor(kSide * kSide, Game::Care::ElasticMeshJob::kBatchSize,
                                   [bytes](int begin, int end) { Stream(bytes, begin, end); })
