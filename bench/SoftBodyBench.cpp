@@ -1,8 +1,11 @@
 // The pet's soft-body step on a 10,000-vertex sheet (four neighbours per vertex, eight slots, a
-// pinned group of 25) beside a streaming pass over the same buffers on the same threads, batch 64:
-// the squishable step should cost within 1.5x of simply reading and writing every vertex once.
-// Counters: "ratio" (step / stream), "main_us" (the main thread's share: pins and scheduling),
-// "step_us" and "stream_us". Run it on a quiet machine: other load skews the ratio both ways.
+// pinned group of 25) beside a pass that reads and writes the same bytes on the same threads, batch
+// 64: every array the step reads (positions, rest shape, normals, velocities, staticity, the packed
+// connection slots, inverse weights) once, and the positions and velocities it writes, without the
+// neighbour gathers (the pinned group is a short list apart and left out). The step should cost within
+// 1.5x of it, on one thread and on all.
+// Counters: "ratio" (step / pass), "main_us" (the main thread's share: pins and scheduling),
+// "step_us" and "pass_us". The machine's other load skews single runs: compare medians of repetitions.
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -12,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <tbb/global_control.h>
 
+#include "care/mesh/ElasticMeshJob.h"
+#include "care/mesh/PackedVertexConnections.h"
 #include "care/mesh/SquishableMeshUpdater.h"
 #include "engine/jobs/Jobs.h"
 #include "engine/testing/TestApp.h"
@@ -63,7 +68,42 @@ struct Body {
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-void BM_SquishableStepVsStream10k(benchmark::State& state) {
+// What the step reads and writes, in the step's own layout.
+struct Bytes {
+    const Game::Care::PackedVertexConnections* packed;
+    const Vector3 *rest, *normals, *cache;
+    const float* staticity;
+    Vector3 *next, *velocity;
+    float zero;  // read at run time, so the compiler keeps every sum the pass makes
+};
+
+// Every byte once, in the step's blocks: the slot arrays summed into the block, then per vertex its
+// own arrays. The velocities come out as they went in (the sum is scaled by zero), so the step that
+// runs next still sees its own state.
+void Stream(const Bytes& b, int begin, int end) {
+    constexpr int kBlock = Game::Care::ElasticMeshJob::kBatchSize;
+    float sum[kBlock];
+    const int n = end - begin;
+    const float* share = b.packed->InverseWeight() + begin;
+    for (int l = 0; l < n; ++l) sum[l] = share[l] + b.staticity[begin + l];
+    for (int s = 0; s < b.packed->Width(); ++s) {
+        const int* index = b.packed->Index(s) + begin;
+        const float* ox = b.packed->OffsetX(s) + begin;
+        const float* oy = b.packed->OffsetY(s) + begin;
+        const float* oz = b.packed->OffsetZ(s) + begin;
+        const float* d = b.packed->Distance(s) + begin;
+        for (int l = 0; l < n; ++l) sum[l] += static_cast<float>(index[l]) + ox[l] + oy[l] + oz[l] + d[l];
+    }
+    for (int l = 0; l < n; ++l) {
+        const int i = begin + l;
+        const Vector3 p = b.cache[i];
+        const Vector3 v = b.velocity[i] + (b.rest[i] + b.normals[i] + p) * (sum[l] * b.zero);
+        b.velocity[i] = v;
+        b.next[i] = p + v * 0.02f;
+    }
+}
+
+void BM_SquishableStepVsSameBytes10k(benchmark::State& state) {
     tbb::global_control threads(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(state.range(0)));
     engine::testing::TestApp app;
     Body body;
@@ -71,7 +111,12 @@ void BM_SquishableStepVsStream10k(benchmark::State& state) {
     updater.GetUpdateJobHandle(body.Data()).Complete();
     std::swap(body.cache, body.next);
     updater.PinVertices(body.group, {0, 0, 0.3f});
-    double step = 0, stream = 0, main = 0;
+    // The pass's own copy of the packed slots, built as the updater builds them.
+    Game::Care::PackedVertexConnections packed;
+    packed.Build(body.baked->data, body.baked->chunkSize, kSide * kSide);
+    std::vector<Vector3> passNext(body.next.size());
+    volatile float zero = 0;
+    double step = 0, pass = 0, main = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         auto handle = updater.GetUpdateJobHandle(body.Data());
@@ -79,27 +124,24 @@ void BM_SquishableStepVsStream10k(benchmark::State& state) {
         handle.Complete();
         const auto t2 = Clock::now();
         std::swap(body.cache, body.next);
-        const Vector3* p = body.cache.data();
-        Vector3* q = body.next.data();
-        Vector3* v = body.velocity.data();
-        engine::Jobs::ParallelFor(kSide * kSide, 64, [p, q, v](int begin, int end) {
-            for (int i = begin; i < end; ++i) {
-                v[i] = v[i] * 0.9f;
-                q[i] = p[i] + v[i] * 0.02f;
-            }
-        }).Complete();
+        const Bytes bytes{&packed,          body.rest.data(),  body.normals.data(),    body.cache.data(),
+                          body.baked->verticesStaticity.data(), passNext.data(),
+                          body.velocity.data(), zero};
+        engine::Jobs::ParallelFor(kSide * kSide, Game::Care::ElasticMeshJob::kBatchSize,
+                                  [bytes](int begin, int end) { Stream(bytes, begin, end); })
+            .Complete();
         const auto t3 = Clock::now();
         main += Micros(t1 - t0);
         step += Micros(t2 - t0);
-        stream += Micros(t3 - t2);
-        benchmark::DoNotOptimize(body.next.data());
+        pass += Micros(t3 - t2);
+        benchmark::DoNotOptimize(passNext.data());
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["step_us"] = step / n;
-    state.counters["stream_us"] = stream / n;
+    state.counters["pass_us"] = pass / n;
     state.counters["main_us"] = main / n;
-    state.counters["ratio"] = stream > 0 ? step / stream : 0;
+    state.counters["ratio"] = pass > 0 ? step / pass : 0;
 }
-BENCHMARK(BM_SquishableStepVsStream10k)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->UseRealTime();
+BENCHMARK(BM_SquishableStepVsSameBytes10k)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->UseRealTime();
 
 }  // namespace

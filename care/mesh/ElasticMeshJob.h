@@ -4,7 +4,8 @@
 // of at most kBatchSize vertices: the springs of a whole block first, in loops the compiler vectorises,
 // then each vertex's own rules.
 #include <atomic>
-#include <cmath>
+#include <bit>
+#include <cstdint>
 #include <span>
 
 #include "care/mesh/PackedVertexConnections.h"
@@ -38,6 +39,9 @@ struct ElasticMeshJob {
     // Raised when a vertex went non-finite and was put back at rest; owned by the updater.
     std::atomic<bool>* diverged = nullptr;
 
+    // By its bits: the job loops are built assuming finite arithmetic, where std::isfinite is always true.
+    static bool IsFinite(float x) { return (std::bit_cast<std::uint32_t>(x) & 0x7f800000u) != 0x7f800000u; }
+
     static ElasticMeshJob From(const UpdatableMeshData& data, float springForce, float dampingRate,
                                float elasticity, const PackedVertexConnections& packed, std::atomic<bool>* diverged);
 
@@ -46,9 +50,6 @@ struct ElasticMeshJob {
     static void ForBlocks(int begin, int end, F&& f) {
         for (int b = begin; b < end; b += kBatchSize) f(b, end - b < kBatchSize ? end : b + kBatchSize);
     }
-    // The spring velocities of vertices [begin, end), written to verticesVelocities; fixed vertices
-    // too (HoldIfFixed then overrides them). A block of at most kBatchSize fits the loops' scratch.
-    void Velocities(int begin, int end) const;
     // A fixed vertex is put at rest with zero velocity; true if it was.
     bool HoldIfFixed(int i) const;
     // Writes q as the vertex's new position, or its rest position with zero velocity if q is not finite.
@@ -67,7 +68,7 @@ inline bool ElasticMeshJob::HoldIfFixed(int i) const {
 
 inline void ElasticMeshJob::Place(int i, engine::Vector3 q) const {
     const auto u = static_cast<std::size_t>(i);
-    if (std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z)) {
+    if (IsFinite(q.x) && IsFinite(q.y) && IsFinite(q.z)) {
         displacedVertices[u] = q;
         return;
     }

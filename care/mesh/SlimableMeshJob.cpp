@@ -2,16 +2,20 @@
 
 #include <cmath>
 
+#include "care/mesh/SpringBlock.h"
+
 #include "engine/jobs/Jobs.h"
 
 namespace Game::Care {
 
-void SlimableMeshJob::Execute(int begin, int end) const {
+PET_MESH_CLONES void SlimableMeshJob::Execute(int begin, int end) const {
     const ElasticMeshJob& e = elasticityJob;
     // A radius of zero or less pushes nothing (the updater warns about it).
     const bool acts = forceRadius > 0;
+    SpringBlock block;
     ElasticMeshJob::ForBlocks(begin, end, [&](int b, int blockEnd) {
-        e.Velocities(b, blockEnd);
+        block.Run(e, b, blockEnd);
+        block.StoreVelocities(e);
         for (int i = b; i < blockEnd; ++i) {
             const auto u = static_cast<std::size_t>(i);
             e.HoldIfFixed(i);

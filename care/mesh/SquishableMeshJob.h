@@ -1,7 +1,6 @@
 #pragma once
 // The elastic pass with pinned vertices held where the main thread put them, and free vertices kept
 // from sinking far behind their rest position: the nearer to fixed, the less they may sink.
-#include <cstdint>
 #include <span>
 
 #include "care/mesh/ElasticMeshJob.h"
@@ -9,7 +8,8 @@
 namespace Game::Care {
 
 struct SquishableMeshJob {
-    std::span<const std::uint8_t> lockedVertices;
+    // The pinned vertices in increasing order: few, so they are kept apart from the per-vertex loops.
+    std::span<const int> lockedVertices;
     std::span<const engine::Vector3> originalNormals;
     float maxBackwardOffset = 0;
     ElasticMeshJob elasticityJob;

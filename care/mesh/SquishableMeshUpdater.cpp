@@ -9,13 +9,13 @@ SquishableMeshUpdater::SquishableMeshUpdater(int verticesCount, float maxBackwar
     : ElasticMeshUpdater(springForce, dampingRate, elasticity),
       _maxBackwardOffset(maxBackwardOffset),
       _lockingElasticity(lockingElasticity),
-      _lockedVertices(static_cast<std::size_t>(std::max(verticesCount, 0)), 0) {}
+      _verticesCount(std::max(verticesCount, 0)) {}
 
 SquishableMeshUpdater::~SquishableMeshUpdater() { Dispose(); }
 
 template <class F>
 void SquishableMeshUpdater::ForEachWithJoined(std::span<const int> indexes, F&& f) const {
-    const int count = static_cast<int>(_lockedVertices.size());
+    const int count = _verticesCount;
     const auto& baked = _meshData.backedData;
     for (int index : indexes) {
         // Indices come from touches and key points; one outside the body is no vertex of it.
@@ -42,21 +42,20 @@ bool SquishableMeshUpdater::IsPinned(int vertex) const { return _lockedVerticesO
 engine::JobHandle SquishableMeshUpdater::GetUpdateJobHandle(const UpdatableMeshData& meshData) {
     _meshData = meshData;
     _hasMeshData = true;
-    for (int v : _lockedVerticesToUnpin) {
-        _lockedVertices[static_cast<std::size_t>(v)] = 0;
-        _lockedVerticesOffset.erase(v);
-    }
+    _generatedJobHandle.Complete();  // it reads the pinned list rebuilt below
+    for (int v : _lockedVerticesToUnpin) _lockedVerticesOffset.erase(v);
     _lockedVerticesToUnpin.clear();
-    const std::size_t count = std::min(_lockedVertices.size(), meshData.originalVertices.size());
+    const std::size_t count = std::min(static_cast<std::size_t>(_verticesCount), meshData.originalVertices.size());
+    _lockedVertices.clear();
     for (const auto& [v, offset] : _lockedVerticesOffset) {
         const auto u = static_cast<std::size_t>(v);
         if (u >= count) continue;
-        _lockedVertices[u] = 1;
+        _lockedVertices.push_back(v);
         meshData.displacedVerticesCache[u] = meshData.originalVertices[u] + offset;
         meshData.displacedVertices[u] = meshData.originalVertices[u] + offset;
     }
     SquishableMeshJob job;
-    job.lockedVertices = std::span<const std::uint8_t>(_lockedVertices.data(), count);
+    job.lockedVertices = _lockedVertices;
     job.originalNormals = meshData.originalNormals;
     job.maxBackwardOffset = _maxBackwardOffset;
     job.elasticityJob = MakeElasticJob(meshData, _lockedVerticesOffset.empty() ? elasticity : _lockingElasticity);

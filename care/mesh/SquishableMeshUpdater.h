@@ -1,7 +1,6 @@
 #pragma once
 // The soft body with groups of vertices held at an offset from rest (a finger, tweezers) while the
 // rest follows. Pins and releases are main-thread calls kept in maps until the next step.
-#include <cstdint>
 #include <map>
 #include <set>
 #include <span>
@@ -35,7 +34,8 @@ private:
     float _lockingElasticity;
     std::map<int, engine::Vector3> _lockedVerticesOffset;
     std::set<int> _lockedVerticesToUnpin;
-    std::vector<std::uint8_t> _lockedVertices;
+    int _verticesCount;
+    std::vector<int> _lockedVertices;  // the pinned vertices in increasing order, as the job reads them
     bool _hasMeshData = false;
     UpdatableMeshData _meshData;
 };

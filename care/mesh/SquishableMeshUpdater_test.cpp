@@ -1,6 +1,9 @@
 #include "care/mesh/SquishableMeshUpdater.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -156,6 +159,134 @@ TEST_F(MeshUpdaterTest, PinsHoldJoinedVerticesAtTheirOffsetUntilReleased) {
     // Indices outside the body are ignored, not written.
     updater.PinVertices(std::vector<int>{-1, 3, 99}, {0, 1, 0});
     EXPECT_FALSE(updater.IsPinned(3));
+}
+
+// A 24 x 16 sheet whose rows differ: the top row fixed, one row free, the rest half way; most vertices
+// pull on four neighbours, some on six, the corners on two, with empty and unused slots between.
+struct Sheet {
+    static constexpr int kW = 24, kH = 16, kChunk = 8;
+    Sheet() : b(kW * kH) {
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                b.rest[static_cast<std::size_t>(y * kW + x)] = {x * 0.1f, y * 0.1f, 0.01f * static_cast<float>(x % 3)};
+                b.staticity[static_cast<std::size_t>(y * kW + x)] = y == 0 ? 1.0f : y == 5 ? 0.0005f : 0.1f + 0.05f * static_cast<float>(y % 7);
+            }
+        b.baked->chunkSize = kChunk;
+        b.baked->data.assign(static_cast<std::size_t>(kW * kH * kChunk), {});
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const int i = y * kW + x;
+                std::vector<std::pair<int, int>> near = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                if ((x + y) % 5 == 0) near.insert(near.end(), {{1, 1}, {-1, -1}});
+                int s = i * kChunk + (i % 3 == 0 ? 1 : 0);  // some blocks start with an empty slot
+                for (const auto& [dx, dy] : near) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= kW || ny >= kH) continue;
+                    const int j = ny * kW + nx;
+                    const Vector3 d = b.rest[static_cast<std::size_t>(j)] - b.rest[static_cast<std::size_t>(i)];
+                    // Stretched or slack at rest, so the springs work from the first step.
+                    b.baked->data[static_cast<std::size_t>(s++)] = {1, j, d.Magnitude() * (1.0f + 0.1f * static_cast<float>((i + j) % 3 - 1)), d};
+                }
+                // A slot marked with another flag pulls on nothing.
+                if (i % 7 == 0) b.baked->data[static_cast<std::size_t>(i * kChunk + kChunk - 1)] = {2, (i + 1) % (kW * kH), 1, {1, 1, 1}};
+            }
+        b.cache = b.rest;
+        b.next = b.rest;
+    }
+    Buffers b;
+};
+
+// The step as plain rules, vertex by vertex, for comparison with the updater's packed, blocked loops.
+struct ReferenceStep {
+    float springForce, dampingRate, elasticity, lockingElasticity, maxBackwardOffset, dt;
+    std::map<int, Vector3> pins;
+    int clamped = 0;
+
+    void Run(Buffers& b) {
+        const auto count = b.rest.size();
+        for (const auto& [v, offset] : pins) b.cache[static_cast<std::size_t>(v)] = b.next[static_cast<std::size_t>(v)] = b.rest[static_cast<std::size_t>(v)] + offset;
+        const float k = pins.empty() ? elasticity : lockingElasticity;
+        const int chunk = b.baked->chunkSize;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vector3 r = b.rest[i], p = b.cache[i];
+            Vector3& v = b.velocity[i];
+            if (pins.contains(static_cast<int>(i))) {
+                v = Vector3::Zero();
+                continue;
+            }
+            if (b.staticity[i] > 0.99999f) {
+                b.next[i] = r;
+                v = Vector3::Zero();
+                continue;
+            }
+            Vector3 sum = (r - p) * k;
+            float n = 1;
+            for (int s = 0; s < chunk; ++s) {
+                const VertexConnection& c = b.baked->data[i * static_cast<std::size_t>(chunk) + static_cast<std::size_t>(s)];
+                if (c.isSetted != 1) continue;
+                const Vector3 q = b.cache[static_cast<std::size_t>(c.vertexIndex)];
+                const Vector3 d = q - p;
+                sum += (q - c.offset - p) + d.Normalized() * (d.Magnitude() - c.distance);
+                n += 1;
+            }
+            v += sum / n * springForce * dt;
+            v *= dampingRate;
+            Vector3 q = p + v * dt;
+            Vector3 e = q - r;
+            const float st = b.staticity[i];
+            const Vector3 nrm = b.normals[i];
+            if (st > 0.001f && Vector3::Dot(e, nrm) <= 0 && Vector3::Dot(v, nrm) <= 0) {
+                const float limit = (1 - st) * maxBackwardOffset;
+                if (e.SqrMagnitude() >= limit * limit) {
+                    v *= -1.0f / 3.0f;
+                    ++clamped;
+                }
+                if (e.Magnitude() > limit) e = e.Normalized() * limit;
+                q = r + e;
+            }
+            b.next[i] = q;
+        }
+    }
+};
+
+TEST_F(MeshUpdaterTest, TheSqueezedSheetMovesAsThePlainRulesSay) {
+    for (bool inlineJobs : {true, false}) {
+        SCOPED_TRACE(inlineJobs ? "inline" : "parallel");
+        engine::Jobs::SetInline(inlineJobs);
+        Sheet actual, expected;
+        SquishableMeshUpdater updater(Sheet::kW * Sheet::kH, 0.05f, 0.5f, 60, 0.9f, 1);
+        ReferenceStep reference{60, 0.9f, 1, 0.5f, 0.05f, 0.02f, {}};
+        std::vector<int> group;
+        for (int y = 7; y < 10; ++y)
+            for (int x = 10; x < 14; ++x) group.push_back(y * Sheet::kW + x);
+        float worst = 0;
+        for (int step = 0; step < 90; ++step) {
+            // Pressed in and dragged for a while, then let go; the first step only hands over the data.
+            const Vector3 offset{0.004f * static_cast<float>(step), 0.002f * static_cast<float>(step), -0.12f};
+            if (step >= 1 && step < 50) {
+                updater.PinVertices(group, offset);
+                for (int v : group) reference.pins[v] = offset;
+            }
+            if (step == 50) {
+                updater.UnpinVertices(group);
+                reference.pins.clear();
+            }
+            updater.GetUpdateJobHandle(actual.b.Data()).Complete();
+            reference.Run(expected.b);
+            for (std::size_t i = 0; i < actual.b.next.size(); ++i) {
+                worst = std::max(worst, (actual.b.next[i] - expected.b.next[i]).Magnitude());
+                worst = std::max(worst, (actual.b.velocity[i] - expected.b.velocity[i]).Magnitude() * 0.02f);
+            }
+            std::swap(actual.b.cache, actual.b.next);
+            std::swap(expected.b.cache, expected.b.next);
+        }
+        EXPECT_LT(worst, 2e-5f);
+        EXPECT_GT(reference.clamped, 0);  // the squeeze reached the backward limit
+        // The sheet moved: a comparison of two bodies at rest would prove nothing.
+        float moved = 0;
+        for (std::size_t i = 0; i < actual.b.cache.size(); ++i) moved = std::max(moved, (actual.b.cache[i] - actual.b.rest[i]).Magnitude());
+        EXPECT_GT(moved, 0.01f);
+    }
 }
 
 TEST_F(MeshUpdaterTest, ALongStepIsCappedAndADivergedVertexReturnsToRest) {

@@ -34,10 +34,15 @@ JobHandle Jobs::ParallelFor(int count, int batchSize, std::function<void(int, in
         return JobHandle::Finished(nullptr);
     }
     return JobHandle::Start([count, batchSize, body = std::move(body)] {
-        // The simple partitioner keeps every chunk within the batch size, as callers size batches for it.
+        // Whole batches, as in inline mode: every call gets [k * batchSize, (k + 1) * batchSize) but the
+        // last, so a body's vector loops run full and give the same results however the work is spread.
+        const int batches = (count - 1) / batchSize + 1;
         tbb::parallel_for(
-            tbb::blocked_range<int>(0, count, static_cast<std::size_t>(batchSize)),
-            [&body](const tbb::blocked_range<int>& range) { body(range.begin(), range.end()); },
+            tbb::blocked_range<int>(0, batches, 1),
+            [&](const tbb::blocked_range<int>& range) {
+                for (int k = range.begin(); k != range.end(); ++k)
+                    body(k * batchSize, std::min(count, (k + 1) * batchSize));
+            },
             tbb::simple_partitioner());
     });
 }

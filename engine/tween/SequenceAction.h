@@ -18,6 +18,7 @@ public:
     void Start() override { locked_ = true; }
     void Update(float t, int loops, bool play) override;
     bool SupportsIncremental() const override { return false; }
+    bool HasNested() const override { return true; }
     bool NestedTargetLost() const override;
     void KillNested() override;
     void Release() override;

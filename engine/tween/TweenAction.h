@@ -28,6 +28,8 @@ public:
     virtual bool ApplyFrom() { return false; }
     virtual bool SupportsIncremental() const { return true; }
 
+    // Whether the action drives other tweens; only then is NestedTargetLost asked, every frame.
+    virtual bool HasNested() const { return false; }
     // Whether a nested tween's target was destroyed, which kills the whole sequence.
     virtual bool NestedTargetLost() const { return false; }
     // The owning tween was killed: nested tweens die with it.

@@ -42,12 +42,16 @@ void TweenManager::Update() {
         }
     }
     updating_ = false;
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenTimeline>& t) {
-        if (t->IsNested()) return true;  // its sequence owns it now
-        if (t->IsActive()) return false;
-        t->Release();
-        return true;
-    });
+    // Another pass over every tween only when one may have died or joined a sequence since the last.
+    if (const std::uint64_t seen = TweenTimeline::Removals(); seen != removalsSeen_) {
+        std::erase_if(tweens_, [](const std::shared_ptr<TweenTimeline>& t) {
+            if (t->IsNested()) return true;  // its sequence owns it now
+            if (t->IsActive()) return false;
+            t->Release();
+            return true;
+        });
+        removalsSeen_ = seen;
+    }
     for (auto& t : pending_) tweens_.push_back(std::move(t));
     pending_.clear();
 }

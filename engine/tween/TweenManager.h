@@ -3,6 +3,7 @@
 // phase at TickOrder::Tweens (after components and task continuations), with the scaled frame delta
 // or, for tweens set to it, the unscaled one. Tweens created while it runs start next frame; killed
 // tweens are dropped at the end of its tick.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ private:
     std::vector<std::shared_ptr<TweenTimeline>> tweens_;
     std::vector<std::shared_ptr<TweenTimeline>> pending_;
     bool updating_ = false;
+    std::uint64_t removalsSeen_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ TweenTimeline::TweenTimeline(std::unique_ptr<TweenAction> action, float duration
         duration_ = 0;
     }
     action_->Attach(*this);
+    hasNested_ = action_->HasNested();
 }
 
 TweenTimeline::~TweenTimeline() = default;
@@ -55,6 +56,7 @@ bool TweenTimeline::ControlledByParent(const char* what) const {
 void TweenTimeline::SetEase(Ease ease) {
     ease_ = ease;
     curve_.reset();
+    hasCurve_ = false;
 }
 
 void TweenTimeline::SetEase(AnimationCurve curve) {
@@ -63,6 +65,7 @@ void TweenTimeline::SetEase(AnimationCurve curve) {
         return;
     }
     curve_ = std::move(curve);
+    hasCurve_ = true;
 }
 
 void TweenTimeline::SetDelay(float seconds) {
@@ -92,6 +95,7 @@ void TweenTimeline::SetLoops(int loops, LoopType type) {
     }
     loops_ = loops;
     loopType_ = type;
+    loopKnown_ = false;
 }
 
 void TweenTimeline::SetRelative(bool relative) {
@@ -165,11 +169,14 @@ float TweenTimeline::Duration(bool includeLoops) const {
     return static_cast<float>(includeLoops ? FullDuration() : duration_);
 }
 
-int TweenTimeline::LoopAt(double position) const {
-    if (duration_ <= 0) return loops_ > 0 ? loops_ - 1 : 0;
-    double k = std::floor(position / duration_);
+inline int TweenTimeline::LoopOfWhole(double k) const {
     if (loops_ > 0 && k >= loops_) k = loops_ - 1;
     return static_cast<int>(std::min(k, static_cast<double>(std::numeric_limits<int>::max() - 1)));
+}
+
+int TweenTimeline::LoopAt(double position) const {
+    if (duration_ <= 0) return loops_ > 0 ? loops_ - 1 : 0;
+    return LoopOfWhole(std::floor(position / duration_));
 }
 
 float TweenTimeline::Elapsed(bool includeLoops) const {
@@ -230,7 +237,7 @@ void TweenTimeline::SeekFromParent(double time, bool play) {
 void TweenTimeline::Apply(int loop, double raw, bool play) {
     float t = static_cast<float>(raw);
     if (loopType_ == LoopType::Yoyo && (loop & 1)) t = 1.0f - t;
-    float eased = curve_ ? EaseFunction::Evaluate(*curve_, t) : EaseFunction::Evaluate(ease_, t);
+    float eased = hasCurve_ ? EaseFunction::Evaluate(*curve_, t) : EaseFunction::Evaluate(ease_, t);
     action_->Update(eased, loopType_ == LoopType::Incremental ? loop : 0, play);
 }
 
@@ -253,8 +260,12 @@ void TweenTimeline::GotoInternal(double to, bool play) {
     const double from = position_;
     position_ = to;
     if (duration_ > 0) {
-        const int fromLoop = LoopAt(from);
-        const int toLoop = LoopAt(to);
+        const int fromLoop = loopKnown_ ? loop_ : LoopAt(from);
+        const double quotient = to / duration_;
+        const double whole = std::floor(quotient);
+        const int toLoop = LoopOfWhole(whole);
+        loop_ = toLoop;
+        loopKnown_ = true;
         for (int k = fromLoop; k < toLoop; ++k) {
             Apply(k, 1.0, play);
             if (version_ != v) return;
@@ -271,12 +282,14 @@ void TweenTimeline::GotoInternal(double to, bool play) {
             Apply(k - 1, 1.0, false);
             if (version_ != v) return;
         }
-        Apply(toLoop, (to - toLoop * duration_) / duration_, play);
+        // Inside the loop the quotient gives the loop's fraction without a second division.
+        const double raw = toLoop == whole ? quotient - whole : (to - toLoop * duration_) / duration_;
+        Apply(toLoop, raw, play);
     } else {
         Apply(LoopAt(to), 1.0, play);
     }
     if (version_ != v) return;
-    if (play && !inOnUpdate_) {
+    if (play && !inOnUpdate_ && onUpdate_) {
         // A move made from inside OnUpdate (Complete, Goto) does not call it again.
         inOnUpdate_ = true;
         Invoke(onUpdate_);
@@ -305,6 +318,7 @@ void TweenTimeline::GotoInternal(double to, bool play) {
 void TweenTimeline::SeekStart() {
     ++version_;
     position_ = 0;
+    loopKnown_ = false;
     complete_ = false;
     if (started_) Apply(0, 0.0, false);
 }
@@ -399,6 +413,7 @@ void TweenTimeline::KillRoot() {
 void TweenTimeline::KillTree() {
     if (killed_) return;
     killed_ = true;
+    removals_.fetch_add(1, std::memory_order_relaxed);
     playing_ = false;
     ++version_;
     action_->KillNested();
@@ -415,6 +430,7 @@ void TweenTimeline::NotifyFinished(bool finished) {
 
 void TweenTimeline::AdoptBy(const std::shared_ptr<TweenTimeline>& parent) {
     nested_ = true;
+    removals_.fetch_add(1, std::memory_order_relaxed);
     parent_ = parent;
     playing_ = false;
 }
@@ -428,6 +444,7 @@ void TweenTimeline::Release() {
 
 void TweenTimeline::MarkDead() {
     killed_ = true;
+    removals_.fetch_add(1, std::memory_order_relaxed);
     playing_ = false;
     ++version_;
     // Awaiters must not wait forever on an App that is gone; they see a cancellation instead.

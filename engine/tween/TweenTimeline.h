@@ -4,6 +4,7 @@
 // sequence are moved by the sequence instead and ignore direct control.
 //
 // Game code holds TweenHandle / SequenceHandle; this class is the engine side they forward to.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,16 +81,25 @@ public:
     // The target itself, or the game object of a component target.
     bool MatchesTarget(const Object* object) const;
     // Its own target, or one of a nested tween, was destroyed.
-    bool TargetLost() const { return OwnTargetLost() || action_->NestedTargetLost(); }
+    bool TargetLost() const { return OwnTargetLost() || (hasNested_ && action_->NestedTargetLost()); }
     bool OwnTargetLost() const { return hasTarget_ && !target_.Get(); }
 
     // Engine side.
+    // Counts every tween killed or taken into a sequence, in any App, so the managers know when a
+    // pass to drop such tweens can find one.
+    static std::uint64_t Removals() { return removals_.load(std::memory_order_relaxed); }
     void Advance(float dt);
     void SeekFromParent(double time, bool play);
     double Span() const;  // delay plus every loop
     void AdoptBy(const std::shared_ptr<TweenTimeline>& parent);
-    void ForceSingleLoop() { loops_ = 1; }
-    void SetSequenceDuration(double seconds) { duration_ = seconds; }
+    void ForceSingleLoop() {
+        loops_ = 1;
+        loopKnown_ = false;
+    }
+    void SetSequenceDuration(double seconds) {
+        duration_ = seconds;
+        loopKnown_ = false;
+    }
     void KillFromParent();
     // Kills the outermost sequence this tween belongs to (itself when it is a root).
     void KillRoot();
@@ -107,6 +117,8 @@ private:
     bool ControlledByParent(const char* what) const;
     double FullDuration() const;
     int LoopAt(double position) const;
+    // LoopAt from floor(position / duration), for a duration above zero.
+    int LoopOfWhole(double whole) const;
     void GotoInternal(double to, bool play);
     void Apply(int loop, double raw, bool play);
     void SeekStart();
@@ -114,16 +126,19 @@ private:
     void KillTree();
     void NotifyFinished(bool finished);
 
+    // What every frame reads comes first, so a playing tween's frame touches few cache lines.
+    static inline std::atomic<std::uint64_t> removals_{0};
+
     std::unique_ptr<TweenAction> action_;
     double duration_;
     double delay_ = 0;
     double delayElapsed_ = 0;
     double position_ = 0;
+    std::uint64_t version_ = 0;
     int loops_ = 1;
+    int loop_ = 0;  // LoopAt(position_) while loopKnown_, so a frame divides once
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
-    std::optional<AnimationCurve> curve_;
-    std::uint64_t version_ = 0;
 
     bool started_ = false;
     bool playing_ = true;
@@ -135,7 +150,12 @@ private:
     bool nested_ = false;
     bool hasTarget_ = false;
     bool inOnUpdate_ = false;
+    bool loopKnown_ = false;
+    bool hasNested_ = false;
+    bool hasCurve_ = false;  // curve_ is set
+    Callback onUpdate_;
 
+    std::optional<AnimationCurve> curve_;
     Ref<Object> target_;
     const Object* targetKey_ = nullptr;
     const Object* ownerKey_ = nullptr;
@@ -143,7 +163,7 @@ private:
     std::weak_ptr<TweenTimeline> parent_;
     CancellationRegistration link_;
 
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    Callback onStart_, onStepComplete_, onComplete_, onKill_;
     std::vector<std::function<void(bool)>> finishListeners_;
 };
 
