@@ -2,6 +2,7 @@
 // without drawing, and a switch to satiety and back (the mood scene unloaded and loaded again).
 #include <benchmark/benchmark.h>
 
+#include "bench/HomeBindings.h"
 #include "home/commands/gameplay/contexts/ApplyMoodContext.h"
 #include "home/commands/gameplay/contexts/ApplySatietyContext.h"
 #include "home/testing/ContextsTestBed.h"
@@ -14,8 +15,9 @@ using Game::Home::Testing::ContextsTestBed;
 
 struct HomeWithMood {
     ContextsTestBed bed{{.withPet = true}};
+    Bench::HomeBindings game{bed};
     HomeWithMood() {
-        bed.LoadHome();
+        bed.LoadHome([this](engine::Container& c) { game.Bind(c); });
         bed.Execute<ApplyMoodContext>();
         bed.Frames(10);
     }

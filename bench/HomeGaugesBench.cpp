@@ -2,6 +2,7 @@
 // the needs draining faster than in play so that each gauge crosses a whole percent every twenty frames.
 #include <benchmark/benchmark.h>
 
+#include "bench/HomeBindings.h"
 #include "home/commands/gameplay/contexts/ApplyMoodContext.h"
 #include "home/testing/ContextsTestBed.h"
 #include "pet/needs/AbstractProperty.h"
@@ -15,8 +16,9 @@ constexpr float kDrainPerFrame = 0.0005f;
 
 void BM_HomeFrameWithGaugesOnDrainingNeeds(benchmark::State& state) {
     ContextsTestBed bed{{.withPet = true}};
+    const Bench::HomeBindings game(bed);
     bed.tutorial->completed.insert(::Services::Tutorial::TutorialStep::EnergyContext);
-    bed.LoadHome();
+    bed.LoadHome([&game](engine::Container& c) { game.Bind(c); });
     bed.Execute<ApplyMoodContext>();
     bed.Frames(10);
     const auto& needs = bed.properties->PropertiesSet();

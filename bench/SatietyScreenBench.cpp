@@ -5,15 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/HomeBindings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventHandlers.h"
 #include "home/commands/gameplay/contexts/ApplySatietyContext.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/satiety/FoodItem.h"
 #include "home/testing/ContextsTestBed.h"
-#include "home/testing/FakeFoodService.h"
-#include "pet/food/FoodSpritesProvider.h"
-#include "pet/food/IFoodService.h"
 #include "pet/view/KeyPointType.h"
 #include "contracts/sdk/config/data/FoodType.h"
 
@@ -25,19 +23,15 @@ using UI::Scenes::Quorbeline::Screens::Feeding::SatietyScreen;
 
 struct SatietyWithADrag {
     ContextsTestBed bed{{.withPet = true}};
-    std::shared_ptr<Game::Home::Testing::FakeFoodService> foods =
-        std::make_shared<Game::Home::Testing::FakeFoodService>();
+    Bench::HomeBindings game{bed};
     SatietyScreen::FoodItem* item = nullptr;
     engine::Vector2 mouth;
     int step = 0;
 
     SatietyWithADrag() {
         for (int type = 0; type <= static_cast<int>(FoodType::Pancake); ++type)
-            foods->AddFood(static_cast<FoodType>(type), 3);
-        bed.LoadHome([this](engine::Container& c) {
-            c.Bind<Game::Services::Food::IFoodService>().FromInstance(foods);
-            c.Bind<Game::Services::Food::FoodSpritesProvider>().AsSingle();
-        });
+            game.foods->AddFood(static_cast<FoodType>(type), 3);
+        bed.LoadHome([this](engine::Container& c) { game.Bind(c); });
         bed.Frames(3);
         bed.Execute<Game::Commands::Gameplay::Contexts::ApplySatietyContext>();
         bed.Frames(30);

@@ -5,14 +5,16 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "care/prefab/QuorbelineBodyFile.h"
+
 #include "engine/data/JsonError.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "pet/view/body/MeshJson.h"
 
 namespace Game::Care {
 
-using Game::Quorbeline::View::Body::MeshJson;
 using Game::Quorbeline::View::KeyPointType;
 
 namespace {
@@ -71,8 +73,18 @@ std::shared_ptr<QuorbelineBody> QuorbelineBody::Load(const std::filesystem::path
     auto body = std::make_shared<QuorbelineBody>();
     const auto descriptionPath = assetsDir / std::string(kDescriptionPath);
     const json d = ReadJson(descriptionPath);
+    QuorbelineBodyFile file;
     try {
-        for (const auto& [name, mesh] : d.at("meshes").items()) body->meshes[name] = MeshJson::Read(mesh);
+        const auto& named = d.at("bodyFile");
+        const auto path = assetsDir / named.at("path").get<std::string>();
+        file = QuorbelineBodyFile::Read(path);
+        // The description and the file are written together; one without the other is another body.
+        const auto expected = named.at("checksum").get<std::string>();
+        if (fmt::format("{:016x}", file.checksum) != expected)
+            throw std::runtime_error(fmt::format(
+                "{}: its checksum is {:016x}, {} names {}: the two were written by different runs of make-pet",
+                path.string(), file.checksum, std::string(kDescriptionPath), expected));
+        body->meshes = std::move(file.meshes);
         for (const auto& b : d.at("bones"))
             body->bones.push_back({b.at("name").get<std::string>(), b.at("parent").get<int>(), Vec(b.at("position"))});
         for (const auto& [name, p] : d.at("parts").items()) {
@@ -118,11 +130,12 @@ std::shared_ptr<QuorbelineBody> QuorbelineBody::Load(const std::filesystem::path
     } catch (const std::out_of_range& e) {
         throw engine::JsonError(descriptionPath.string() + ": a mesh is missing");
     }
-    body->connections = UpdateableMeshBakedConnections::FromJson(ReadJson(assetsDir / std::string(kConnectionsPath)));
+    if (!file.connections) throw std::runtime_error(std::string(kDescriptionPath) + ": its body file holds no bake");
+    body->connections = std::move(file.connections);
     body->bakedKeyPoints = UpdateableMeshBakedKeyPoints::FromJson(ReadJson(assetsDir / std::string(kKeyPointsPath)));
     body->animator = engine::AnimatorController::FromJson(ReadJson(assetsDir / std::string(kAnimatorPath)));
     if (body->connections->VertexCount() != body->meshes.at("Body")->VertexCount())
-        throw engine::JsonError(std::string(kConnectionsPath) + ": baked for another body mesh");
+        throw engine::JsonError(std::string(kDescriptionPath) + ": the bake is for another body mesh");
     return body;
 }
 

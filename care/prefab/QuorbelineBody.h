@@ -1,6 +1,7 @@
 #pragma once
 // The pet's generated body as loaded from assets/pet/ (tools/pet/make-pet writes it): meshes, bones,
-// where the face parts sit, the key points' vertices, materials, and the soft body's bake.
+// where the face parts sit, the key points' vertices, materials, and the soft body's bake. The meshes and
+// the bake are in a binary file (QuorbelineBodyFile.h) that the description names with its checksum.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -36,7 +37,7 @@ struct QuorbelineBody {
     };
 
     static constexpr std::string_view kDescriptionPath = "pet/Quorbeline.json";
-    static constexpr std::string_view kConnectionsPath = "pet/BodyConnections.json";
+    static constexpr std::string_view kBodyFilePath = "pet/QuorbelineBody.bin";
     static constexpr std::string_view kKeyPointsPath = "pet/BodyKeyPoints.json";
     static constexpr std::string_view kAnimatorPath = "animators/Quorbeline.json";
     static constexpr std::string_view kShaderName = "Quorbeline/Body";
@@ -50,7 +51,8 @@ struct QuorbelineBody {
     std::shared_ptr<const Game::Care::UpdateableMeshBakedKeyPoints> bakedKeyPoints;
     std::shared_ptr<const engine::AnimatorController> animator;
 
-    // Throws (engine::JsonError, std::runtime_error) naming the file at fault.
+    // Throws (engine::JsonError, std::runtime_error) naming the file at fault: never a body made of files
+    // that do not belong together.
     static std::shared_ptr<QuorbelineBody> Load(const std::filesystem::path& assetsDir);
     // The toon body shader with the dirt-mask slots; registered once.
     static void RegisterShader();

@@ -1,10 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/audio/WavReader.h"
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -56,12 +55,10 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Failed(path.string(), "the file cannot be opened", error);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Failed(path.string(), "the file cannot be read", error);
+    const auto bytes = FileBytes::Open(path);
+    if (!bytes) return Failed(path.string(), "the file cannot be opened or read", error);
     std::string reason;
-    auto wav = WavReader::Read(bytes, reason);
+    auto wav = WavReader::Read(bytes->Bytes(), reason);
     if (!wav) return Failed(path.string(), reason, error);
     return std::make_shared<AudioClip>(Key{}, path.stem().string(), std::move(wav->samples), wav->channels,
                                        wav->frequency);

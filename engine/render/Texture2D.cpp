@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -59,14 +59,13 @@ Texture2D::Texture2D(int width, int height) : Texture(width, height) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error("Texture2D: cannot open '{}'", path);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto t = std::make_shared<Texture2D>(1, 1);
-    if (!t->LoadImage(bytes)) {
+    if (!t->LoadImage(*bytes)) {
         Log::Error("Texture2D: '{}' is not a readable image", path);
         return nullptr;
     }

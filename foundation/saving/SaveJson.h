@@ -66,6 +66,22 @@ engine::DateTime ReadDateTimeText(std::string_view text, const engine::IClock& c
 template <class T>
 struct SaveJson;
 
+// A stored number as the floating type F, or nothing when F cannot hold it: not a number, not finite (a
+// number beyond a double reads as infinite), or beyond F's range (8e305 as a float). why says which.
+template <class F>
+std::optional<F> ReadStoredNumber(const nlohmann::json& json, std::string* why = nullptr) {
+    const auto refuse = [why](const char* reason) {
+        if (why) *why = reason;
+        return std::optional<F>();
+    };
+    if (!json.is_number()) return refuse("not a number");
+    const double value = json.get<double>();
+    if (!std::isfinite(value)) return refuse("not finite");
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<F>::max()))
+        return refuse(std::is_same_v<F, float> ? "beyond what a float holds" : "beyond what a double holds");
+    return static_cast<F>(value);
+}
+
 namespace detail {
 
 [[noreturn]] void ThrowSaveJson(const std::string& message);
@@ -103,7 +119,10 @@ struct FloatJson {
     }
     static F Read(const nlohmann::json& json, const SaveJsonContext&) {
         if (!json.is_number()) ThrowWrongKind(json, "a number");
-        return static_cast<F>(json.get<double>());
+        std::string why;
+        const auto value = ReadStoredNumber<F>(json, &why);
+        if (!value) ThrowSaveJson("the number " + json.dump() + " is " + why);
+        return *value;
     }
 };
 

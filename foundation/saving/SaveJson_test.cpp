@@ -138,6 +138,8 @@ TEST_F(SaveJsonTest, BadTextFailsWithAnErrorThatSaysWhere) {
         {R"("2021-04-22T10:00:00.12345678Z")", "is not a date-time",
          &SaveJsonTest::ReadError<engine::DateTime>},
         {R"(1)", "expected a boolean, found number", &SaveJsonTest::ReadError<bool>},
+        {R"(8e305)", "the number 8e+305 is beyond what a float holds", &SaveJsonTest::ReadError<float>},
+        {R"(-3.5e38)", "beyond what a float holds", &SaveJsonTest::ReadError<float>},
     };
     for (const auto& c : cases) {
         const std::string error = (this->*c.read)(c.text);

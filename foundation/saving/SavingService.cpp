@@ -145,9 +145,12 @@ SavingService::Package* SavingService::RecoverUnlisted(const std::string& packag
 
 void SavingService::ReportDamaged(const std::string& packageKey, const std::string& why) {
     if (!isBootstrapComplete) Bootstrap();
-    const Package* package = Find(packageKey);
+    Package* package = Find(packageKey);
     const std::string text = package && !package->storedText.empty() ? package->storedText
                                                                      : persistantJsons->Get(packageKey);
+    // What the owner made of it replaces the damaged text at the next save, periodic ones included, even
+    // where the two would read the same.
+    if (package) package->writtenText.clear();
     if (text.empty()) {
         engine::Log::Warning("Saved package \"{}\" is damaged: {}", packageKey, why);
         return;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "foundation/saving/SaveJson.h"
 #include "foundation/saving/SaveReadDamage.h"
 
 namespace Game::Properties {
@@ -33,7 +34,8 @@ void to_json(nlohmann::json& json, const AbstractProperty& property) {
 
 void from_json(const nlohmann::json& json, AbstractProperty& property) {
     // An edited or damaged save may hold anything; an unreadable level starts the property at its minimum,
-    // and the saving service hears of it so that the stored text is kept.
+    // one outside the need's range is clamped, and the saving service hears of either so that the stored
+    // text is kept.
     float value = property._min;
     const auto level = json.find("level");
     const nlohmann::json* stored = nullptr;
@@ -41,14 +43,21 @@ void from_json(const nlohmann::json& json, AbstractProperty& property) {
         const auto found = level->find("Value");
         if (found != level->end()) stored = &*found;
     }
-    if (stored && stored->is_number() && std::isfinite(stored->get<double>())) {
-        value = stored->get<float>();
+    std::string why = "missing";
+    const auto read = stored ? ::Services::Saving::ReadStoredNumber<float>(*stored, &why) : std::nullopt;
+    if (!read) {
+        ::Services::Saving::SaveReadDamage::Report(fmt::format("{} level is {} ({}); it starts at {}",
+                                                               property.ClassName(),
+                                                               stored ? stored->dump() : std::string("missing"),
+                                                               why, property._min));
     } else {
-        ::Services::Saving::SaveReadDamage::Report(
-            fmt::format("{} level is {}; it starts at {}", property.ClassName(),
-                        stored ? stored->dump() : std::string("missing"), property._min));
+        value = std::clamp(*read, property._min, property._max);
+        if (value != *read)
+            ::Services::Saving::SaveReadDamage::Report(fmt::format("{} level is {}, outside {} to {}; it is clamped to {}",
+                                                                   property.ClassName(), stored->dump(),
+                                                                   property._min, property._max, value));
     }
-    property.level.Set(std::clamp(value, property._min, property._max));
+    property.level.Set(value);
 }
 
 }  // namespace Game::Properties

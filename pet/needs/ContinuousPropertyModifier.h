@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/App.h"
+#include "foundation/saving/SaveJson.h"
 #include "foundation/saving/SaveReadDamage.h"
 #include "pet/needs/AbstractPropertyModifier.h"
 #include "pet/needs/IModifierByTime.h"
@@ -57,23 +59,39 @@ public:
     friend void from_json(const nlohmann::json& json, ContinuousPropertyModifier& modifier) {
         if (const auto tags = json.find("_tags"); tags != json.end() && !tags->is_null())
             modifier._tags = tags->template get<std::vector<std::string>>();
+        // A rate that is not a float would stop the need or throw it to an end at once, and one that would
+        // cross the whole need within a frame does the same; either is damage the saving service hears of.
         if (const auto rate = json.find("_diffBySecond"); rate != json.end()) {
-            // A rate that is not a number would silently stop the need; the saving service hears of it.
-            if (rate->is_number() && std::isfinite(rate->template get<double>()))
-                modifier._diffBySecond = rate->template get<float>();
+            std::string why;
+            const auto read = ::Services::Saving::ReadStoredNumber<float>(*rate, &why);
+            if (read && std::abs(*read) < kFastestRate)
+                modifier._diffBySecond = *read;
             else
-                ::Services::Saving::SaveReadDamage::Report("a modifier's rate is " + rate->dump() + "; it reads as " +
-                                                           std::to_string(modifier._diffBySecond));
+                ReportDamage("_diffBySecond", *rate, read ? "it would empty or fill a need within a frame" : why,
+                             modifier._diffBySecond);
         }
-        if (const auto time = json.find("_prevModifyTime"); time != json.end() && !time->is_null())
-            modifier._prevModifyTime = time->template get<float>();
+        if (const auto time = json.find("_prevModifyTime"); time != json.end() && !time->is_null()) {
+            std::string why;
+            if (const auto read = ::Services::Saving::ReadStoredNumber<float>(*time, &why))
+                modifier._prevModifyTime = *read;
+            else
+                ReportDamage("_prevModifyTime", *time, why, modifier._prevModifyTime);
+        }
     }
+
+    // Per second: a rate that takes a need across its whole range (0 to 1) within one frame of 60 a second.
+    static constexpr float kFastestRate = 60;
 
 protected:
     explicit ContinuousPropertyModifier(float diffBySecond = 0, std::vector<std::string> initialTags = {})
         : AbstractPropertyModifier<T>(std::move(initialTags)), _diffBySecond(diffBySecond) {}
 
 private:
+    static void ReportDamage(const char* field, const nlohmann::json& stored, const std::string& why, float fallback) {
+        ::Services::Saving::SaveReadDamage::Report(fmt::format("a {} modifier's {} is {} ({}); it reads as {}",
+                                                               T().ClassName(), field, stored.dump(), why,
+                                                               fallback));
+    }
     static float RealtimeNow() {
         const auto* app = engine::App::TryCurrent();
         return app ? static_cast<float>(engine::Time::RealtimeSinceStartup()) : 0.0f;

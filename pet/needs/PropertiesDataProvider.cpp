@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "pet/needs/CleaningProperty.h"
+#include "pet/needs/ContinuousMoodModifier.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/HygieneProperty.h"
 #include "pet/needs/IModifierByTime.h"
@@ -179,8 +180,11 @@ void PropertiesDataProvider::BindModifiers() {
 
 float PropertiesDataProvider::ReadDrainMinutes(std::string_view key, float fallback) const {
     const auto minutes = static_cast<float>(_remoteConfigService->GetValue(key).DoubleValue());
-    if (std::isfinite(minutes) && minutes > 0) return minutes;
-    engine::Log::Warning("Remote \"{}\" is {} minutes; a drain needs a positive duration, {} is used instead",
+    // A drain over less than a frame would be saved, and refused as damage at the next start.
+    if (std::isfinite(minutes) && minutes > 0 &&
+        1.0f / (minutes * 60.0f) < Game::Properties::ContinuousMoodModifier::kFastestRate)
+        return minutes;
+    engine::Log::Warning("Remote \"{}\" is {} minutes; a drain needs a duration longer than a frame, {} is used instead",
                          key, minutes, fallback);
     return fallback;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/StoreAutoSave.h"
 #include "pet/needs/ContinuousEnergyModifier.h"
 #include "pet/needs/MoodProperty.h"
 #include "pet/needs/PropertyTypes.h"
@@ -80,6 +81,22 @@ protected:
         ASSERT_TRUE(store.Save());
     }
 
+    // A fresh save from a first run that leaves satiety at 0.6, then damaged; the damaged text of `key`.
+    std::string FirstRunThenDamage(const std::function<void(engine::KeyValueStore&)>& damage, const char* key) {
+        Remove();
+        lastQuit.reset();
+        Run(PropertiesTestRun::kFirstStart, [](PropertiesTestRun& run) {
+            auto satiety = run.Get<SatietyProperty>();
+            satiety->UpdateLevelValue(0.6f - satiety->Level().Value());
+        });
+        std::string damaged;
+        Edit([&](engine::KeyValueStore& store) {
+            damage(store);
+            damaged = store.GetString(key);
+        });
+        return damaged;
+    }
+
     std::filesystem::path path;
     std::optional<engine::DateTime> lastQuit;
 };
@@ -128,17 +145,7 @@ TEST_F(DamagedSaveTest, EachDamageIsNamedKeptAndNeverSavedAsANonFiniteNumber) {
          0.6f},
     };
     for (const auto& c : cases) {
-        Remove();
-        lastQuit.reset();
-        Run(PropertiesTestRun::kFirstStart, [](PropertiesTestRun& run) {
-            auto satiety = run.Get<SatietyProperty>();
-            satiety->UpdateLevelValue(0.6f - satiety->Level().Value());
-        });
-        std::string damaged;
-        Edit([&](engine::KeyValueStore& store) {
-            c.damage(store);
-            damaged = store.GetString(c.backupOf);
-        });
+        const std::string damaged = FirstRunThenDamage(c.damage, c.backupOf);
 
         engine::Log::Capture log;
         // The second run starts where the first left off, so no time away moves the levels.
@@ -151,6 +158,61 @@ TEST_F(DamagedSaveTest, EachDamageIsNamedKeptAndNeverSavedAsANonFiniteNumber) {
         auto store = engine::KeyValueStore::Open(path);
         EXPECT_EQ(store.GetString(std::string("SAVING/BACKUP/") + c.backupOf), damaged) << c.name;
         ExpectOnlyFiniteNumbers(store, c.name);
+    }
+}
+
+// A number its type cannot hold, a level outside its need and a rate that would cross a whole need within a
+// frame: each is named once with its package and field, the game runs on, and the next periodic save (not
+// only a focus loss) writes the package anew.
+TEST_F(DamagedSaveTest, AnUnholdableOrRunawayNumberIsNamedOnceAndTheNextPeriodicSaveRewritesIt) {
+    struct Case {
+        const char* name;
+        std::string_view key;
+        const char* field;
+        nlohmann::json value;  // put into the satiety need or its base drain
+        float satiety;         // during the run
+    };
+    const Case cases[] = {
+        {"rate 8e305", kModifiers, "_diffBySecond", 8e305, 0.6f},
+        {"rate NaN", kModifiers, "_diffBySecond", "NaN", 0.6f},
+        {"level -0.5", kProperties, "level", -0.5, 0},
+        {"level 7", kProperties, "level", 7, 1},
+        {"rate 1e30", kModifiers, "_diffBySecond", 1e30, 0.6f},
+        {"level 1e300", kProperties, "level", 1e300, 0},
+        {"rate -75", kModifiers, "_diffBySecond", -75, 0.6f},
+    };
+    for (const auto& c : cases) {
+        const auto damage = [&](engine::KeyValueStore& store) {
+            EditJson(store, c.key.data(), [&](nlohmann::json& json) {
+                auto& satiety = json["Item"]["$values"][1];  // the need, or its base drain
+                if (c.key == kProperties)
+                    satiety["level"]["Value"] = c.value;
+                else
+                    satiety["_diffBySecond"] = c.value;
+            });
+        };
+        const std::string damaged = FirstRunThenDamage(damage, c.key.data());
+
+        engine::Log::Capture log;
+        std::string rewritten;
+        Run(PropertiesTestRun::kFirstStart, [&](PropertiesTestRun& run) {
+            EXPECT_NEAR(run.Get<SatietyProperty>()->Level().Value(), c.satiety, 1e-4) << c.name;
+            engine::StoreAutoSave autosave(run.testApp.app(), *run.store);
+            // Just past one period of play: one periodic save, and no focus lost yet.
+            run.testApp.Frames(static_cast<int>(engine::StoreAutoSave::kDefaultPeriodSeconds * 60) + 2);
+            rewritten = engine::KeyValueStore::Open(path).GetString(std::string(c.key));
+            EXPECT_NEAR(run.Get<SatietyProperty>()->Level().Value(), c.satiety, 0.005) << c.name;
+        });
+        EXPECT_EQ(log.Count("warning"), 1) << c.name << "\n" << log.All();
+        EXPECT_EQ(log.Count("error"), 0) << c.name << "\n" << log.All();
+        const std::string package = std::string("\"") + (c.key == kProperties ? "Properties" : "Modifiers") + "\"";
+        EXPECT_TRUE(log.Contains(package) && log.Contains(c.field)) << c.name << "\n" << log.All();
+        EXPECT_NE(rewritten, damaged) << c.name;
+        auto store = engine::KeyValueStore::Open(path);
+        EXPECT_EQ(store.GetString("SAVING/BACKUP/" + std::string(c.key)), damaged) << c.name;
+        ExpectOnlyFiniteNumbers(store, c.name);
+        for (const auto& modifier : nlohmann::json::parse(store.GetString(kModifiers, "{}"))["Item"]["$values"])
+            EXPECT_LT(std::abs(modifier["_diffBySecond"].get<double>()), 60) << c.name;
     }
 }
 

@@ -6,8 +6,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "care/prefab/QuorbelineBody.h"
+#include "care/prefab/QuorbelineBodyFile.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -505,6 +510,21 @@ GeneratedBody GenerateBody() {
     };
     out.eyeTexture = MakeEyeTexture();
     out.blushTexture = MakeBlushTexture();
+    return out;
+}
+
+ShippedBody Ship(const GeneratedBody& body) {
+    Game::Care::QuorbelineBodyFile file;
+    for (const auto& [name, mesh] : body.description.at("meshes").items()) file.meshes[name] = MeshJson::Read(mesh);
+    file.connections = Game::Care::UpdateableMeshBakedConnections::FromJson(body.connections->ToJson());
+    ShippedBody out;
+    out.bodyFile = file.Write();
+    const auto checksum =
+        Game::Care::QuorbelineBodyFile::Checksum(std::string_view(out.bodyFile).substr(file.kHeaderSize));
+    out.description = body.description;
+    out.description.erase("meshes");
+    out.description["bodyFile"] = {{"path", Game::Care::QuorbelineBody::kBodyFilePath},
+                                   {"checksum", fmt::format("{:016x}", checksum)}};
     return out;
 }
 

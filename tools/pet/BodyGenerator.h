@@ -17,7 +17,7 @@
 namespace PetTools {
 
 struct GeneratedBody {
-    nlohmann::json description;  // assets/pet/Quorbeline.json
+    nlohmann::json description;  // meshes (as MeshJson writes them), bones, parts, key points, materials
     std::shared_ptr<Game::Care::UpdateableMeshBakedConnections> connections;
     std::shared_ptr<Game::Care::UpdateableMeshBakedKeyPoints> keyPoints;
     std::shared_ptr<engine::Texture2D> eyeTexture;
@@ -25,6 +25,15 @@ struct GeneratedBody {
 };
 
 GeneratedBody GenerateBody();
+
+// What make-pet ships of it: assets/pet/Quorbeline.json, the description without its meshes, naming the
+// binary assets/pet/QuorbelineBody.bin by its checksum; and that file, holding the meshes and the bake
+// exactly as their JSON forms read back (numbers to 1e-5), so that either form gives the same body.
+struct ShippedBody {
+    nlohmann::json description;
+    std::string bodyFile;
+};
+ShippedBody Ship(const GeneratedBody& body);
 // assets/animators/Quorbeline.json
 nlohmann::json GenerateAnimatorGraph();
 

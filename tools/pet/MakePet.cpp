@@ -1,19 +1,27 @@
 // Writes the pet's generated body and animator graph under the assets folder given:
 //   make-pet assets
-// assets/pet/Quorbeline.json (meshes, bones, face parts, key points, materials), BodyConnections.json and
-// BodyKeyPoints.json (the soft body's bake), Eye.png and Blush.png; assets/animators/Quorbeline.json.
+// assets/pet/Quorbeline.json (bones, face parts, key points, materials), QuorbelineBody.bin (the meshes and
+// the soft body's baked connections), BodyKeyPoints.json (the key points' blend frames), Eye.png and
+// Blush.png; assets/animators/Quorbeline.json.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "BodyGenerator.h"
+#include "care/prefab/QuorbelineBody.h"
 
 namespace {
 
 bool Write(const std::filesystem::path& path, const nlohmann::json& j) {
     std::ofstream out(path, std::ios::binary);
     out << j.dump(0) << "\n";
+    return static_cast<bool>(out);
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 
@@ -28,8 +36,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(assets / "pet");
     std::filesystem::create_directories(assets / "animators");
     const PetTools::GeneratedBody body = PetTools::GenerateBody();
-    bool ok = Write(assets / "pet" / "Quorbeline.json", body.description) &&
-              Write(assets / "pet" / "BodyConnections.json", body.connections->ToJson()) &&
+    const PetTools::ShippedBody shipped = PetTools::Ship(body);
+    bool ok = Write(assets / "pet" / "Quorbeline.json", shipped.description) &&
+              WriteBytes(assets / std::string(Game::Care::QuorbelineBody::kBodyFilePath), shipped.bodyFile) &&
               Write(assets / "pet" / "BodyKeyPoints.json", body.keyPoints->ToJson()) &&
               body.eyeTexture->SavePNG((assets / "pet" / "Eye.png").string()) &&
               body.blushTexture->SavePNG((assets / "pet" / "Blush.png").string()) &&
