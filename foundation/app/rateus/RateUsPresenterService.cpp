@@ -1,7 +1,7 @@
 #include "foundation/app/rateus/RateUsPresenterService.h"
 
 #include "ads/rateus/RateUsModal.h"
-#include "customization/presenter/PresenterScreen.h"
+#include "customization/presenter/IPresenterScreen.h"
 #include "engine/async/Delay.h"
 #include "foundation/app/RemoteValueReader.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
@@ -71,10 +71,10 @@ engine::Task<> RateUsPresenterService::ShowModalWhenFree() {
 
 bool RateUsPresenterService::IsBlocked() const {
     using UI::Root::ScreensNavigator::Screens::LevelUp::LevelUpScreen;
-    using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
+    using UI::Root::ScreensNavigator::Screens::Presenter::IPresenterScreen;
     if (_modalNavigator->GetCurrent() != nullptr) return true;
     Navigation::StackScreen* current = _stackNavigator->GetCurrent();
-    return dynamic_cast<LevelUpScreen*>(current) != nullptr || dynamic_cast<PresenterScreen*>(current) != nullptr;
+    return dynamic_cast<LevelUpScreen*>(current) != nullptr || dynamic_cast<IPresenterScreen*>(current) != nullptr;
 }
 
 }  // namespace Services::RateUs

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/rateus/RateUsModal.h"
-#include "customization/presenter/PresenterScreen.h"
+#include "customization/presenter/IPresenterScreen.h"
+#include "engine/async/CompletionSource.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/signals/Signals.h"
@@ -29,14 +30,23 @@ using Game::Services::MiniGames::GamesScreenShownEvent;
 using Navigation::NavigatorsIds;
 using Navigation::Testing::TestScreenTemplate;
 using UI::Root::ScreensNavigator::Screens::LevelUp::LevelUpScreen;
-using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
+using UI::Root::ScreensNavigator::Screens::Presenter::IPresenterScreen;
 
 class PlainScreen : public Navigation::StackScreen {
 public:
     static constexpr Navigation::ScreenTypeName<PlainScreen> TypeName{"Test.PlainScreen"};
 };
-// A kind of presenter screen, as a fortune-wheel reward reveal might be.
-class WheelPresenterScreen : public PresenterScreen {
+// A reward presenter as the prompt sees one (the game's own is built above this library), and a kind of
+// it, as a fortune-wheel reward reveal might be.
+class StandInPresenterScreen : public Navigation::StackScreen, public IPresenterScreen {
+public:
+    static constexpr Navigation::ScreenTypeName<StandInPresenterScreen> TypeName{"Test.StandInPresenterScreen"};
+    engine::SharedTask<> GetPresenterAwaiter() override { return _presented.GetTask(); }
+
+private:
+    engine::CompletionSource<> _presented;
+};
+class WheelPresenterScreen : public StandInPresenterScreen {
 public:
     static constexpr Navigation::ScreenTypeName<WheelPresenterScreen> TypeName{"Test.WheelPresenterScreen"};
 };
@@ -85,7 +95,7 @@ public:
                 std::make_shared<Targets>(switchTarget, gamesTarget)));
         bed.AddStack(NavigatorsIds::RootScreens,
                      {TestScreenTemplate<PlainScreen>("PlainScreen"), TestScreenTemplate<LevelUpScreen>("LevelUpScreen"),
-                      TestScreenTemplate<PresenterScreen>("PresenterScreen"),
+                      TestScreenTemplate<StandInPresenterScreen>("StandInPresenterScreen"),
                       TestScreenTemplate<WheelPresenterScreen>("WheelPresenterScreen")});
         bed.AddQueue(NavigatorsIds::RootModals,
                      {TestScreenTemplate<RateUsModal>("RateUsModal"), TestScreenTemplate<OtherModal>("OtherModal")});
@@ -220,7 +230,7 @@ void WaitsBehindScreen() {
 }
 
 TEST(RateUsPresenterTest, WaitsBehindALevelUpScreen) { WaitsBehindScreen<LevelUpScreen>(); }
-TEST(RateUsPresenterTest, WaitsBehindTheRewardPresenter) { WaitsBehindScreen<PresenterScreen>(); }
+TEST(RateUsPresenterTest, WaitsBehindTheRewardPresenter) { WaitsBehindScreen<StandInPresenterScreen>(); }
 TEST(RateUsPresenterTest, WaitsBehindAKindOfRewardPresenter) { WaitsBehindScreen<WheelPresenterScreen>(); }
 
 TEST(RateUsPresenterTest, WaitsBehindAModalAndIsNotBlockedByACoveredScreen) {

@@ -1,0 +1,35 @@
+#include <memory>
+
+#include "customization/presenter/PresenterScreen.h"
+#include "engine/di/Container.h"
+#include "foundation/navigation/NavigatorsIds.h"
+#include "foundation/navigation/Openers.h"
+#include "foundation/navigation/StackNavigator.h"
+#include "progression/levelrewards/CoinsLevelReward.h"
+#include "progression/levelrewards/FoodLevelReward.h"
+#include "progression/levelrewards/GardenActionReward.h"
+#include "progression/levelrewards/ILevelsRewardsService.h"
+#include "progression/levelrewards/LevelRewards.h"
+
+namespace UI::Root::ScreensNavigator::Screens::Presenter {
+namespace {
+
+engine::Task<> OpenPresenter(engine::Container& project) {
+    using namespace Game::Progression::LevelRewards;
+    LevelRewards rewards;
+    auto coins = std::make_shared<CoinsLevelReward>();
+    coins->amount = 100;
+    auto apple = std::make_shared<FoodLevelReward>();
+    apple->foodType = Configs::RemoteConfig::Data::Foods::FoodType::Apple;
+    auto garden = std::make_shared<GardenActionReward>();
+    garden->amount = 1;
+    rewards.freeRewards = {coins, apple, garden};
+    project.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>()->EnqueueRewardConfigFromCustomRewards(rewards);
+    project.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens)->Push<PresenterScreen>();
+    co_return;
+}
+const Navigation::Openers::Registration presenterOpener{
+    "presenter", "the reward presenter with 100 coins, an apple and a garden energy queued", &OpenPresenter};
+
+}  // namespace
+}  // namespace UI::Root::ScreensNavigator::Screens::Presenter
