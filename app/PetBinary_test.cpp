@@ -142,6 +142,37 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
     }
 }
 
+// A start that fails says so in one line naming what failed and exits 1; one that cannot show anything
+// leaves the data directory as it found it.
+TEST(PetBinaryTest, AStartThatFailsSaysWhatFailedAndMakesNothingWithoutADisplay) {
+    const fs::path scratch = Scratch("failed-start");
+    const auto lines = [](const std::string& output, const std::string& word) {
+        int n = 0;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) n += line.rfind("pet: ", 0) == 0 && line.find(word) != std::string::npos;
+        return n;
+    };
+    const Result unknown = RunPet(scratch, "--scene NoSuchScene --headless --frames 5 --data-dir " + (scratch / "a").string());
+    EXPECT_EQ(unknown.code, 2) << unknown.output;
+    EXPECT_EQ(lines(unknown.output, "\"NoSuchScene\""), 1) << unknown.output;
+
+    // The melting scene needs the melting screen's bindings: on its own it cannot start.
+    const Result melting = RunPet(scratch, "--scene Melting --headless --frames 30 --data-dir " + (scratch / "b").string());
+    EXPECT_EQ(melting.code, 1) << melting.output;
+    EXPECT_EQ(lines(melting.output, "\"Melting\""), 1) << melting.output;
+
+    const std::string noDisplay = "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=";
+    const fs::path absent = scratch / "absent" / "data";
+    const Result none = RunPet(scratch, "--data-dir " + absent.string(), noDisplay);
+    EXPECT_EQ(none.code, 1) << none.output;
+    EXPECT_EQ(lines(none.output, "cannot open a display"), 1) << none.output;
+    EXPECT_FALSE(fs::exists(scratch / "absent")) << "no directory made";
+    const fs::path empty = scratch / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(RunPet(scratch, "--data-dir " + empty.string(), noDisplay).code, 1);
+    EXPECT_TRUE(FilesUnder(empty).empty()) << "no store, no settings, no lock left behind";
+}
+
 TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {
     const fs::path scratch = Scratch("clock");
     const fs::path first = scratch / "first";
@@ -631,6 +662,17 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     for (int x = 255; x < 300; ++x) gold += near(at(fridge, x, 625), Palette::CoinGoldDeep);
     EXPECT_GT(gold, 2) << "the coin price of the sprout on the second shelf";
     EXPECT_TRUE(near(at(fridge, 256, 840), Palette::Accent)) << "the advertisement price of the third";
+
+    // Before any touch on it, the melting screen shows the flame its hint speaks of, under the jelly.
+    const auto appeared = shoot("appeared", 470);
+    ASSERT_TRUE(appeared);
+    int flame = 0;
+    for (int y = 660; y < 820; y += 2)
+        for (int x = 200; x < 340; x += 2) {
+            const engine::Color c = at(appeared, x, y);
+            flame += c.r > 0.85f && c.g > 0.25f && c.b < 0.4f;
+        }
+    EXPECT_GT(flame, 800) << "orange and yellow flame pixels under the jelly";
 
     const auto melted = shoot("melted", 1150);
     ASSERT_TRUE(melted);

@@ -7,11 +7,12 @@
 #include "home/contexts/ContextControllerProjectLevelInstaller.h"
 #include "customization/preview/CustomizationPreviewServiceInstaller.h"
 #include "customization/service/CustomizationServiceInstaller.h"
-#include "foundation/app/rateus/RateUsPresenterServiceInstaller.h"
+#include "ads/rateus/RateUsPresenterServiceInstaller.h"
 #include "foundation/app/startscreens/StartScreensOrderingServiceInstaller.h"
 #include "foundation/app/tutorial/TutorialServiceInstaller.h"
-#include "foundation/bootstrap/game/BootstrapInstaller.h"
+#include "app/bootstrap/game/BootstrapInstaller.h"
 #include "minigames/framework/MiniGamesServiceInstaller.h"
+#include "minigames/framework/PlayMiniGameModalOpener.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "pet/experience/ExperienceServiceInstaller.h"
@@ -26,6 +27,7 @@
 #include "progression/notifications/NotificationProviderServiceInstaller.h"
 #include "progression/offline/OfflineExperienceServiceInstaller.h"
 #include "progression/presents/PresentServiceInstaller.h"
+#include "progression/rewardmodal/RewardModalOpener.h"
 
 namespace app {
 
@@ -41,6 +43,10 @@ void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::Services::AdsMonetization::AdsMonetizationServiceInstaller>();
     container.Install<Game::Services::Currency::CurrencyServiceInstaller>();
     container.Install<Game::Services::Shops::ShopsServiceInstaller>();
+    container.Bind<Game::MiniGames::IPlayMiniGameModalOpener>().To<Game::MiniGames::PlayMiniGameModalOpener>().AsSingle();
+    container.Bind<Game::Progression::RewardModal::IRewardModalOpener>()
+        .To<Game::Progression::RewardModal::RewardModalOpener>()
+        .AsSingle();
     container.Install<Game::Services::Notifications::NotificationProviderServiceInstaller>();
     container.Install<Game::Services::GameStats::GameStatsServiceInstaller>();
     container.Install<Game::Services::Experience::ExperienceServiceInstaller>();

@@ -5,6 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/FoodLevelReward.h"
+#include "contracts/progression/levelrewards/GardenActionReward.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/progression/levelrewards/MiniGameReward.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/audio/AudioSource.h"
@@ -23,12 +29,6 @@
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/FoodSpritesProviderInstaller.h"
 #include "pet/food/IFoodService.h"
-#include "progression/levelrewards/CoinsLevelReward.h"
-#include "progression/levelrewards/FoodLevelReward.h"
-#include "progression/levelrewards/GardenActionReward.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
-#include "progression/levelrewards/MiniGameReward.h"
 #include "ui/kit/screens/BlurredBackground.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -75,16 +75,19 @@ engine::Prefab CardPresenterScreen::Prefab() {
                 root->Stretch();
                 auto* screen = root->GetGameObject()->AddComponent<CardPresenterScreen>();
 
-                engine::Image* blur = engine::UiFactory::CreateImage("Background", root->GetTransform(), Palette::Surface);
+                engine::Image* blur =
+                    engine::UiFactory::CreateImage("Background", root->GetTransform(), Palette::Surface);
                 blur->GetRectTransform()->Stretch();
                 blur->SetRaycastTarget(false);
                 auto material = std::make_shared<engine::Material>(engine::Canvas::BlurShaderName);
                 material->SetColor("_Color", Palette::BlurTint);
                 material->SetFloat("_Size", kBlurSize);
                 blur->SetMaterial(material);
-                screen->SetBlurredBackground(blur->GetGameObject()->AddComponent<Kit::Screens::BlurredBackground>());
+                screen->SetBlurredBackground(
+                    blur->GetGameObject()->AddComponent<Kit::Screens::BlurredBackground>());
                 // Catches every touch: nothing under the rewards can be tapped while they are shown.
-                engine::Image* backdrop = engine::UiFactory::CreateImage("Backdrop", root->GetTransform(), Palette::Backdrop);
+                engine::Image* backdrop =
+                    engine::UiFactory::CreateImage("Backdrop", root->GetTransform(), Palette::Backdrop);
                 backdrop->GetRectTransform()->Stretch();
 
                 RectTransform* cards = RectTransform::Create("Cards", root->GetTransform());
@@ -106,9 +109,8 @@ void CardPresenterScreen::Inject(engine::Injector& in) {
 
 void CardPresenterScreen::Awake() {
     PresenterScreen::Awake();
-    _headerSetup = std::make_shared<const HeaderNs::HeaderSetup>(true, false, true, true, false,
-                                                                 HeaderNs::CoinPanelPosition::Center,
-                                                                 [this] { HandleCloseClick(); });
+    _headerSetup = std::make_shared<const HeaderNs::HeaderSetup>(
+        true, false, true, true, false, HeaderNs::CoinPanelPosition::Center, [this] { HandleCloseClick(); });
     if (_levelsRewardsService->RewardConfigsQueue().empty()) {
         // Nothing to show: it goes as soon as it has come.
         CompletePresentation();
@@ -145,23 +147,34 @@ CardPresenterScreen::CardLook CardPresenterScreen::LookOf(const LevelReward& rew
     CardLook look;
     look.valueColor = Palette::Ink;
     if (const auto* coins = dynamic_cast<const CoinsLevelReward*>(&reward)) {
-        look = {kCoin, Palette::CoinGold, "Coins", std::to_string(coins->amount), Palette::CoinGoldDeep,
-                "Coins for your purse", std::nullopt};
+        look = {kCoin,
+                Palette::CoinGold,
+                "Coins",
+                std::to_string(coins->amount),
+                Palette::CoinGoldDeep,
+                "Coins for your purse",
+                std::nullopt};
     } else if (const auto* food = dynamic_cast<const FoodLevelReward*>(&reward)) {
         const auto config = _foodService ? _foodService->GetFoodConfigByType(food->foodType) : nullptr;
-        look = {0, Palette::BadgeWarm, "A treat",
-                config ? config->FoodName() : std::string(Configs::RemoteConfig::Data::Foods::ToString(food->foodType)),
-                Palette::Ink, "A snack for your pet", food->foodType};
+        look = {0,
+                Palette::BadgeWarm,
+                "A treat",
+                config ? config->FoodName()
+                       : std::string(Configs::RemoteConfig::Data::Foods::ToString(food->foodType)),
+                Palette::Ink,
+                "A snack for your pet",
+                food->foodType};
     } else if (const auto* garden = dynamic_cast<const GardenActionReward*>(&reward)) {
-        look = {kPlant, Palette::BadgeCool, "Garden energy", "+" + std::to_string(garden->amount), Palette::Fill,
-                "Your garden can grow more", std::nullopt};
+        look = {
+            kPlant,        Palette::BadgeCool,          "Garden energy", "+" + std::to_string(garden->amount),
+            Palette::Fill, "Your garden can grow more", std::nullopt};
     } else if (const auto* game = dynamic_cast<const MiniGameReward*>(&reward)) {
         std::string name = "A new game";
         if (const auto& id = game->MiniGameId()) {
             const auto config = _miniGames ? _miniGames->TryGetConfigById(*id) : nullptr;
             name = config ? config->LocalizedName() : std::string(Game::Services::MiniGames::ToString(*id));
         }
-        look = {kGamepad, Palette::TabPlate, "New game!", name, Palette::Ink, "Play it from the games tab",
+        look = {kGamepad,    Palette::TabPlate, "New game!", name, Palette::Ink, "Play it from the games tab",
                 std::nullopt};
     } else {
         look = {kGift, Palette::BadgeWarm, "A gift", "", Palette::Ink, "", std::nullopt};
@@ -178,16 +191,18 @@ void CardPresenterScreen::BuildCard(Card& card, std::size_t index) {
     card.root = popup->GetGameObject();
 
     // The rays turn behind the card's top edge, where the hero sits.
-    RectTransform* shineAt = Centred(RectTransform::Create("ShineAt", popup->GetTransform()), {0.5f, 1},
-                                     {0, 20}, {kHero, kHero});
+    RectTransform* shineAt =
+        Centred(RectTransform::Create("ShineAt", popup->GetTransform()), {0.5f, 1}, {0, 20}, {kHero, kHero});
     UI::Screens::Melting::Shine::Create(shineAt->GetTransform(), 720)->GetGameObject()->SetActive(true);
 
-    engine::Image* shadow = engine::UiFactory::CreateImage("Shadow", popup->GetTransform(), Palette::Shadow,
-                                                           engine::UiSprites::RoundedRect(Metrics::PanelRadius));
+    engine::Image* shadow =
+        engine::UiFactory::CreateImage("Shadow", popup->GetTransform(), Palette::Shadow,
+                                       engine::UiSprites::RoundedRect(Metrics::PanelRadius));
     shadow->SetRaycastTarget(false);
     Centred(shadow->GetRectTransform(), {0.5f, 0.5f}, {0, -Metrics::ShadowDrop}, kCardSize + Vector2(24, 24));
-    engine::Image* face = engine::UiFactory::CreateImage("Face", popup->GetTransform(), Palette::Surface,
-                                                         engine::UiSprites::RoundedRect(Metrics::PanelRadius));
+    engine::Image* face =
+        engine::UiFactory::CreateImage("Face", popup->GetTransform(), Palette::Surface,
+                                       engine::UiSprites::RoundedRect(Metrics::PanelRadius));
     face->GetRectTransform()->Stretch();
     engine::Transform* body = face->GetTransform();
 
@@ -198,7 +213,8 @@ void CardPresenterScreen::BuildCard(Card& card, std::size_t index) {
     if (look.emoji != 0) {
         KitBuilders::EmojiImage("Icon", plate->GetTransform(), look.emoji, kHero * 0.62f);
     } else {
-        engine::Image* picture = engine::UiFactory::CreateImage("Picture", plate->GetTransform(), Palette::EmojiHidden);
+        engine::Image* picture =
+            engine::UiFactory::CreateImage("Picture", plate->GetTransform(), Palette::EmojiHidden);
         picture->GetRectTransform()->SetSizeDelta({kHero * 0.7f, kHero * 0.7f});
         picture->SetPreserveAspect(true);
         picture->SetRaycastTarget(false);
@@ -207,14 +223,17 @@ void CardPresenterScreen::BuildCard(Card& card, std::size_t index) {
 
     const float top = -kHero / 2 - 40;
     CardText("Title", body, look.title, Metrics::HeadingSize, Palette::Muted, top - 30, 70);
-    CardText("Value", body, look.value, look.food ? Metrics::TitleSize : static_cast<int>(Metrics::TitleSize * 1.5f),
-             look.valueColor, top - 150, 160);
+    CardText("Value", body, look.value,
+             look.food ? Metrics::TitleSize : static_cast<int>(Metrics::TitleSize * 1.5f), look.valueColor,
+             top - 150, 160);
     CardText("Caption", body, look.caption, Metrics::BodySize, Palette::Muted, top - 280, 110);
     const std::string step = std::to_string(index + 1) + " / " + std::to_string(_cards.size());
-    engine::Image* pill = engine::UiFactory::CreateImage("StepPill", body, Palette::Track, engine::UiSprites::RoundedRect(30));
+    engine::Image* pill =
+        engine::UiFactory::CreateImage("StepPill", body, Palette::Track, engine::UiSprites::RoundedRect(30));
     pill->SetRaycastTarget(false);
     Centred(pill->GetRectTransform(), {0.5f, 0}, {0, 300}, {150, 60});
-    engine::Text* stepText = KitBuilders::Label("Step", pill->GetTransform(), step, Metrics::CaptionSize, Palette::Muted);
+    engine::Text* stepText =
+        KitBuilders::Label("Step", pill->GetTransform(), step, Metrics::CaptionSize, Palette::Muted);
     stepText->GetRectTransform()->Stretch();
     stepText->SetRaycastTarget(false);
 
@@ -242,7 +261,9 @@ engine::Task<> CardPresenterScreen::LoadFoodPicture(std::size_t index) {
     }
 }
 
-std::optional<std::size_t> CardPresenterScreen::CurrentCard() const { return _current; }
+std::optional<std::size_t> CardPresenterScreen::CurrentCard() const {
+    return _current;
+}
 
 engine::GameObject* CardPresenterScreen::CardObject(std::size_t index) const {
     return index < _cards.size() ? _cards[index].root.Get() : nullptr;

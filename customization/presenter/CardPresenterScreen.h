@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "care/customization/presenter/PresenterScreen.h"
+#include "contracts/progression/levelrewards/LevelReward.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "engine/async/Task.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "customization/presenter/PresenterScreen.h"
-#include "progression/levelrewards/LevelReward.h"
-#include "sdk/config/data/FoodType.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/header/IHeaderSetupProvider.h"
 
@@ -76,7 +76,9 @@ public:
     void OnDisappear(std::function<void()> onComplete) override;
     void OnDestroy() override;
 
-    std::shared_ptr<const Components::Header::HeaderSetup> GetHeaderSetup() const override { return _headerSetup; }
+    std::shared_ptr<const Components::Header::HeaderSetup> GetHeaderSetup() const override {
+        return _headerSetup;
+    }
     // Takes the card on show; the header's close does this rather than leave the screen.
     void HandleCloseClick();
 

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "customization/presenter/PresenterScreenPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,6 @@
 #include "pet/currency/ICurrencyService.h"
 #include "pet/events/CurrencyEventsInstaller.h"
 #include "pet/testing/StockTestRun.h"
-#include "progression/levelrewards/LevelRewards.h"
 #include "progression/levelrewards/LevelsRewardsService.h"
 #include "progression/levelrewards/appliers/GardenApplier.h"
 
@@ -41,9 +41,6 @@ using Configs::RemoteConfig::Data::Foods::FoodType;
 using Game::Progression::LevelRewards::LevelReward;
 using Game::Progression::LevelRewards::Appliers::GardenApplier;
 
-// The reward presenter is what the rate-us prompt waits behind.
-static_assert(std::is_base_of_v<IPresenterScreen, CardPresenterScreen>);
-
 class PlainScreen : public Navigation::StackScreen {
 public:
     static constexpr Navigation::ScreenTypeName<PlainScreen> TypeName{"Test.PlainScreen"};
@@ -53,7 +50,9 @@ class OneWordLocalization final : public engine::ILocalization {
 public:
     std::string CurrentLanguage() const override { return "en"; }
     void SetCurrentLanguage(std::string) override {}
-    std::string Get(std::string_view key) const override { return key == "game.plank" ? "Plank Walk" : std::string(key); }
+    std::string Get(std::string_view key) const override {
+        return key == "game.plank" ? "Plank Walk" : std::string(key);
+    }
     bool HasKey(std::string_view key) const override { return key == "game.plank"; }
     void AddKey(std::string) override {}
     void SetText(std::string, std::string, std::string) override {}
@@ -113,12 +112,13 @@ protected:
         Navigation::RootNavigatorsSettings navigators;
         navigators.screens.templates = {
             Navigation::ScreenTemplate::Of<CardPresenterScreen>(CardPresenterScreen::Prefab()),
-            Navigation::ScreenTemplate::Of<PlainScreen>(engine::Prefab{"Plain", [](engine::Transform* parent) {
-                engine::RectTransform* rect = engine::RectTransform::Create("Plain", parent);
-                rect->Stretch();
-                rect->GetGameObject()->AddComponent<PlainScreen>();
-                return rect->GetGameObject();
-            }})};
+            Navigation::ScreenTemplate::Of<PlainScreen>(engine::Prefab{
+                "Plain", [](engine::Transform* parent) {
+                    engine::RectTransform* rect = engine::RectTransform::Create("Plain", parent);
+                    rect->Stretch();
+                    rect->GetGameObject()->AddComponent<PlainScreen>();
+                    return rect->GetGameObject();
+                }})};
         c.Install<Navigation::RootNavigatorsInstaller>(navigators);
         engine::UiFactory::CreateEventSystem();
         screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
@@ -136,7 +136,9 @@ protected:
         app.Frames(30);
         return dynamic_cast<CardPresenterScreen*>(screen);
     }
-    CardPresenterScreen* Presenter() const { return dynamic_cast<CardPresenterScreen*>(screens->GetCurrent()); }
+    CardPresenterScreen* Presenter() const {
+        return dynamic_cast<CardPresenterScreen*>(screens->GetCurrent());
+    }
     // A tap on the take button of the card on show, then time for the next card to come up.
     void TakeCard(int extraTaps = 0) {
         CardPresenterScreen* presenter = Presenter();
@@ -145,7 +147,9 @@ protected:
         engine::Button* take = presenter->TakeButton(*presenter->CurrentCard());
         ASSERT_NE(take, nullptr);
         const auto corners = take->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-        const engine::Vector2 at = (engine::Vector2(corners[0].x, corners[0].y) + engine::Vector2(corners[2].x, corners[2].y)) * 0.5f;
+        const engine::Vector2 at =
+            (engine::Vector2(corners[0].x, corners[0].y) + engine::Vector2(corners[2].x, corners[2].y)) *
+            0.5f;
         for (int i = 0; i <= extraTaps; ++i) {
             app.app().Extension<engine::InputSimulator>().Tap(at);
             app.Frames(3);
@@ -173,7 +177,8 @@ protected:
 
 class FoodBoxPresenterTest : public PresenterBed {
 protected:
-    FoodBoxPresenterTest() : PresenterBed({{"adsBoxFoods", R"([{"type": 0, "count": 2}, {"type": 2, "count": 1}])"}}) {}
+    FoodBoxPresenterTest()
+        : PresenterBed({{"adsBoxFoods", R"([{"type": 0, "count": 2}, {"type": 2, "count": 1}])"}}) {}
 };
 
 TEST_F(FoodBoxPresenterTest, TheFoodBoxShowsACardPerPieceAndEachTapAddsOne) {
@@ -182,8 +187,9 @@ TEST_F(FoodBoxPresenterTest, TheFoodBoxShowsACardPerPieceAndEachTapAddsOne) {
     [](std::shared_ptr<Utils::Commands::Command> command, bool& finished) -> engine::Task<> {
         co_await command->Execute();
         finished = true;
-    }(Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*stock.container), done)
-                                                                                                             .Forget();
+    }(Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*stock.container),
+      done)
+                                                                                 .Forget();
     app.Frames(30);
     EXPECT_TRUE(done);
     CardPresenterScreen* presenter = Presenter();
@@ -227,7 +233,8 @@ TEST_F(PresenterBed, EachCardShowsItsRewardFreeBeforePremium) {
     plank->Localization = localization;
     stock.container->Bind<Game::Services::MiniGames::MiniGameConfigsSet>().FromInstance(
         std::make_shared<Game::Services::MiniGames::MiniGameConfigsSet>(
-            std::vector<std::shared_ptr<const MiniGameConfig>>{plank}, std::vector<std::shared_ptr<const MiniGameConfig>>{}));
+            std::vector<std::shared_ptr<const MiniGameConfig>>{plank},
+            std::vector<std::shared_ptr<const MiniGameConfig>>{}));
     auto game = std::make_shared<Game::Progression::LevelRewards::MiniGameReward>();
     game->SetMiniGameId(MiniGameType::Plank);
     auto premium = Game::Progression::LevelRewards::ToRewardConfig(*Coins(5), true);

@@ -1,15 +1,15 @@
 #include <memory>
 
-#include "customization/presenter/PresenterScreen.h"
+#include "care/customization/presenter/PresenterScreen.h"
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/FoodLevelReward.h"
+#include "contracts/progression/levelrewards/GardenActionReward.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "engine/di/Container.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "progression/levelrewards/CoinsLevelReward.h"
-#include "progression/levelrewards/FoodLevelReward.h"
-#include "progression/levelrewards/GardenActionReward.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Presenter {
 namespace {
@@ -24,8 +24,10 @@ engine::Task<> OpenPresenter(engine::Container& project) {
     auto garden = std::make_shared<GardenActionReward>();
     garden->amount = 1;
     rewards.freeRewards = {coins, apple, garden};
-    project.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>()->EnqueueRewardConfigFromCustomRewards(rewards);
-    project.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens)->Push<PresenterScreen>();
+    project.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>()
+        ->EnqueueRewardConfigFromCustomRewards(rewards);
+    project.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens)
+        ->Push<PresenterScreen>();
     co_return;
 }
 const Navigation::Openers::Registration presenterOpener{

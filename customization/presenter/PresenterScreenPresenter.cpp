@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "customization/presenter/PresenterScreen.h"
+#include "care/customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/app/startscreens/PresenterClosedSignal.h"
@@ -26,8 +26,9 @@ void PresenterScreenPresenter::Present() {
         _signalBus->Fire<::Services::StartScreens::PresenterClosedSignal>();
         return;
     }
-    engine::Routines::Run([navigator = _screensNavigator, bus = _signalBus] { return PresentQueue(navigator, bus); })
-        .Forget();
+    engine::Routines::Run([navigator = _screensNavigator, bus = _signalBus] {
+        return PresentQueue(navigator, bus);
+    }).Forget();
 }
 
 engine::Task<> PresenterScreenPresenter::PresentQueue(std::shared_ptr<Navigation::StackNavigator> navigator,

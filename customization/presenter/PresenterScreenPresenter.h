@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "customization/presenter/IPresenterScreenPresenter.h"
+#include "contracts/customization/presenter/IPresenterScreenPresenter.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
 
 namespace Navigation {
 class StackNavigator;

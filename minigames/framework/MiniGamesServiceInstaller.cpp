@@ -3,7 +3,7 @@
 #include "engine/signals/Signals.h"
 #include "minigames/framework/MiniGameApplySignal.h"
 #include "minigames/framework/MiniGamesService.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 
 namespace Game::Services::MiniGames {
 

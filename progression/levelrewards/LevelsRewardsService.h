@@ -5,8 +5,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::LevelsRewards {
 

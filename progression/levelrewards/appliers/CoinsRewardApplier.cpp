@@ -4,7 +4,9 @@
 
 namespace Game::Progression::LevelRewards::Appliers {
 
-void CoinsRewardApplier::InjectServices(engine::Injector& in) { in.Resolve(_currencyService); }
+void CoinsRewardApplier::InjectServices(engine::Injector& in) {
+    in.Resolve(_currencyService);
+}
 
 engine::Task<> CoinsRewardApplier::Apply() {
     // The balance refuses a negative amount itself.

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
 #include "progression/levelrewards/appliers/RewardApplier.h"
 
 namespace Game::Services::Currency {

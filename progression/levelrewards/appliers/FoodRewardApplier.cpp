@@ -4,7 +4,9 @@
 
 namespace Game::Progression::LevelRewards::Appliers {
 
-void FoodRewardApplier::InjectServices(engine::Injector& in) { in.Resolve(_foodService); }
+void FoodRewardApplier::InjectServices(engine::Injector& in) {
+    in.Resolve(_foodService);
+}
 
 engine::Task<> FoodRewardApplier::Apply() {
     _foodService->AddFood(levelReward->foodType, 1);

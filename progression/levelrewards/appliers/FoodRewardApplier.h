@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "progression/levelrewards/FoodLevelReward.h"
+#include "contracts/progression/levelrewards/FoodLevelReward.h"
 #include "progression/levelrewards/appliers/RewardApplier.h"
 
 namespace Game::Services::Food {

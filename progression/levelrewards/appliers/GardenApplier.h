@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "progression/levelrewards/GardenActionReward.h"
+#include "contracts/progression/levelrewards/GardenActionReward.h"
 #include "progression/levelrewards/appliers/RewardApplier.h"
 
 namespace engine {

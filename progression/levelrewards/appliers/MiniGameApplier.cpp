@@ -8,11 +8,14 @@
 
 namespace Game::Progression::LevelRewards::Appliers {
 
-void MiniGameApplier::InjectServices(engine::Injector& in) { in.Resolve(_signalBus); }
+void MiniGameApplier::InjectServices(engine::Injector& in) {
+    in.Resolve(_signalBus);
+}
 
 engine::Task<> MiniGameApplier::Apply() {
     const auto& game = levelReward->MiniGameId();
-    engine::Log::Info("Game {} unlocked", game ? std::string(Game::Services::MiniGames::ToString(*game)) : "");
+    engine::Log::Info("Game {} unlocked",
+                      game ? std::string(Game::Services::MiniGames::ToString(*game)) : "");
     _signalBus->Fire(Game::Services::MiniGames::MiniGameApplySignal{game});
     co_return;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "progression/levelrewards/MiniGameReward.h"
+#include "contracts/progression/levelrewards/MiniGameReward.h"
 #include "progression/levelrewards/appliers/RewardApplier.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "contracts/progression/levelrewards/LevelReward.h"
 #include "engine/di/Container.h"
-#include "progression/levelrewards/LevelReward.h"
 #include "progression/levelrewards/appliers/IRewardApplier.h"
 
 namespace Game::Progression::LevelRewards::Appliers {

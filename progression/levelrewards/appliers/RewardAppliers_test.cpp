@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "engine/core/Log.h"
 #include "engine/signals/Signals.h"
 #include "minigames/framework/MiniGameApplySignal.h"
@@ -17,7 +18,6 @@
 #include "pet/currency/ICurrencyService.h"
 #include "pet/events/CurrencyEventsInstaller.h"
 #include "pet/testing/StockTestRun.h"
-#include "progression/levelrewards/LevelRewards.h"
 #include "progression/levelrewards/LevelsRewardsService.h"
 #include "progression/levelrewards/appliers/GardenApplier.h"
 
@@ -39,7 +39,8 @@ struct RewardsRun {
         c.DeclareSignal<MiniGameApplySignal>().OptionalSubscriber();
         coins = c.Resolve<Game::Services::Currency::ICurrencyService>();
         coins->Bootstrap();
-        stock.bus->Subscribe<MiniGameApplySignal>([this](const MiniGameApplySignal& s) { games.push_back(s.miniGameType); });
+        stock.bus->Subscribe<MiniGameApplySignal>(
+            [this](const MiniGameApplySignal& s) { games.push_back(s.miniGameType); });
         service = c.Instantiate<Game::Services::LevelsRewards::LevelsRewardsService>();
     }
 
@@ -114,14 +115,10 @@ TEST(RewardAppliersTest, GardenEnergyIsCappedAtADay) {
         bool refused;
     };
     const Case cases[] = {
-        {18, 5, 20, false},
-        {std::nullopt, 5, 20, false},
-        {19, 1, 20, false},
-        {3, 5, 8, false},
-        {0, 0, 0, false},
-        {18, std::numeric_limits<std::int32_t>::max(), 20, false},
-        {18, -4, 18, true},
-        {std::nullopt, -1, -1, true},
+        {18, 5, 20, false}, {std::nullopt, 5, 20, false},
+        {19, 1, 20, false}, {3, 5, 8, false},
+        {0, 0, 0, false},   {18, std::numeric_limits<std::int32_t>::max(), 20, false},
+        {18, -4, 18, true}, {std::nullopt, -1, -1, true},
     };
     for (const Case& c : cases) {
         RewardsRun run;
@@ -209,7 +206,8 @@ TEST(LevelsRewardsServiceApplyTest, TheWholeQueueIsAppliedPastAFailingApplier) {
     EXPECT_TRUE(log.Contains("refused")) << log.All();
 
     run.Queue({Garden(-3)});
-    EXPECT_NE(RewardsRun::Run(run.service->DequeueRewardConfigAndApply()), "") << "one call reports the failure";
+    EXPECT_NE(RewardsRun::Run(run.service->DequeueRewardConfigAndApply()), "")
+        << "one call reports the failure";
     EXPECT_TRUE(run.service->RewardConfigsQueue().empty()) << "its config has left the queue";
 }
 
