@@ -685,6 +685,51 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
+// "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
+// its amount, and three taps on its take button pay the three, so the coins end 100 higher.
+TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("presenter");
+    nlohmann::json script = nlohmann::json::array();
+    for (const int frame : {420, 480, 540}) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
+    }
+    std::ofstream(scratch / "takes.json") << script.dump();
+    const std::string balance = "CURRENCY/BALANCE";
+    auto run = [&](const std::string& name, const std::string& input) {
+        fs::create_directories(scratch / name);
+        {
+            auto seeded = engine::KeyValueStore::Open(scratch / name / "pet.db");
+            seeded.SetInt(balance, 500);
+            EXPECT_TRUE(seeded.Save());
+        }
+        const Result r = RunPet(scratch, "--open presenter --screenshot " + (scratch / (name + ".png")).string() +
+                                             " --frames 640 " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::KeyValueStore::Open(scratch / name / "pet.db");
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+
+    const auto waiting = run("waiting", "");
+    const auto shot = engine::Texture2D::LoadFromFile((scratch / "waiting.png").string());
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
+    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
+    int amount = 0;
+    for (int y = 400; y < 450; ++y)
+        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
+    EXPECT_GT(amount, 200) << "its amount, in deep gold";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+
+    const auto taken = run("taken", "--input " + (scratch / "takes.json").string());
+    EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
+    EXPECT_EQ(taken.GetInt(balance), 600);
+    EXPECT_EQ(taken.GetInt("USER_ENERGY"), 20) << "capped at a day's worth";
+}
+
 // A fresh save holds a few foods: the apple dragged from the satiety strip to the pet's mouth covers it
 // while a spare stays on its plate, and dropped there it is eaten, crumbs falling under the mouth.
 TEST(PetBinaryTest, AFoodDraggedToTheMouthIsEatenWithCrumbs) {

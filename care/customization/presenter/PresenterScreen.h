@@ -1,16 +1,16 @@
 #pragma once
-// The reward presenter of the root stack: reveals the queued level rewards and ends when they are
-// granted. Only its type and its completion exist so far; the rate-us prompt waits while one (or a screen
-// derived from it) is current. Kept in care/, below customization, so that the care mechanics and
-// home can test the current screen against it.
+// The reward presenter of the root stack, as the features that queue rewards push it and await it, and
+// as the rate-us prompt recognises it. The game registers the screen that shows the rewards
+// (CardPresenterScreen, in customization/) under this type. Kept in care/, below customization, so that
+// the care mechanics and home can push it.
 #include "engine/async/CompletionSource.h"
 #include "engine/async/SharedTask.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "foundation/navigation/StackScreen.h"
+#include "ui/kit/screens/FadingStackScreen.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Presenter {
 
-class PresenterScreen : public Navigation::StackScreen {
+class PresenterScreen : public UI::Kit::Screens::FadingStackScreen {
 public:
     static constexpr Navigation::ScreenTypeName<PresenterScreen> TypeName{
         "UI.Root.ScreensNavigator.Screens.Presenter.PresenterScreen"};
@@ -20,6 +20,7 @@ public:
 
 protected:
     void CompletePresentation() { _presented.TrySetResult(); }
+    bool IsPresentationComplete() const { return _presented.GetTask().IsCompleted(); }
 
 private:
     engine::CompletionSource<> _presented;

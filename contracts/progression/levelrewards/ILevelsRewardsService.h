@@ -26,6 +26,13 @@ public:
     RewardConfigsQueue() const = 0;
     // Queues every free reward in order, then orders the queue by reward type for the presenter screen.
     virtual void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) = 0;
+    // Takes the head of the queue off and applies it; nothing on an empty queue. A config that makes no
+    // reward, or a reward of a kind without an applier, is dropped with its error logged; an applier's
+    // failure reaches the caller (its config has left the queue). A stand-in without appliers applies
+    // nothing.
+    virtual engine::Task<> DequeueRewardConfigAndApply() { co_return; }
+    // Applies the queue until it is empty, going on past a failing applier (logged).
+    virtual engine::Task<> ApplyRewardConfigQueue() { co_return; }
 };
 
 }  // namespace Game::Services::LevelsRewards
