@@ -16,6 +16,7 @@
 #include "home/contexts/ContextControlSystemSettings.h"
 #include "home/contexts/GameContextsConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
+#include "minigames/framework/MiniGameConfigsSet.h"
 #include "pet/audio/PetSoundsConfig.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/newanimations/StaticStateConfig.h"
@@ -53,6 +54,9 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
         _assetsDir / std::string(SoapConfigSet::kAssetPath), container.TryResolve<engine::ILocalization>()));
     if (auto* app = engine::App::TryCurrent()) soaps->RegisterAssets(app->Extension<engine::AssetCatalog>());
     container.Bind<SoapConfigSet>().FromInstance(soaps);
+    using Game::Services::MiniGames::MiniGameConfigsSet;
+    container.Bind<MiniGameConfigsSet>().FromInstance(std::make_shared<MiniGameConfigsSet>(
+        MiniGameConfigsSet::LoadOrEmpty(_assetsDir, container.TryResolve<engine::ILocalization>())));
     container.Bind<Configs::MiniGamesScenesConfig>().FromInstance(
         std::make_shared<Configs::MiniGamesScenesConfig>(Configs::MiniGamesScenesConfig::Load(
             _assetsDir / std::string(Configs::MiniGamesScenesConfig::kAssetPath))));

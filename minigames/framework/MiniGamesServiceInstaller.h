@@ -4,8 +4,8 @@
 
 namespace Game::Services::MiniGames {
 
-// Binds the mini-games service to its interfaces and itself, made when the container starts. Its events are
-// declared with the in-game events.
+// Binds the mini-games service to its interfaces and itself, made when the container starts, and declares
+// the game-unlocked signal. The catalogue (MiniGameConfigsSet) is bound with the other configuration assets.
 class MiniGamesServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

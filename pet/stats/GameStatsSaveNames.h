@@ -1,6 +1,7 @@
 #pragma once
 // The stored names of the enumerations that key the statistics' maps. A shipped name never changes.
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -17,15 +18,13 @@ struct Services::Saving::SaveTypeName<Game::Services::MiniGames::MiniGameType> {
 template <>
 struct Services::Saving::SaveEnumNames<Game::Services::MiniGames::MiniGameType> {
     using E = Game::Services::MiniGames::MiniGameType;
-    static constexpr std::array<std::pair<E, std::string_view>, 7> value = {{
-        {E::MusicAndDance, "MusicAndDance"},
-        {E::DuzevIdarav, "DuzevIdarav"},
-        {E::Plank, "Plank"},
-        {E::ZuvurOvezu, "ZuvurOvezu"},
-        {E::ZuzazuZoziz, "ZuzazuZoziz"},
-        {E::RunPommi, "RunPommi"},
-        {E::Snake, "Snake"},
-    }};
+    static constexpr auto value = [] {
+        using Game::Services::MiniGames::kMiniGameTypeNames;
+        std::array<std::pair<E, std::string_view>, kMiniGameTypeNames.size()> names{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = {kMiniGameTypeNames[i].type, kMiniGameTypeNames[i].name};
+        return names;
+    }();
 };
 
 template <>

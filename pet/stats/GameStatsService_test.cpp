@@ -36,35 +36,19 @@
 #include "pet/stats/MinigamesStatsTracker.h"
 #include "pet/testing/EconomyTestRun.h"
 #include "pet/testing/FakeExperienceService.h"
+#include "pet/testing/SavedSessionDoubles.h"
 #include "sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Services::GameStats {
 namespace {
 
 using Customization::CustomizationType;
+using Economy::Testing::AppVersion;
 using Economy::Testing::EconomyTestRun;
+using Economy::Testing::SessionAt;
 using MiniGames::MiniGameType;
 using Journal = std::vector<std::string>;
 namespace Configs = Quorbeline::View::Customization::Configs;
-
-class SessionAt final : public ::Services::AppSession::IAppSessionService {
-public:
-    explicit SessionAt(int number) : number_(number) {}
-    void Bootstrap() override {}
-    engine::DateTime GetLastSessionQuitTime() override { return {}; }
-    int GetSessionNumber() const override { return number_; }
-
-private:
-    int number_;
-};
-
-class AppVersion final : public engine::IAppInfo {
-public:
-    std::string Version() const override { return "1.3.1"; }
-    std::string PackageId() const override { return "com.example.pet"; }
-    std::filesystem::path DataDirectory() const override { return "."; }
-    std::string DeviceUniqueId() const override { return "device"; }
-};
 
 // One app start as the project container makes it: the game stats service exists from the container's
 // start, before the migrations run and the saving service loads.
@@ -198,7 +182,7 @@ TEST_F(GameStatsServiceTest, CategoryOpeningsWearingAndGameStartsAreCountedAndSu
     EXPECT_EQ(games->GetNumberOfMiniGameOpening(MiniGameType::Plank), 0);
 
     // A game the names table does not know would spoil the package's save; it is not counted.
-    run.bus->Fire(InGameEvents::MiniGameStartedEvent{static_cast<MiniGameType>(7)});
+    run.bus->Fire(InGameEvents::MiniGameStartedEvent{static_cast<MiniGameType>(99)});
     run.LoseFocus();
     EXPECT_EQ(store->GetString("savedKeys/GAME_STATS/MINIGAMES_STATS/OPENINGS_NUMBER"),
               R"({"$type":"SaveContainer<Map<MiniGameType,Int>>","Item":{"$type":"Map<MiniGameType,Int>",)"

@@ -1,6 +1,7 @@
 #include "progression/gametasks/GameTasksServiceInstaller.h"
 
 #include "engine/signals/Signals.h"
+#include "progression/gametasks/GameTasksNotificationsPresenter.h"
 #include "progression/gametasks/GameTasksService.h"
 #include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
 #include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
@@ -11,6 +12,7 @@ namespace Game::Services::GameTasks {
 
 void GameTasksServiceInstaller::InstallBindings(engine::Container& container) {
     container.Bind<IGameTasksService>().To<GameTasksService>().AsSingle().NonLazy();
+    container.Bind<GameTasksNotificationsPresenter>().AsSingle();
     // Fired by the tasks service; the tasks badge is the only listener so far.
     container.DeclareSignal<Game::GameTasks::Signals::GameTaskCompletedSignal>().OptionalSubscriber();
     container.DeclareSignal<Game::GameTasks::Signals::GameTaskRewardClaimedSignal>().OptionalSubscriber();

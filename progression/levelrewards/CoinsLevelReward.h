@@ -1,20 +1,17 @@
 #pragma once
-#include <string>
+#include <cstdint>
 
 #include "progression/levelrewards/LevelReward.h"
 
 namespace Game::Progression::LevelRewards {
 
+// Coins added to the balance.
 class CoinsLevelReward final : public LevelReward {
 public:
-    int amount = 0;
+    std::int32_t amount = 0;
 
-    Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig ToRewardConfig() const override {
-        Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig config;
-        config.type = Configs::RemoteConfig::Data::LevelsRewards::RewardType::Coins;
-        config.SetValue(std::to_string(amount));
-        return config;
-    }
+    RewardType type() const override { return RewardType::Coins; }
+    void Fill(const LevelRewardConfig& data) override { FillNumber(data, amount); }
 };
 
 }  // namespace Game::Progression::LevelRewards

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "progression/levelrewards/LevelReward.h"
 #include "sdk/config/data/FoodType.h"
 
@@ -11,12 +9,11 @@ class FoodLevelReward final : public LevelReward {
 public:
     Configs::RemoteConfig::Data::Foods::FoodType foodType = Configs::RemoteConfig::Data::Foods::FoodType::Apple;
 
-    Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig ToRewardConfig() const override {
-        Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig config;
-        config.type = Configs::RemoteConfig::Data::LevelsRewards::RewardType::Food;
-        // Food kinds are written as their numbers.
-        config.SetValue(std::to_string(static_cast<int>(foodType)));
-        return config;
+    RewardType type() const override { return RewardType::Food; }
+    void Fill(const LevelRewardConfig& data) override {
+        FillEnum(
+            data, foodType, [](auto kind) { return Configs::RemoteConfig::Data::Foods::ToString(kind); },
+            "food");
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "progression/levelrewards/LevelRewards.h"
@@ -10,6 +11,13 @@ namespace Game::Services::LevelsRewards {
 class ILevelsRewardsService {
 public:
     virtual ~ILevelsRewardsService() = default;
+
+    // The level table: entry n holds the rewards of level n + 1. Empty until the service has started,
+    // and for a stand-in that has no table.
+    virtual const std::vector<Game::Progression::LevelRewards::LevelRewards>& Rewards() const {
+        static const std::vector<Game::Progression::LevelRewards::LevelRewards> kNone;
+        return kNone;
+    }
 
     // The game bootstrap waits for it before starting the services after it.
     virtual engine::Task<> Bootstrap() = 0;

@@ -1,6 +1,7 @@
 #include "sdk/config/RemoteConfigJson.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "sdk/config/data/FortuneWheelSlotConfig.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
 #include "sdk/config/data/MiniGamePropertiesImpact.h"
+#include "sdk/config/data/MiniGameScoreParameters.h"
 #include "sdk/config/data/MusicAndDanceParameters.h"
 #include "sdk/config/data/PropertyMinMax.h"
 #include "sdk/config/data/PropertyModificationData.h"
@@ -122,13 +124,26 @@ TEST_F(RecordDefaultsTest, MiniGameAndAdsRecords) {
     using MiniGames::MiniGamePropertiesImpact;
     using enum PropertyType;
     const auto impact = [](float energy, int activate, int apply, float step) {
-        return MiniGamePropertiesImpact{energy, activate, apply, {{Mood, step}}, {{Mood, 40}}};
+        return MiniGamePropertiesImpact{energy, activate, apply, {{Mood, step}}, Modifications{{Mood, 40}}};
     };
     EXPECT_EQ(Read<MiniGamePropertiesImpact>("musicAndDanceImpact"), impact(10, 5, 3, 1));
     EXPECT_EQ(Read<MiniGamePropertiesImpact>("duzevidaravImpact"), impact(10, 10, 5, 1));
     EXPECT_EQ(Read<MiniGamePropertiesImpact>("plankImpact"), impact(10, 3, 1, 5));
     for (const char* key : {"zuvurovezuImpact", "zuzazuZozizImpact", "snakeImpact"})
         EXPECT_EQ(Read<MiniGamePropertiesImpact>(key), impact(10, 2, 3, 5)) << key;
+    // The compiled fallbacks of the games' records are the default table's.
+    for (const char* key : {"musicAndDanceImpact", "duzevidaravImpact", "plankImpact", "zuvurovezuImpact",
+                            "zuzazuZozizImpact", "snakeImpact"})
+        EXPECT_EQ(MiniGamePropertiesImpact::DefaultFor(key), Read<MiniGamePropertiesImpact>(key)) << key;
+    EXPECT_EQ(MiniGamePropertiesImpact::DefaultFor("plankimpact"), std::nullopt);
+    using MiniGames::MiniGameScoreParameters;
+    EXPECT_EQ(Read<MiniGameScoreParameters>("plankScoreParameters"),
+              (MiniGameScoreParameters{2, 1650, 1.5f, 8}));
+    for (const char* key :
+         {"musicAndDanceScoreParameters", "duzevIdaravScoreParameters", "plankScoreParameters",
+          "zuvurOvezuScoreParameters", "zuzazuZozizScoreParameters", "snakeScoreParameters"})
+        EXPECT_EQ(MiniGameScoreParameters::DefaultFor(key), Read<MiniGameScoreParameters>(key)) << key;
+    EXPECT_EQ(MiniGameScoreParameters::DefaultFor("plankImpact"), std::nullopt);
 
     EXPECT_EQ(Read<MiniGames::MusicAndDanceParameters>("musicAndDanceParameters"),
               (MiniGames::MusicAndDanceParameters{2, 0.01f, 1, 0.005f, 5, 5, 10}));
@@ -158,6 +173,21 @@ TEST(RecordReadingTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(rewards->rewards[1].value(), "300");
     EXPECT_EQ(static_cast<int>(rewards->rewards[2].type), 9);
     EXPECT_FALSE(rewards->rewards[2].value().has_value());
+}
+
+TEST(RecordReadingTest, ARewardTypeIsReadByItsNameOrItsNumber) {
+    using LevelsRewards::LevelRewardConfig;
+    using LevelsRewards::RewardType;
+    struct Case {
+        const char* type;
+        std::optional<RewardType> read;  // none: unreadable
+    };
+    for (const Case& c : {Case{R"("Coins")", RewardType::Coins}, Case{R"("MiniGame")", RewardType::MiniGame},
+                          Case{"6", RewardType::Substance}, Case{R"("coins")", std::nullopt},
+                          Case{R"("Gold")", std::nullopt}}) {
+        const auto config = TryParseJson<LevelRewardConfig>(std::string(R"({"type": )") + c.type + "}");
+        EXPECT_EQ(config ? std::optional(config->type) : std::nullopt, c.read) << c.type;
+    }
 }
 
 struct Malformed {

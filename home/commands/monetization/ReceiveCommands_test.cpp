@@ -67,7 +67,8 @@ public:
         return queue;
     }
     void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override {
-        for (const auto& reward : rewards.freeRewards) queue.push_back(reward->ToRewardConfig());
+        for (const auto& reward : rewards.freeRewards)
+            queue.push_back(Game::Progression::LevelRewards::ToRewardConfig(*reward));
     }
     std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> queue;
 };
@@ -78,7 +79,11 @@ public:
     static std::shared_ptr<QueuedRewards> rewards;
     static std::shared_ptr<Game::Services::Food::IFoodService> food;
     void Start() override {
-        for (const auto& config : rewards->queue) food->AddFood(static_cast<FoodType>(std::stoi(config.value().value_or("0"))), 1);
+        using Game::Progression::LevelRewards::FoodLevelReward;
+        for (const auto& config : rewards->queue)
+            if (auto reward = std::dynamic_pointer_cast<FoodLevelReward>(
+                    Game::Progression::LevelRewards::ToLevelReward(config)))
+                food->AddFood(reward->foodType, 1);
         ++shown;
         CompletePresentation();
     }
@@ -169,9 +174,9 @@ TEST_F(FoodBoxTest, EveryPieceOfTheBoxIsPresentedAndAdded) {
     EXPECT_EQ(out.error, "");
     EXPECT_EQ(ads->placements, (std::vector<std::string>{"foodBox"}));
     ASSERT_EQ(rewards->queue.size(), 3u) << "one reward per piece";
-    EXPECT_EQ(rewards->queue[0].value().value_or(""), "0");
-    EXPECT_EQ(rewards->queue[1].value().value_or(""), "0");
-    EXPECT_EQ(rewards->queue[2].value().value_or(""), "2");
+    EXPECT_EQ(rewards->queue[0].value().value_or(""), "Apple");
+    EXPECT_EQ(rewards->queue[1].value().value_or(""), "Apple");
+    EXPECT_EQ(rewards->queue[2].value().value_or(""), "Cake");
     EXPECT_EQ(FoodPresenter::shown, 1);
     EXPECT_EQ(Foods(FoodType::Apple), apples + 2);
     EXPECT_EQ(Foods(FoodType::Cake), cakes + 1);

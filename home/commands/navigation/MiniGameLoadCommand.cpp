@@ -1,10 +1,10 @@
 #include "home/commands/navigation/MiniGameLoadCommand.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -107,18 +107,10 @@ void MiniGameLoadCommand::BindSceneExtras(engine::Container& sceneContainer) con
 }
 
 std::optional<std::string> MiniGameLoadCommand::SceneName(MiniGameType type) {
-    static constexpr std::array<std::pair<MiniGameType, const char*>, 7> kScenes = {{
-        {MiniGameType::MusicAndDance, "MusicAndDance"},
-        {MiniGameType::DuzevIdarav, "DuzevIdarav"},
-        {MiniGameType::Plank, "Plank"},
-        {MiniGameType::ZuvurOvezu, "ZuvurOvezu"},
-        {MiniGameType::ZuzazuZoziz, "ZuzazuZoziz"},
-        {MiniGameType::RunPommi, "RunPommi"},
-        {MiniGameType::Snake, "Snake"},
-    }};
-    for (const auto& [value, name] : kScenes)
-        if (value == type) return std::string(name);
-    return std::nullopt;
+    // A teaser is only a tile: no scene is built for it.
+    const std::string_view name = Game::Services::MiniGames::ToString(type);
+    if (name.empty() || Game::Services::MiniGames::IsTeaser(type)) return std::nullopt;
+    return std::string(name);
 }
 
 }  // namespace Game::Commands::Navigation

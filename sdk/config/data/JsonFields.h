@@ -2,9 +2,11 @@
 // Tolerant reads for the remote-config records: an absent or null member keeps the field's default,
 // unknown members are ignored, numbers and booleans may also come as their texts. A value of the wrong
 // JSON type throws engine::JsonError with the path to it ("maxImpact: [0]: impact: expected a number").
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +57,14 @@ void Read(const Json& json, std::vector<T>& out) {
         items.push_back(std::move(item));
     }
     out = std::move(items);
+}
+
+// Present and not null: the value; Member leaves it none otherwise.
+template <class T>
+void Read(const Json& json, std::optional<T>& out) {
+    T value{};
+    Read(json, value);
+    out = std::move(value);
 }
 
 template <class T>

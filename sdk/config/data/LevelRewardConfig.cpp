@@ -15,7 +15,16 @@ void LevelRewardConfig::SetValue(const nlohmann::json& value) {
 void from_json(const nlohmann::json& json, LevelRewardConfig& out) {
     JsonFields::RequireObject(json);
     JsonFields::Member(json, "isPremium", out.isPremium);
-    JsonFields::Member(json, "type", out.type);
+    // A name ("Coins") or a number, as a number or as its text.
+    const auto type = json.find("type");
+    if (type != json.end() && type->is_string()) {
+        if (const auto named = RewardTypeFromName(type->get_ref<const std::string&>()))
+            out.type = *named;
+        else
+            JsonFields::Member(json, "type", out.type);
+    } else {
+        JsonFields::Member(json, "type", out.type);
+    }
     for (const char* name : {"_presettedValue", "value"}) {
         const auto it = json.find(name);
         if (it == json.end()) continue;

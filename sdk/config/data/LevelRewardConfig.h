@@ -25,8 +25,8 @@ private:
     std::optional<std::string> _presettedValue;
 };
 
-// Reads "isPremium", "type" and the value from "_presettedValue" or "value" (a text or a number; "value"
-// wins when both are given).
+// Reads "isPremium", "type" (its name or its number) and the value from "_presettedValue" or "value" (a text
+// or a number; "value" wins when both are given).
 void from_json(const nlohmann::json& json, LevelRewardConfig& out);
 
 }  // namespace Configs::RemoteConfig::Data::LevelsRewards
