@@ -21,6 +21,7 @@
 #include "engine/platform/IPermissions.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
@@ -107,7 +108,8 @@ protected:
         ASSERT_TRUE(app.app().Extension<engine::Graphics>().UseOffscreen(540, 960, &error)) << error;
         app.app().Extension<engine::InputSystem>().SetScreenSize(540, 960);
         auto& c = *project.GetContainer();
-        c.Install<engine::SignalBusInstaller>();
+        // A fixture that declares signals before starting has installed the bus already.
+        if (!c.HasLocalBinding<engine::SignalBus>()) c.Install<engine::SignalBusInstaller>();
         c.Bind<engine::KeyValueStore>().FromInstance(store);
         c.Bind<Services::Settings::ISettingsService>().FromInstance(
             std::static_pointer_cast<Services::Settings::ISettingsService>(settings));
