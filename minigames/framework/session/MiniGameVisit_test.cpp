@@ -84,3 +84,112 @@ TEST_F(MiniGameVisitTest, TwoRestartsAndAQuitReportEveryRunAndPayTheVisitOnceAtH
 
 }  // namespace
 }  // namespace Game::MiniGames
+
+namespace Game::MiniGames {
+namespace {
+
+class MiniGameEndOfRunTest : public Testing::MiniGameTestBed {
+protected:
+    // Loses and, while continues are offered, takes them with a watched video; the offers made.
+    int LoseAndContinue(int losses) {
+        int offers = 0;
+        for (int i = 0; i < losses; ++i) {
+            Probe()->Lose();
+            app.Seconds(0.6);
+            End::MinigameCompleteModal* offer = ContinueOffer();
+            if (!offer) break;
+            ++offers;
+            offer->HandleAdButtonClick();
+            rewarded->Finish(true);
+            app.Seconds(0.6);
+        }
+        return offers;
+    }
+};
+
+TEST_F(MiniGameEndOfRunTest, ALimitOfLAllowsLPlusOneContinuesAndTheNextLossGoesToTheResult) {
+    struct Row {
+        int limit;
+        int offers;
+    };
+    for (const Row row : {Row{3, 4}, Row{0, 1}, Row{-1, 0}}) {
+        SCOPED_TRACE("limit " + std::to_string(row.limit));
+        if (!screens) Begin();
+        remoteConfig->values["continueWithRewardLimit"] = row.limit;
+        rewarded->interstitials.clear();
+        ProbeGame::Calls().clear();
+        StartProbe(1);
+        ScoreProbe(10);
+        EXPECT_EQ(LoseAndContinue(row.offers + 1), row.offers);
+        EXPECT_EQ(ContinueOffer(), nullptr);
+        ASSERT_NE(RewardScreen(), nullptr) << "the loss after the last continue shows the result";
+        EXPECT_EQ(rewarded->interstitials, std::vector<std::string>{"miniGameEnd"});
+        EXPECT_EQ(std::count(ProbeGame::Calls().begin(), ProbeGame::Calls().end(), "Respawn"), row.offers);
+        EXPECT_EQ(std::count(ProbeGame::Calls().begin(), ProbeGame::Calls().end(), "GameOver"), row.offers + 1);
+        EXPECT_EQ(Processor()->RespawnCount(), row.offers);
+        RewardScreen()->HandleQuitButtonClick();
+        app.Seconds(1);
+    }
+}
+
+TEST_F(MiniGameEndOfRunTest, ALossAfterTheRunsEndAndASecondResultRequestAreIgnored) {
+    Begin();
+    StartProbe(2);
+    ScoreProbe(10);
+    ExitProbe();
+    ASSERT_NE(RewardScreen(), nullptr);
+    engine::Log::Capture log;
+    Probe()->Lose();
+    Processor()->TryRaiseRewardScreen(false).Forget();
+    app.Seconds(2.5);
+    EXPECT_EQ(ContinueOffer(), nullptr) << "no offer over the result";
+    EXPECT_EQ(screens->GetStackSize(), 1) << "one result";
+    EXPECT_EQ(completedScores, std::vector<int>{10}) << "the run counts once";
+    EXPECT_EQ(coins->flights, std::vector<int>{1222}) << "and pays once";
+    EXPECT_TRUE(log.Contains("after the run had ended")) << log.All();
+    EXPECT_TRUE(log.Contains("shown once")) << log.All();
+}
+
+TEST_F(MiniGameEndOfRunTest, ARunWorthNoCoinsGoesHomeWithoutAResult) {
+    Begin();
+    StartProbe(1);
+    ExitProbe();
+    app.Seconds(1);
+    EXPECT_EQ(rewarded->interstitials, std::vector<std::string>{"miniGameEnd"});
+    EXPECT_EQ(RewardScreen(), nullptr);
+    EXPECT_TRUE(completedScores.empty());
+    EXPECT_EQ(home->loads, 1);
+    EXPECT_EQ(miniGames->best, 0) << "no best score is asked for";
+}
+
+TEST_F(MiniGameEndOfRunTest, ATutorialsEndShowsTheResultFirstAndTheInterstitialOnTheWayHome) {
+    Begin();
+    StartProbe(1);
+    ScoreProbe(10);
+    Manager()->Pause();
+    Processor()->TryRaiseRewardScreen(true).Forget();
+    app.Seconds(0.6);
+    ASSERT_NE(RewardScreen(), nullptr);
+    EXPECT_TRUE(rewarded->interstitials.empty());
+    RewardScreen()->HandleQuitButtonClick();
+    app.Seconds(1);
+    EXPECT_EQ(rewarded->interstitials, std::vector<std::string>{"miniGameEnd"});
+    EXPECT_EQ(home->loads, 1);
+}
+
+TEST_F(MiniGameEndOfRunTest, AGameMissingFromTheCatalogueIsPaidAndTakenHome) {
+    Begin(false);
+    StartProbe(2);
+    ScoreProbe(10);
+    engine::Log::Capture log;
+    ExitProbe();
+    app.Seconds(1);
+    EXPECT_EQ(RewardScreen(), nullptr);
+    EXPECT_EQ(coins->plain, std::vector<int>{1222});
+    EXPECT_EQ(home->loads, 1) << "not left in a paused game";
+    EXPECT_EQ(experience->added, std::vector<float>{40});
+    EXPECT_TRUE(log.Contains("no catalogue entry")) << log.All();
+}
+
+}  // namespace
+}  // namespace Game::MiniGames
