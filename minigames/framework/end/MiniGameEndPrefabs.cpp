@@ -221,11 +221,13 @@ engine::Prefab RewardScreenPrefab() {
 
                 RectTransform* multiplied =
                     At(RectTransform::Create("DisplayWithMultiplier", content), kTop, {0, -1460}, {900, 340});
-                Image* badge = KitBuilders::Card("MultiplierBadge", multiplied->GetTransform(), {150, 80}, Palette::Accent);
-                At(badge->GetRectTransform(), kTop, {-375, 110}, {150, 80});
+                // A sticker on the coins' corner: the visit's multiplier is already in the figure.
+                Image* badge = KitBuilders::Card("MultiplierBadge", multiplied->GetTransform(), {130, 76}, Palette::Accent);
+                At(badge->GetRectTransform(), kTop, {-420, 185}, {130, 76});
+                badge->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, -8));
                 badge->SetRaycastTarget(false);
                 screen->_multiplierText = Caption("Multiplier", badge->GetTransform(), "x2", Metrics::HeadingSize,
-                                                  Palette::OnAccent, kCentre, {0, 0}, {150, 80});
+                                                  Palette::OnAccent, kCentre, {0, 0}, {130, 76});
                 UI::Kit::Wheel::WheelOfFortune* wheel =
                     UI::Kit::Wheel::WheelStrip::Build("Wheel", multiplied->GetTransform(), {900, 110}, 1.2f);
                 At(wheel->GetGameObject()->GetComponent<RectTransform>(), kTop, {0, -60}, {900, 110});
@@ -241,8 +243,13 @@ engine::Prefab RewardScreenPrefab() {
                                                     kCentre, {0, 0}, {360, 100});
                 Emoji("Coin", onButton, U'\U0001FA99', 70, {1, 0.5f}, {-80, 0});
                 screen->_rewardButton = reward;
-                Text* after = Caption("CoinsAfterAd", multiplied->GetTransform(), "0", Metrics::CaptionSize,
-                                      Palette::Muted, kTop, {0, -340}, {600, 60});
+                Caption("AfterAdCaption", multiplied->GetTransform(), "With the video you get", Metrics::CaptionSize,
+                        Palette::Muted, kTop, {-130, -340}, {480, 60})
+                    ->SetAlignment(engine::TextAnchor::MiddleRight);
+                Text* after = Caption("CoinsAfterAd", multiplied->GetTransform(), "0", Metrics::HeadingSize,
+                                      Palette::CoinGoldDeep, kTop, {215, -340}, {180, 60});
+                after->SetAlignment(engine::TextAnchor::MiddleLeft);
+                Emoji("AfterAdCoin", multiplied->GetTransform(), U'\U0001FA99', 52, kTop, {340, -340});
                 screen->_coinsAfterAdText = after;
                 screen->_displayWithMultiplier = multiplied->GetGameObject();
 

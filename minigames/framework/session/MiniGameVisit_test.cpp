@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
+#include "ui/kit/style/Palette.h"
 #include "minigames/framework/testing/MiniGameTestBed.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/MoodProperty.h"
@@ -189,6 +195,65 @@ TEST_F(MiniGameEndOfRunTest, AGameMissingFromTheCatalogueIsPaidAndTakenHome) {
     EXPECT_EQ(home->loads, 1) << "not left in a paused game";
     EXPECT_EQ(experience->added, std::vector<float>{40});
     EXPECT_TRUE(log.Contains("no catalogue entry")) << log.All();
+}
+
+}  // namespace
+}  // namespace Game::MiniGames
+
+namespace Game::MiniGames {
+namespace {
+
+// What the player sees at the end of a run: the continue offer's emptying ring, then the multiplied result
+// with its strip and shine.
+class MiniGameEndPicturesTest : public Testing::MiniGameTestBed {
+protected:
+    void SetUp() override { Begin(); }
+    std::shared_ptr<engine::Texture2D> Shot(const std::string& name) {
+        const std::string path = ::testing::TempDir() + name;
+        EXPECT_TRUE(app.app().Extension<engine::Graphics>().SaveScreenshot(path));
+        return engine::Texture2D::LoadFromFile(path);
+    }
+    // How many pixels of a 10-pixel grid are near `colour`.
+    static int Near(const engine::Texture2D& image, engine::Color colour, float tolerance = 0.08f) {
+        int count = 0;
+        for (int y = 0; y < image.Height(); y += 10)
+            for (int x = 0; x < image.Width(); x += 10) {
+                const engine::Color c = image.GetPixel(x, y);
+                count += std::abs(c.r - colour.r) < tolerance && std::abs(c.g - colour.g) < tolerance &&
+                         std::abs(c.b - colour.b) < tolerance;
+            }
+        return count;
+    }
+};
+
+TEST_F(MiniGameEndPicturesTest, TheContinueOfferAndTheMultipliedResultShowWhatTheRunEarned) {
+    using UI::Kit::Style::Palette;
+    StartProbe(2);
+    ScoreProbe(10);
+    Probe()->Lose();
+    app.Seconds(1.5);
+    ASSERT_NE(ContinueOffer(), nullptr);
+    auto offer = Shot("minigame-continue.png");
+    ASSERT_NE(offer, nullptr);
+    const int w = offer->Width(), h = offer->Height();
+    EXPECT_GT(Near(*offer, Palette::Accent), 40) << "the ring and the button in the accent colour";
+    EXPECT_GT(Near(*offer, Palette::Surface, 0.03f), 400) << "the white card";
+    const float fill = ContinueOffer()->_countdownFill.Get()->GetFillAmount();
+    EXPECT_GT(fill, 0.5f);
+    EXPECT_LT(fill, 0.95f) << "the ring has started to empty";
+
+    ContinueOffer()->HandleCloseButtonClick();
+    app.Seconds(0.8);
+    ASSERT_NE(RewardScreen(), nullptr);
+    app.Seconds(1.15);  // the credit comes 1.5 s after the fade
+    auto result = Shot("minigame-result.png");
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(coins->flights, std::vector<int>{1222});
+    EXPECT_GT(Near(*result, Palette::Page, 0.03f), 300) << "the result covers the game";
+    EXPECT_GT(Near(*result, Palette::Sparkle, 0.05f), 20) << "the shine's rays";
+    EXPECT_GT(Near(*result, Palette::Accent), 20) << "the strip's best tile and the buttons";
+    const engine::Color top = result->GetPixel(w / 2, h - 10);
+    EXPECT_LT(std::abs(top.r - Palette::Page.r) + std::abs(top.g - Palette::Page.g), 0.5f);
 }
 
 }  // namespace

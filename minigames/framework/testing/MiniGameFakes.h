@@ -1,6 +1,7 @@
 #pragma once
 // Scripted services for the mini-game framework's tests: adverts answered by the test, coins that record
 // their flights, the tutorial steps done so far and the task pop-ups' pause flag.
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
