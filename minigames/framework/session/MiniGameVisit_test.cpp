@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "foundation/navigation/Openers.h"
+#include "minigames/framework/session/MiniGameOpeners.h"
+#include "minigames/framework/testing/MiniGameContract.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
 #include "ui/kit/style/Palette.h"
@@ -254,6 +257,41 @@ TEST_F(MiniGameEndPicturesTest, TheContinueOfferAndTheMultipliedResultShowWhatTh
     EXPECT_GT(Near(*result, Palette::Accent), 20) << "the strip's best tile and the buttons";
     const engine::Color top = result->GetPixel(w / 2, h - 10);
     EXPECT_LT(std::abs(top.r - Palette::Page.r) + std::abs(top.g - Palette::Page.g), 0.5f);
+}
+
+}  // namespace
+}  // namespace Game::MiniGames
+
+namespace Game::MiniGames {
+namespace {
+
+class ProbeContractTest : public Testing::MiniGameContract {};
+
+TEST_F(ProbeContractTest, TheProbeKeepsTheContract) {
+    Begin();
+    StartProbe(1);
+    Testing::ExpectKeepsTheMiniGameContract(
+        *this, [this] { ScoreProbe(5); },
+        [](const std::string& call) {
+            const auto& calls = ProbeGame::Calls();
+            return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+        });
+}
+
+TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutTheEnergyCheck) {
+    Begin();
+    const std::vector<std::string> names = MiniGameOpeners::Register();
+    EXPECT_EQ(names, std::vector<std::string>{"game:RunPommi"});
+    EXPECT_TRUE(MiniGameOpeners::Register().empty()) << "once";
+    for (int i = 0; i < 2; ++i) properties->SetLevel<Game::Properties::EnergyProperty>(0.05f);
+    const Navigation::Openers::Entry* opener = Navigation::Openers::Find("game:RunPommi");
+    ASSERT_NE(opener, nullptr);
+    opener->open(*project.GetContainer()).Forget();
+    WaitForProbe();
+    EXPECT_NE(Probe(), nullptr) << "a tired pet does not stop a developer";
+    EXPECT_EQ(Manager()->Multiplier(), 1);
+    EXPECT_EQ(Navigation::Openers::Find("game:Snake"), nullptr) << "no scene, no opener";
+    Navigation::Openers::Unregister("game:RunPommi");
 }
 
 }  // namespace
