@@ -153,7 +153,9 @@ void MiniGameRewardScreen::OnDestroy() {
 }
 
 std::shared_ptr<const HeaderSetup> MiniGameRewardScreen::GetHeaderSetup() const {
-    return std::make_shared<const HeaderSetup>(false, true, true, true, false, CoinPanelPosition::Center);
+    // The bar on: switched off it would take the coins panel along, and the run's coins fly to it. Its
+    // right-hand button off: the screen's own close button leaves through the quit handling.
+    return std::make_shared<const HeaderSetup>(true, true, true, false, false, CoinPanelPosition::Center);
 }
 
 void MiniGameRewardScreen::OnBecameActive() {

@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "pet/currency/CurrencyReduceSignal.h"
+#include "ui/root/RootNavigatorsLayout.h"
 #include "foundation/navigation/Openers.h"
 #include "minigames/framework/session/MiniGameOpeners.h"
 #include "minigames/framework/testing/MiniGameContract.h"
@@ -207,10 +210,21 @@ namespace Game::MiniGames {
 namespace {
 
 // What the player sees at the end of a run: the continue offer's emptying ring, then the multiplied result
-// with its strip and shine.
+// with its strip, shine and the coins on their way to the header.
 class MiniGameEndPicturesTest : public Testing::MiniGameTestBed {
 protected:
-    void SetUp() override { Begin(); }
+    void SetUp() override {
+        Begin();
+        auto& c = *project.GetContainer();
+        c.DeclareSignal<Game::Services::Currency::CurrencyAddSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Currency::CurrencyReduceSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
+        UI::Root::InstallRootHeader(c);
+        UI::Root::ShowRootHeader(c);
+        bus->Fire(Game::Services::Bootstrap::GameBootstrappedSignal{});
+        coins->bus = bus;
+        app.Frames(2);
+    }
     std::shared_ptr<engine::Texture2D> Shot(const std::string& name) {
         const std::string path = ::testing::TempDir() + name;
         EXPECT_TRUE(app.app().Extension<engine::Graphics>().SaveScreenshot(path));
@@ -255,6 +269,13 @@ TEST_F(MiniGameEndPicturesTest, TheContinueOfferAndTheMultipliedResultShowWhatTh
     EXPECT_GT(Near(*result, Palette::Page, 0.03f), 300) << "the result covers the game";
     EXPECT_GT(Near(*result, Palette::Sparkle, 0.05f), 20) << "the shine's rays";
     EXPECT_GT(Near(*result, Palette::Accent), 20) << "the strip's best tile and the buttons";
+    int flying = 0;  // gold between the game's picture and the score card, where no coin rests
+    for (int y = h - 470; y < h - 300; y += 4)
+        for (int x = 190; x < 290; x += 4) {
+            const engine::Color c = result->GetPixel(x, y);
+            flying += c.r > 0.85f && c.g > 0.6f && c.g < 0.85f && c.b < 0.35f;
+        }
+    EXPECT_GT(flying, 10) << "the run's coins on their way to the header";
     const engine::Color top = result->GetPixel(w / 2, h - 10);
     EXPECT_LT(std::abs(top.r - Palette::Page.r) + std::abs(top.g - Palette::Page.g), 0.5f);
 }

@@ -12,6 +12,8 @@
 #include "engine/async/SharedTask.h"
 #include "engine/core/Vector2.h"
 #include "foundation/app/tutorial/ITutorialService.h"
+#include "engine/signals/SignalBus.h"
+#include "pet/currency/CurrencyAddSignal.h"
 #include "pet/currency/ICurrencyService.h"
 #include "pet/experience/IExperienceService.h"
 #include "ui/notifications/IGameTasksNotificationsPresenter.h"
@@ -52,10 +54,12 @@ public:
         balance += value;
         plain.push_back(value);
     }
+    // With a bus, the coins fly to the header as the real service sends them.
     void AddAnimated(int value, engine::Vector2 from) override {
         balance += value;
         flights.push_back(value);
         origins.push_back(from);
+        if (bus) bus->Fire(Game::Services::Currency::CurrencyAddSignal{value, true, from});
     }
     bool TryToReduce(int, const std::string&) override { return false; }
     bool TryToReduce(int, int& delta, const std::string&) override {
@@ -63,6 +67,7 @@ public:
         return false;
     }
     int balance = 0;
+    std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> flights;
     std::vector<engine::Vector2> origins;
     std::vector<int> plain;
