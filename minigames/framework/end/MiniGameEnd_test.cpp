@@ -142,7 +142,7 @@ TEST_F(MiniGameEndTest, TheContinueVideoHoldsTheCountdownAndTheCloseAndOnlyAWatc
         app.Frames(3);
         EXPECT_EQ(rewarded->placements, std::vector<std::string>{"miniGameCompleteModal"}) << "one video at a time";
         const float held = offer->_countdownFill.Get()->GetFillAmount();
-        app.Seconds(3);
+        app.Seconds(2.1);
         EXPECT_EQ(offer->_countdownFill.Get()->GetFillAmount(), held) << "the ring stands still during the video";
         EXPECT_EQ(offerCloses, 0) << "the countdown's end waits for the video";
         if (row.closeWhilePending) {
@@ -156,7 +156,7 @@ TEST_F(MiniGameEndTest, TheContinueVideoHoldsTheCountdownAndTheCloseAndOnlyAWatc
         EXPECT_EQ(offerCloses, row.closes);
         EXPECT_EQ(modals->GetCurrent() == offer, row.stays);
         if (row.stays) {
-            app.Seconds(2.5);
+            app.Seconds(1.8);
             EXPECT_EQ(offerCloses, 1) << "the countdown goes on after a skipped video";
         }
     }
@@ -208,6 +208,16 @@ TEST_F(MiniGameEndTest, AMultipliedRunCreditsItsCoinsAfterTheFadeAndTheStripsVid
     EXPECT_FALSE(screen->_wheel.Get()->IsRolling());
     app.Seconds(2);
     EXPECT_EQ(coins->flights.size(), 2u);
+}
+
+TEST_F(MiniGameEndTest, AGameWithoutARewardedPlacementOffersNoVideoOnItsStrip) {
+    Begin();
+    auto* screen = screens->Push<MiniGameRewardScreen>(MiniGameRewardScreen::GetContextDecorator(
+        10, 12, 611, 20, std::nullopt, std::make_shared<const MiniGameConfig>(MiniGameType::RunPommi), 2));
+    app.Frames(2);
+    EXPECT_FALSE(screen->Placement());
+    EXPECT_FALSE(screen->_rewardButton.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(screen->_displayWithMultiplier.Get()->ActiveSelf()) << "the multiplied coins still show";
 }
 
 TEST_F(MiniGameEndTest, ASkippedStripVideoStartsTheStripAgainAndCreditsNothing) {

@@ -1,6 +1,7 @@
 #include "minigames/framework/end/MiniGameRewardScreen.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -147,8 +148,13 @@ void MiniGameRewardScreen::OnDestroy() {
         wheel->OnChangeSegment().RemoveListener(
             Utils::Events::Listener<float>(this, &MiniGameRewardScreen::HandleSegmentChange));
     _shineTween.Kill();
-    // Gone before the credit (the scene went away under it): the run's coins are still the player's.
-    CreditCoins();
+    // Gone before the credit (the game quit under it): the run's coins are still the player's, without the
+    // flight, which has nowhere left to go.
+    try {
+        CreditCoins(false);
+    } catch (const std::exception& e) {
+        engine::Log::Error("The result screen could not credit the run's coins as it went: {}", e.what());
+    }
     FadingStackScreen::OnDestroy();
 }
 
@@ -188,6 +194,9 @@ void MiniGameRewardScreen::ShowValues() {
                               .SetLoops(-1, engine::LoopType::Incremental)
                               .SetTarget(this);
     }
+    // A game without a rewarded placement has no video to offer: no button that could never pay.
+    if (!_placement)
+        if (engine::Button* b = _rewardButton.Get()) b->GetGameObject()->SetActive(false);
     if (engine::Text* t = _multiplierText.Get()) t->SetText("x" + std::to_string(_multiplier));
     if (engine::Text* t = _experienceText.Get()) t->SetText(std::to_string(Multiplied(_experienceCount, _multiplier)));
 }
@@ -219,11 +228,15 @@ void MiniGameRewardScreen::OnDisappear(std::function<void()> onComplete) {
     FadingStackScreen::OnDisappear(std::move(onComplete));
 }
 
-void MiniGameRewardScreen::CreditCoins() {
+void MiniGameRewardScreen::CreditCoins(bool animated) {
     if (_coinsCredited) return;
     _coinsCredited = true;
     const int coins = Multiplied(_coinsCount, _multiplier);
-    if (coins > 0 && _currencyService) _currencyService->AddAnimated(coins, ScreenCentreOf(_coinsText));
+    if (coins <= 0 || !_currencyService) return;
+    if (animated)
+        _currencyService->AddAnimated(coins, ScreenCentreOf(_coinsText));
+    else
+        _currencyService->Add(coins);
 }
 
 void MiniGameRewardScreen::HandleSegmentChange(float coefficient) {

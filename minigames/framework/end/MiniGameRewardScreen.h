@@ -129,7 +129,7 @@ public:
 private:
     void ShowValues();
     void HandleSegmentChange(float coefficient);
-    void CreditCoins();
+    void CreditCoins(bool animated = true);
     void SetExitButtonsInteractable(bool on);
     void Restart();
     engine::Vector2 ScreenCentreOf(const engine::Ref<engine::Text>& text) const;

@@ -19,6 +19,7 @@
 #include "minigames/framework/testing/MiniGameTestBed.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/MoodProperty.h"
+#include "minigames/framework/MiniGamesScreen.h"
 #include "ui/main/MainScreen.h"
 
 namespace Game::MiniGames {
@@ -91,7 +92,10 @@ TEST_F(MiniGameVisitTest, TwoRestartsAndAQuitReportEveryRunAndPayTheVisitOnceAtH
     EXPECT_NEAR(Mood() - moodAtHome, 0.5f, 1e-4f) << "applied after the pet is ready (and capped at full)";
     EXPECT_NEAR(energyAtStart - Energy(), 0.3f, 1e-4f) << "each run costs a tenth once";
     auto* main = dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::MainScreen*>(screens->GetCurrent());
-    EXPECT_NE(main, nullptr) << "home on the main screen";
+    ASSERT_NE(main, nullptr) << "home on the main screen";
+    auto* games = dynamic_cast<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen*>(main->Current());
+    ASSERT_NE(games, nullptr) << "on the games tab";
+    EXPECT_FALSE(games->ShowInter()) << "no interstitial on the way back";
 }
 
 }  // namespace
