@@ -7,6 +7,7 @@
 #include "app/AppEntryPointInstaller.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/bootstrap/ReportBootstrapFailure.h"
 #include "contracts/home/commands/Command.h"
@@ -68,6 +69,7 @@ engine::Task<> AppEntryPoint::OpenAtStart() {
         co_return;
     }
     engine::Log::Info("Opening \"{}\"", _openAtStart);
+    Navigation::Openers::SetOpenedFrame(engine::Time::FrameCount());
     try {
         co_await opener->open(*container);
     } catch (const engine::OperationCanceledException& e) {

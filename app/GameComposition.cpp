@@ -18,6 +18,7 @@
 #include "home/scenes/NewQuorbelineScene.h"
 #include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
+#include "minigames/framework/end/MiniGameEndPrefabs.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
 #include "sdk/network/NetworkInstaller.h"
@@ -46,6 +47,9 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         Game::Progression::RewardModal::RewardModalPrefab()));
     templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::MiniGames::PlayMiniGameModal>(
         Game::MiniGames::PlayMiniGameModalPrefab()));
+    for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
+    for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
+        templates.screens.templates.push_back(std::move(screen));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);

@@ -13,6 +13,7 @@
 
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
+#include "foundation/navigation/Openers.h"
 
 namespace app {
 namespace {
@@ -61,6 +62,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
         for (const char* key : {"frame", "finger", "phase", "x", "y"})
             if (!item.contains(key)) return fail(std::string("has no \"") + key + "\"");
         Entry entry;
+        if (item.contains("after")) {
+            if (item["after"] != "open") return fail("\"after\" can only be \"open\"");
+            entry.afterOpen = true;
+        }
         const auto frame = WholeNumber(item["frame"]);
         if (!frame) return fail("\"frame\" must be a whole number from 0");
         const auto finger = WholeNumber(item["finger"]);
@@ -89,7 +94,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
     std::vector<std::size_t> order(script._entries.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return script._entries[a].frame < script._entries[b].frame;
+        const Entry& x = script._entries[a];
+        const Entry& y = script._entries[b];
+        return x.afterOpen != y.afterOpen ? y.afterOpen : x.frame < y.frame;
     });
     std::vector<Entry> sorted;
     for (std::size_t i : order) sorted.push_back(script._entries[i]);
@@ -97,6 +104,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
     std::set<int> down;
     for (std::size_t k = 0; k < script._entries.size(); ++k) {
         const Entry& e = script._entries[k];
+        if (k > 0 && e.afterOpen && !script._entries[k - 1].afterOpen) down.clear();
         const std::string name = "entry " + std::to_string(order[k]) + ": finger " + std::to_string(e.finger);
         if (e.phase == Phase::Down && !down.insert(e.finger).second) {
             error = name + " goes down while it is already down";
@@ -114,6 +122,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view json, std::string
 void InputScript::AttachTo(engine::App& app) && {
     // The simulator delivers what it is given at the next frame's input phase: frame 0's touches are
     // queued now, and each frame queues the touches of the frame after it.
+    while (_nextAfterOpen < _entries.size() && !_entries[_nextAfterOpen].afterOpen) ++_nextAfterOpen;
     QueueFrame(app, 0);
     auto self = std::make_shared<InputScript>(std::move(*this));
     app.AddTick(engine::Phase::Input, engine::TickOrder::InputDevices + 1,
@@ -121,28 +130,34 @@ void InputScript::AttachTo(engine::App& app) && {
 }
 
 void InputScript::QueueFrame(engine::App& app, int frame) {
+    for (; _next < _entries.size() && !_entries[_next].afterOpen && _entries[_next].frame <= frame; ++_next)
+        Queue(app, _entries[_next]);
+    const std::optional<int> opened = Navigation::Openers::OpenedFrame();
+    if (!opened) return;
+    for (; _nextAfterOpen < _entries.size() && _entries[_nextAfterOpen].frame + *opened <= frame; ++_nextAfterOpen)
+        Queue(app, _entries[_nextAfterOpen]);
+}
+
+void InputScript::Queue(engine::App& app, const Entry& e) {
     auto& simulator = app.Extension<engine::InputSimulator>();
     const auto& input = app.Extension<engine::InputSystem>();
     const engine::Vector2 scale = input.MouseScale();
     const float height = static_cast<float>(input.ScreenHeight());
-    for (; _next < _entries.size() && _entries[_next].frame <= frame; ++_next) {
-        const Entry& e = _entries[_next];
-        const engine::Vector2 screen{e.x * scale.x, height - e.y * scale.y};
-        switch (e.phase) {
-            case Phase::Down:
-                simulator.TouchDown(e.finger, screen);
-                break;
-            case Phase::Move:
-                simulator.TouchMove(e.finger, screen);
-                break;
-            case Phase::Up:
-                // A lift where the finger is not yet is a last move there, then the lift.
-                if (_last[e.finger] != screen) simulator.TouchMove(e.finger, screen);
-                simulator.TouchUp(e.finger);
-                break;
-        }
-        _last[e.finger] = screen;
+    const engine::Vector2 screen{e.x * scale.x, height - e.y * scale.y};
+    switch (e.phase) {
+        case Phase::Down:
+            simulator.TouchDown(e.finger, screen);
+            break;
+        case Phase::Move:
+            simulator.TouchMove(e.finger, screen);
+            break;
+        case Phase::Up:
+            // A lift where the finger is not yet is a last move there, then the lift.
+            if (_last[e.finger] != screen) simulator.TouchMove(e.finger, screen);
+            simulator.TouchUp(e.finger);
+            break;
     }
+    _last[e.finger] = screen;
 }
 
 }  // namespace app

@@ -3,7 +3,8 @@
 // array of {"frame": N, "finger": F, "phase": "down" | "move" | "up", "x": X, "y": Y} in window pixels
 // from the top-left, each applied at the start of frame N (0: the first frame of the process). Frames
 // are stepped at a fixed rate in headless and screenshot runs, so a script gives the same result on
-// every machine.
+// every machine. An entry with "after": "open" counts its frame from the frame the --open opener ran in
+// (1: the frame after it) and waits until it has; a script's fingers are checked per count.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ public:
         int finger = 0;
         Phase phase = Phase::Down;
         float x = 0, y = 0;
+        bool afterOpen = false;
     };
 
     // nullopt with error naming the file and the entry ("entry 3: ...") when the script is not valid:
@@ -39,9 +41,11 @@ public:
 
 private:
     void QueueFrame(engine::App& app, int frame);
+    void Queue(engine::App& app, const Entry& entry);
 
-    std::vector<Entry> _entries;  // by frame, in file order within a frame
+    std::vector<Entry> _entries;  // by frame, in file order within a frame; the "after" ones last
     std::size_t _next = 0;
+    std::size_t _nextAfterOpen = 0;
     std::unordered_map<int, engine::Vector2> _last;  // where each finger last was, in screen pixels
 };
 

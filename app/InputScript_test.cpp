@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
+#include "foundation/navigation/Openers.h"
 
 namespace app {
 namespace {
@@ -92,6 +93,52 @@ std::string DemoScript(const DemoLayout& at) {
     std::string json = "[";
     for (const auto& t : touches) json += (json.size() > 1 ? ",\n" : "") + t;
     return json + "]";
+}
+
+// The frame in which finger 0 went down in each of `frames` frames: -1 while it never did.
+int FrameOfFirstTouch(engine::testing::TestApp& t, int frames, int openAt) {
+    for (int i = 0; i < frames; ++i) {
+        if (t.app().GetTime().frameCount == openAt) Navigation::Openers::SetOpenedFrame(openAt);
+        t.Frames(1);
+        for (const engine::Touch& touch : t.app().Extension<InputSystem>().Touches())
+            if (touch.phase == engine::TouchPhase::Began) return t.app().GetTime().frameCount;
+    }
+    return -1;
+}
+
+TEST(InputScriptTest, AnEntryAfterTheOpenerCountsItsFramesFromTheOpenersFrame) {
+    struct Row {
+        const char* entry;
+        int openAt;
+    };
+    // The same touch once by an absolute frame, once counted from an opener that ran in frame 20.
+    std::vector<int> landed;
+    for (const Row row : {Row{R"({"frame": 21, "finger": 0, "phase": "down", "x": 5, "y": 5})", -1},
+                          Row{R"({"frame": 1, "finger": 0, "phase": "down", "x": 5, "y": 5, "after": "open"})", 20}}) {
+        SCOPED_TRACE(row.entry);
+        std::string error;
+        auto script = InputScript::Parse(std::string("[") + row.entry + "]", error);
+        ASSERT_TRUE(script) << error;
+        engine::testing::TestApp t;
+        t.app().Extension<InputSystem>().SetScreenSize(kWidth, kHeight);
+        std::move(*script).AttachTo(t.app());
+        landed.push_back(FrameOfFirstTouch(t, 40, row.openAt));
+    }
+    ASSERT_EQ(landed.size(), 2u);
+    EXPECT_GT(landed[0], 20);
+    EXPECT_EQ(landed[1], landed[0]) << "frame 1 after the opener is the frame after the opener's";
+
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(R"([{"frame": 1, "finger": 0, "phase": "down", "x": 5, "y": 5, "after": "start"}])",
+                                    error));
+    EXPECT_NE(error.find("\"after\" can only be \"open\""), std::string::npos) << error;
+    // A finger counted from the opener is checked on its own: down before the opener, up after it.
+    EXPECT_TRUE(InputScript::Parse(R"([{"frame": 1, "finger": 0, "phase": "down", "x": 5, "y": 5, "after": "open"},
+                                      {"frame": 2, "finger": 0, "phase": "up", "x": 5, "y": 5, "after": "open"},
+                                      {"frame": 0, "finger": 0, "phase": "down", "x": 5, "y": 5},
+                                      {"frame": 3, "finger": 0, "phase": "up", "x": 5, "y": 5}])",
+                                   error))
+        << error;
 }
 
 class InputScriptDemoTest : public ::testing::Test {

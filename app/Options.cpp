@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,7 +8,7 @@ namespace app {
 
 std::string Usage() {
     return "usage: pet [--headless] [--frames N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
-           "           [--open WHAT] [--input FILE] [--help]\n"
+           "           [--open WHAT] [--input FILE] [--seed N] [--help]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (60 a second; never ahead of real time)\n"
            "  --data-dir DIR     where saves and settings live (default ~/.local/share/pet-game)\n"
@@ -16,7 +17,9 @@ std::string Usage() {
            "                     --frames says otherwise\n"
            "  --open WHAT        once the game has started, open a registered screen (--open help lists them)\n"
            "  --input FILE       replay a JSON touch script: [{\"frame\": N, \"finger\": F, \"phase\":\n"
-           "                     \"down\"|\"move\"|\"up\", \"x\": X, \"y\": Y}], window pixels from the top-left\n"
+           "                     \"down\"|\"move\"|\"up\", \"x\": X, \"y\": Y}], window pixels from the top-left;\n"
+           "                     \"after\": \"open\" counts an entry's frame from the one --open ran in\n"
+           "  --seed N           one seed for every random source, so a run repeats (a whole number)\n"
            "exit codes: 0 done, 1 the game could not run (display, data directory, save), 2 bad flags or files";
 }
 
@@ -75,6 +78,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--input", "a file");
             if (!v) return std::nullopt;
             o.input = *v;
+        } else if (a == "--seed") {
+            if (i + 1 >= args.size()) {
+                error = "--seed needs a value";
+                return std::nullopt;
+            }
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || *end != '\0' || errno == ERANGE) {
+                error = "--seed needs a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = static_cast<std::uint64_t>(n);
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

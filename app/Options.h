@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct Options {
     std::string screenshot;  // non-empty: render offscreen and write the last frame here
     std::string open;        // a registered opener's name, or "help"
     std::string input;       // a touch script to replay
+    std::optional<std::uint64_t> seed;  // one seed for every random source of the run
 };
 
 // Returns nullopt and fills error for unknown flags or bad values.

@@ -32,6 +32,12 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
         {{"--headless", "--frames", "0"}, true, ""},
         {{"--open", "loader", "--scene", "ui-demo"}, false, "--open opens part of the game"},
         {{"--open", "help", "--scene", "ui-demo"}, true, ""},
+        {{"--seed", "0"}, true, ""},
+        {{"--seed", "18446744073709551615"}, true, ""},
+        {{"--seed"}, false, "--seed needs a value"},
+        {{"--seed", "-1"}, false, "--seed needs a whole number"},
+        {{"--seed", "7e"}, false, "--seed needs a whole number"},
+        {{"--seed", "18446744073709551616"}, false, "--seed needs a whole number"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -48,6 +54,8 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
     EXPECT_EQ(o->frames, 120);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_FALSE(ParseOptions({}, error)->dataDir.empty()) << "a default data directory is always chosen";
+    EXPECT_EQ(ParseOptions({"--seed", "42"}, error)->seed, std::optional<std::uint64_t>(42));
+    EXPECT_EQ(ParseOptions({}, error)->seed, std::nullopt) << "without the flag the run seeds itself";
 }
 
 }  // namespace

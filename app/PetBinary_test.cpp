@@ -125,6 +125,8 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
         {"--scene nosuch" + data, 2, "no scene named \"nosuch\""},
         {"--screenshot " + (scratch / "x.png").string() + " --frames 0" + data, 2, "at least one frame"},
         {"--open nosuch" + data, 2, "loader"},
+        {"--open game:Snake" + data, 2, "nothing to open named \"game:Snake\""},
+        {"--seed -4" + data, 2, "--seed needs a whole number"},
         {"--open help" + data, 0, "loader"},
         {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
         {"--input " + (scratch / "bad.json").string() + data, 2,
@@ -171,6 +173,26 @@ TEST(PetBinaryTest, AStartThatFailsSaysWhatFailedAndMakesNothingWithoutADisplay)
     fs::create_directories(empty);
     EXPECT_EQ(RunPet(scratch, "--data-dir " + empty.string(), noDisplay).code, 1);
     EXPECT_TRUE(FilesUnder(empty).empty()) << "no store, no settings, no lock left behind";
+}
+
+TEST(PetBinaryTest, ASeedRepeatsARunPixelForPixelAndAnotherSeedDoesNot) {
+    const fs::path scratch = Scratch("seed");
+    // A poke of the pet right after the coins start flying: sparkles, flying coins and a squash.
+    std::ofstream(scratch / "poke.json") << R"([
+        {"frame": 2, "finger": 0, "phase": "down", "x": 270, "y": 560, "after": "open"},
+        {"frame": 8, "finger": 0, "phase": "up", "x": 270, "y": 560, "after": "open"}])";
+    auto shot = [&](const std::string& name, int seed) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 240 --open coin-flight --seed " +
+                                             std::to_string(seed) + " --input " + (scratch / "poke.json").string() +
+                                             " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return Bytes(png);
+    };
+    const std::string first = shot("first", 5);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(shot("again", 5) == first) << "the same seed and script draw the same frame";
+    EXPECT_TRUE(shot("other", 6) != first) << "another seed draws another";
 }
 
 TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {

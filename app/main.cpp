@@ -34,6 +34,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Screen.h"
 #include "foundation/navigation/Openers.h"
+#include "minigames/framework/session/MiniGameOpeners.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     }
     // Everything that can refuse a flag does so before anything is made on disk.
     app::RegisterDemoScenes();
+    Game::MiniGames::MiniGameOpeners::Register();
     if (!options->scene.empty() && !engine::SceneRegistry::IsRegistered(options->scene)) {
         std::string known;
         for (const auto& name : engine::SceneRegistry::Names()) known += (known.empty() ? "" : ", ") + name;
@@ -164,6 +166,8 @@ int main(int argc, char** argv) {
     // Headless and screenshot runs step a clock of their own, so that what waits on real time (the
     // simulated ads SDK, say) takes the same frames on every machine.
     engine::AppOptions appOptions;
+    // Mixed, so that --seed 0 is a seed too and not the engine's "from the clock".
+    if (options->seed) appOptions.seed = *options->seed ^ 0x9E3779B97F4A7C15ull;
     if (options->headless || screenshot) {
         const engine::SystemClock system;
         appOptions.clock =

@@ -58,6 +58,7 @@
 #include "ui/kit/values/TimerDisplayer.h"
 #include "ui/kit/values/UICounter.h"
 #include "ui/kit/wheel/WheelOfFortune.h"
+#include "ui/kit/wheel/WheelStrip.h"
 
 namespace app {
 namespace {
@@ -406,34 +407,9 @@ constexpr float kMiniGameRowY = -1456;
 // The reward strip: tap it to stop the cursor on a multiplier, again to let it sweep.
 void BuildWheel(RectTransform* screen) {
     constexpr float kBarWidth = 620, kBarHeight = 84;
-    Image* bar = UiFactory::CreateImage("Wheel", screen->GetTransform(), Palette::Surface,
-                                        UiSprites::RoundedRect(static_cast<int>(kBarHeight / 2)));
+    Wheel::WheelOfFortune* wheel = Wheel::WheelStrip::Build("Wheel", screen->GetTransform(), {kBarWidth, kBarHeight}, 1.1f);
+    auto* bar = wheel->GetGameObject()->GetComponent<Image>();
     At(bar->GetRectTransform(), kTop, {-150, kMiniGameRowY}, {kBarWidth, kBarHeight});
-    constexpr float kSegment = kBarWidth / Wheel::WheelOfFortune::SEGMENTS_COUNT;
-    std::vector<Transform*> numbers;
-    for (int i = 0; i < Wheel::WheelOfFortune::SEGMENTS_COUNT; ++i) {
-        const float multiplier = Wheel::WheelOfFortune::SEGMENTS_DATA[static_cast<std::size_t>(i)];
-        const bool best = multiplier >= 3.0f;
-        const Color tile = best ? Palette::Accent
-                                : multiplier >= 2.5f ? Palette::TabPlate
-                                                     : multiplier >= 2.0f ? Palette::BadgeWarm : Palette::BadgeCool;
-        Image* segment = UiFactory::CreateImage("Segment" + std::to_string(i), bar->GetTransform(), tile,
-                                                UiSprites::RoundedRect(24));
-        At(segment->GetRectTransform(), {0.5f, 0.5f}, {(i - 3) * kSegment, 0}, {kSegment - 8, kBarHeight - 14});
-        segment->SetRaycastTarget(false);
-        char caption[16];
-        std::snprintf(caption, sizeof caption, "\xC3\x97%g", static_cast<double>(multiplier));
-        Text* label = KitBuilders::Label("Number" + std::to_string(i), bar->GetTransform(), caption,
-                                         Metrics::CaptionSize, best ? Palette::OnAccent : Palette::Ink);
-        At(label->GetRectTransform(), {0.5f, 0.5f}, {(i - 3) * kSegment, 0}, {kSegment, kBarHeight});
-        label->SetRaycastTarget(false);
-        numbers.push_back(label->GetTransform());
-    }
-    Image* cursor = UiFactory::CreateImage("Cursor", bar->GetTransform(), Palette::Ink, UiSprites::RoundedRect(8));
-    At(cursor->GetRectTransform(), {0.5f, 0.5f}, {0, 0}, {14, kBarHeight + 40});
-    cursor->SetRaycastTarget(false);
-    auto* wheel = bar->GetGameObject()->AddComponent<Wheel::WheelOfFortune>();
-    wheel->Setup(cursor, numbers, AnimationCurve::EaseInOut(0, 0, 1, 1), 1.1f);
     auto* button = bar->GetGameObject()->AddComponent<Button>();
     button->SetTargetGraphic(bar);
     Ref<Wheel::WheelOfFortune> wheelRef(wheel);

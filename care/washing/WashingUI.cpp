@@ -9,6 +9,7 @@
 #include "care/washing/SoapItem.h"
 #include "care/washing/SoapingManager.h"
 #include "care/washing/WashingScene.h"
+#include "engine/core/Random.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -142,7 +143,7 @@ void WashingUI::HandleShoweringFinished() {
 }
 
 engine::Task<> WashingUI::TrackCells() {
-    static thread_local std::mt19937 random{std::random_device{}()};
+    std::mt19937 random{static_cast<std::uint32_t>(engine::Random::FreshSeed())};
     while (true) {
         auto* shelf = _shelf.Get();
         std::vector<UI::Components::ShelfCell*> visible;

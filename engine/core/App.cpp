@@ -25,6 +25,7 @@ App::App(AppOptions options)
     fakeClock_ = dynamic_cast<FakeClock*>(clock_.get());
     startMonotonic_ = clock_->MonotonicSeconds();
     Random::Shared().Seed(options.seed ? options.seed : static_cast<std::uint64_t>(clock_->UtcNowUnixMs()));
+    Random::SetRunSeeded(options.seed != 0);
     previous_ = current;
     current = this;
     world_ = std::make_unique<World>(*this);

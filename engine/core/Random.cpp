@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <random>
 
 namespace engine {
 
@@ -45,6 +46,19 @@ Quaternion Random::Rotation() {
     float u1 = Value(), u2 = Value() * 2 * 3.14159265f, u3 = Value() * 2 * 3.14159265f;
     float a = std::sqrt(1 - u1), b = std::sqrt(u1);
     return Quaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3));
+}
+
+namespace {
+bool runSeeded = false;
+}  // namespace
+
+void Random::SetRunSeeded(bool seeded) { runSeeded = seeded; }
+bool Random::IsRunSeeded() { return runSeeded; }
+
+std::uint64_t Random::FreshSeed() {
+    if (runSeeded) return Shared().NextBits();
+    static std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 Random& Random::Shared() {

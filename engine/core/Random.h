@@ -25,6 +25,11 @@ public:
 
     // The app-wide source; the App seeds it.
     static Random& Shared();
+    // A seed for a generator of its own: drawn from Shared() when the run has a fixed seed (so a run
+    // repeats draw for draw), else fresh entropy.
+    static std::uint64_t FreshSeed();
+    static void SetRunSeeded(bool seeded);
+    static bool IsRunSeeded();
 
 private:
     std::mt19937_64 engine_;

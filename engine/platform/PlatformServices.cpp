@@ -16,6 +16,7 @@
 #include "engine/platform/DesktopSocialSdk.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/Localization.h"
+#include "engine/core/Random.h"
 #include "engine/platform/SimulatedAdMediation.h"
 
 namespace engine {
@@ -36,8 +37,10 @@ PlatformServices CreateDesktopPlatform(const Settings& settings, std::shared_ptr
     }
 
     PlatformServices p;
-    auto ads = std::make_shared<SimulatedAdMediation>(SimulatedAdMediation::ScriptFromSettings(settings),
-                                                      options.clock);
+    SimulatedAdMediation::Script adsScript = SimulatedAdMediation::ScriptFromSettings(settings);
+    // A run with a fixed seed repeats its fill draws too; otherwise they keep the script's own seed.
+    if (Random::IsRunSeeded()) adsScript.seed = Random::FreshSeed();
+    auto ads = std::make_shared<SimulatedAdMediation>(adsScript, options.clock);
     p.simulatedAds_ = ads;
     p.ads = ads;
     p.attribution = std::make_shared<DesktopAttribution>(settings, store);

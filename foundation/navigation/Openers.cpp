@@ -15,6 +15,8 @@ std::map<std::string, Openers::Entry, std::less<>>& Registry() {
     return registry;
 }
 
+std::optional<int> openedFrame;
+
 }  // namespace
 
 Openers::Registration::Registration(std::string name, std::string description, Opener open) {
@@ -62,5 +64,8 @@ std::string Openers::Listing() {
     }
     return out.empty() ? "  (none registered)\n" : out;
 }
+
+void Openers::SetOpenedFrame(int frame) { openedFrame = frame; }
+std::optional<int> Openers::OpenedFrame() { return openedFrame; }
 
 }  // namespace Navigation

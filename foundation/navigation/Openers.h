@@ -11,6 +11,7 @@
 // The container is the project's (through the entry point's child), so every project service and the
 // root navigators resolve from it. A failing opener is logged; the game goes on.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     static std::vector<const Entry*> All();
     // "  name  description" lines, for the help and for refusing an unknown name.
     static std::string Listing();
+
+    // The frame the start-up opener ran in, for touch scripts that count from it; none before it ran.
+    static void SetOpenedFrame(int frame);
+    static std::optional<int> OpenedFrame();
 };
 
 }  // namespace Navigation

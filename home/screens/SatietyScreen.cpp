@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -218,7 +219,7 @@ void SatietyScreen::LookAt(UI::Components::ShelfCell* cell) {
 
 engine::Task<> SatietyScreen::TrackFoodCell() {
     _trackingActive = true;
-    static thread_local std::mt19937 random{std::random_device{}()};
+    std::mt19937 random{static_cast<std::uint32_t>(engine::Random::FreshSeed())};
     const UI::Components::ShelfCell* previous = nullptr;
     while (_trackingActive) {
         std::vector<UI::Components::ShelfCell*> visible;

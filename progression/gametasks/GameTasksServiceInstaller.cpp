@@ -12,7 +12,9 @@ namespace Game::Services::GameTasks {
 
 void GameTasksServiceInstaller::InstallBindings(engine::Container& container) {
     container.Bind<IGameTasksService>().To<GameTasksService>().AsSingle().NonLazy();
-    container.Bind<GameTasksNotificationsPresenter>().AsSingle();
+    container.Bind<GameTasksNotificationsPresenter, IGameTasksNotificationsPresenter>()
+        .To<GameTasksNotificationsPresenter>()
+        .AsSingle();
     // Fired by the tasks service; the tasks badge is the only listener so far.
     container.DeclareSignal<Game::GameTasks::Signals::GameTaskCompletedSignal>().OptionalSubscriber();
     container.DeclareSignal<Game::GameTasks::Signals::GameTaskRewardClaimedSignal>().OptionalSubscriber();

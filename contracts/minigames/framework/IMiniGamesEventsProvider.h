@@ -3,9 +3,10 @@
 
 namespace Game::Services::MiniGames {
 
-// The handler registry of a mini-game scene. AddHandler offers the object under every handler interface it
-// implements; when the game pauses or resumes, the registry awaits every registered pause or resume handler.
-// The registry does not own its handlers: each one removes itself in its teardown step.
+// The handler registry of a mini-game scene. AddHandler offers the object under every handler interface
+// it implements (resume, pause, quit, respawn, restart, game over, start game); an object added twice is
+// called twice. The registry does not own its handlers: each one removes itself in its teardown step, and
+// one destroyed without that is skipped with a warning.
 class IMiniGamesEventsProvider {
 public:
     virtual ~IMiniGamesEventsProvider() = default;

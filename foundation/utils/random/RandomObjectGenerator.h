@@ -42,10 +42,7 @@ public:
     }
 
 private:
-    static std::uint64_t FreshSeed() {
-        static std::random_device device;
-        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    }
+    static std::uint64_t FreshSeed() { return engine::Random::FreshSeed(); }
 
     std::vector<T> _objects;
     std::vector<int> _listChances;

@@ -59,6 +59,15 @@ void WheelOfFortune::StartRoll() {
     AnimateCursor(true);
 }
 
+float WheelOfFortune::CoefficientUnderCursor() const {
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const float width = rect ? rect->GetRect().width : 0;
+    const engine::Image* cursor = _cursor.Get();
+    const int segment = cursor && width > 0 ? SegmentAt(width, cursor->GetTransform()->GetLocalPosition().x)
+                                            : SEGMENTS_COUNT / 2;
+    return SEGMENTS_DATA[static_cast<std::size_t>(segment)];
+}
+
 void WheelOfFortune::StopRoll() {
     _isRollPending = false;
     if (_tween.IsActive()) _tween.Kill();

@@ -34,6 +34,9 @@ public:
     Utils::Events::Event<float>& OnChangeSegment() { return _onChangeSegment; }
 
     int CurrentSegment() const { return _currentSegment; }
+    // The multiplier of the segment under the cursor where it stands now, reported or not yet; the
+    // centre's before the bar has a width.
+    float CoefficientUnderCursor() const;
     bool IsRolling() const { return _tween.IsActive(); }
     // The segment under a cursor at `cursorX` from the bar's centre. A cursor off the bar counts as the
     // nearest end segment, so the multiplier table is never read past its ends.

@@ -21,6 +21,7 @@
 #include "engine/signals/Signals.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
+#include "foundation/utils/events/InvokableEvent.h"
 #include "pet/currency/CurrencyAddSignal.h"
 #include "pet/currency/CurrencyReduceSignal.h"
 #include "pet/currency/ICurrencyService.h"
@@ -53,9 +54,17 @@ public:
 
 class CountingManager final : public Game::MiniGames::IMiniGameManager {
 public:
+    bool IsPaused() const override { return pauses > resumes; }
     void Pause() override { ++pauses; }
     void Resume() override { ++resumes; }
+    void Respawn() override {}
+    void Restart() override {}
+    void GameOver() override {}
+    void StartGame() override {}
+    void Quit() override {}
+    Utils::Events::Event<>& OnGameOver() override { return gameOver; }
     int pauses = 0, resumes = 0;
+    Utils::Events::InvokableEvent<> gameOver;
 };
 
 class RecordingProcessor final : public Game::MiniGames::IMiniGameModalProcessor {
@@ -64,6 +73,7 @@ public:
         raised.push_back(interOnQuit);
         co_return;
     }
+    void TryRaiseRespawnModals() override {}
     std::vector<bool> raised;
 };
 

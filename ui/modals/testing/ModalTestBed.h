@@ -21,6 +21,7 @@
 #include "engine/platform/IPermissions.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Ui.h"
@@ -70,11 +71,15 @@ public:
         const engine::SharedTask<bool> answer = pending->GetTask();
         co_return co_await answer;
     }
-    engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
+    engine::Task<bool> TryShowInterstitial(std::string placement) override {
+        interstitials.push_back(std::move(placement));
+        co_return false;
+    }
     void Finish(bool rewarded) {
         if (pending) pending->TrySetResult(rewarded);
     }
     std::vector<std::string> placements;
+    std::vector<std::string> interstitials;
     std::optional<engine::CompletionSource<bool>> pending;
 };
 
@@ -107,7 +112,8 @@ protected:
         ASSERT_TRUE(app.app().Extension<engine::Graphics>().UseOffscreen(540, 960, &error)) << error;
         app.app().Extension<engine::InputSystem>().SetScreenSize(540, 960);
         auto& c = *project.GetContainer();
-        c.Install<engine::SignalBusInstaller>();
+        // A fixture that declares signals before starting has installed the bus already.
+        if (!c.HasLocalBinding<engine::SignalBus>()) c.Install<engine::SignalBusInstaller>();
         c.Bind<engine::KeyValueStore>().FromInstance(store);
         c.Bind<Services::Settings::ISettingsService>().FromInstance(
             std::static_pointer_cast<Services::Settings::ISettingsService>(settings));
