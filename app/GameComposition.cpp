@@ -7,6 +7,7 @@
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
+#include "app/installers/OwnedScreensInstaller.h"
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
@@ -32,7 +33,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
+    Navigation::RootNavigatorsSettings templates =
+        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
+        templates.screens.templates.push_back(std::move(screen));
     templates.modals.templates.push_back(
         Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
     templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Progression::RewardModal::RewardModal>(
@@ -46,6 +50,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install(Services::Network::NetworkInstaller(
         Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
     container.Install<GameServicesInstaller>();
+    container.Install<OwnedScreensInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
     if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();

@@ -1,8 +1,8 @@
 #pragma once
 // The reward presenter of the root stack: reveals the queued level rewards and ends when they are
 // granted. Only its type and its completion exist so far; the rate-us prompt waits while one (or a screen
-// derived from it) is current. Kept in care/, below customization, so that the care mechanics and
-// home can test the current screen against it.
+// derived from it) is current. Header-only, so that the foundation, below this library, can test the
+// current screen against it.
 #include "engine/async/CompletionSource.h"
 #include "engine/async/SharedTask.h"
 #include "foundation/navigation/ScreenTypeName.h"
