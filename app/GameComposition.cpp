@@ -7,9 +7,10 @@
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
+#include "app/installers/OwnedScreensInstaller.h"
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "customization/presenter/CardPresenterScreen.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/contexts/GameContextsConfig.h"
@@ -35,7 +36,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
+    Navigation::RootNavigatorsSettings templates =
+        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
+        templates.screens.templates.push_back(std::move(screen));
     {
         using namespace UI::Root::ScreensNavigator::Screens::Presenter;
         // Pushed as PresenterScreen by whoever queues rewards; a new one for every push.
@@ -57,6 +61,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install(Services::Network::NetworkInstaller(
         Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
     container.Install<GameServicesInstaller>();
+    container.Install<OwnedScreensInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
     if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/installers/OwnedScreensInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/render/Graphics.h"
@@ -56,9 +57,11 @@ struct MainScreenScene {
             std::static_pointer_cast<Services::Analytics::IAnalyticsService>(
                 std::make_shared<Services::Analytics::InMemoryAnalyticsService>()));
         Navigation::RootNavigatorsSettings settings;
-        settings.screens.templates = {Navigation::ScreenTemplate::Of<MainScreen>(
-            MainScreenPrefabs::MainScreen(MainScreenPrefabs::TabTemplates()))};
+        settings.screens.templates = {
+            Navigation::ScreenTemplate::Of<MainScreen>(MainScreenPrefabs::MainScreen(
+                MainScreenPrefabs::TabTemplates(app::OwnedScreensInstaller::TabTemplates())))};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(settings));
+        c.Install<app::OwnedScreensInstaller>();
         project.Start();
         main = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens)->ResetTo<MainScreen>();
         app.Seconds(1.0);

@@ -1,7 +1,7 @@
 #include "ads/rateus/RateUsPresenterService.h"
 
 #include "ads/rateus/RateUsModal.h"
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "engine/async/Delay.h"
 #include "foundation/app/RemoteValueReader.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/rateus/RateUsModal.h"
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/signals/Signals.h"

@@ -4,17 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
 #include "care/squishing/ManualSquishingManager.h"
-#include "care/customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Screen.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/navigation/StackNavigator.h"
 #include "pet/currency/ICurrencyService.h"
 #include "contracts/progression/levelrewards/CoinsLevelReward.h"
 #include "contracts/progression/levelrewards/ILevelsRewardsService.h"
@@ -39,7 +38,7 @@ void ManualSquishingCurrencyManager::Inject(engine::Injector& in) {
     in.Resolve(_currencyService);
     in.TryResolve(_levelsRewardsService);
     in.TryResolve(_adsMonetizationService);
-    in.TryResolveId(_stackNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolve(_presenterScreenOpener);
     in.Resolve(_manualSquishingManager);
 }
 
@@ -134,8 +133,7 @@ engine::Task<> ManualSquishingCurrencyManager::Accumulate(int count) {
         co_return;
     }
     const int amount = _multiplier * _receivingEachCoins;
-    using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
-    PresenterScreen* presenter = nullptr;
+    std::optional<engine::SharedTask<>> presented;
     if (_levelsRewardsService) {
         Game::Progression::LevelRewards::LevelRewards rewards;
         auto coins = std::make_shared<Game::Progression::LevelRewards::CoinsLevelReward>();
@@ -146,12 +144,12 @@ engine::Task<> ManualSquishingCurrencyManager::Accumulate(int count) {
         engine::Log::Error("squishing coins: no level rewards; a prize of {} coins is lost", amount);
     }
     // Queued, the prize waits for the next presentation when no presenter can show it now.
-    if (_stackNavigator) presenter = _stackNavigator->Push<PresenterScreen>();
+    if (_presenterScreenOpener) presented = _presenterScreenOpener->Open();
     _accumulationProgress = std::fmod(_accumulationProgress, target);
     _isAccumulationPaused = true;
     if (_analyticsService)
         _analyticsService->TrackEvent("squishing_reward", "received", {{"amount", amount}, {"multiplier", _multiplier}});
-    if (presenter) co_await presenter->GetPresenterAwaiter();
+    if (presented) co_await *presented;
     if (_adsMonetizationService)
         co_await _adsMonetizationService->TryShowInterstitial(std::string(kInterstitialPlacement));
     _isAccumulationPaused = false;

@@ -34,8 +34,8 @@ class ILevelsRewardsService;
 namespace Game::Services::AdsMonetization {
 class IAdsMonetizationService;
 }
-namespace Navigation {
-class StackNavigator;
+namespace Game::Services::Customization {
+class IPresenterScreenOpener;
 }
 
 namespace Game::Care {
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<Game::Services::Currency::ICurrencyService> _currencyService;
     std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
     std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _adsMonetizationService;
-    std::shared_ptr<Navigation::StackNavigator> _stackNavigator;
+    std::shared_ptr<Game::Services::Customization::IPresenterScreenOpener> _presenterScreenOpener;
     std::shared_ptr<ManualSquishingManager> _manualSquishingManager;
 
     std::map<int, engine::Vector2> _pointerInitialPos;

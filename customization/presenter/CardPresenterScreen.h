@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "contracts/progression/levelrewards/LevelReward.h"
 #include "contracts/sdk/config/data/FoodType.h"
 #include "engine/async/Task.h"

@@ -22,6 +22,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/app/startscreens/PresenterClosedSignal.h"
 #include "foundation/navigation/NavigatorsIds.h"
+#include "customization/presenter/PresenterScreenOpener.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "home/commands/monetization/ReceiveAdsFoodBox.h"
@@ -120,6 +121,9 @@ protected:
                     return rect->GetGameObject();
                 }})};
         c.Install<Navigation::RootNavigatorsInstaller>(navigators);
+        c.Bind<Game::Services::Customization::IPresenterScreenOpener>()
+            .To<Game::Services::Customization::PresenterScreenOpener>()
+            .AsSingle();
         engine::UiFactory::CreateEventSystem();
         screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
     }

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "contracts/progression/levelrewards/CoinsLevelReward.h"
 #include "contracts/progression/levelrewards/FoodLevelReward.h"
 #include "contracts/progression/levelrewards/GardenActionReward.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/app/startscreens/PresenterClosedSignal.h"

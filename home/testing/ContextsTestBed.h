@@ -59,8 +59,7 @@
 #include "pet/needs/WashingProperty.h"
 #include "pet/stats/IGameStatsService.h"
 #include "pet/view/QuorbelineView.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
-#include "ui/progression/gametasks/TasksScreen.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
 #include "ui/screens/fridge/FridgeScreen.h"
@@ -243,9 +242,10 @@ public:
         c.Bind<Game::Contexts::Configs::GameContextsConfig>().FromInstance(config);
         c.Bind<ContextControlSystemSettings>().FromInstance(settings);
         Navigation::RootNavigatorsSettings roots;
-        roots.screens.templates = {BareScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>("TasksScreen"),
-                                   BareScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
-                                       "MiniGamesScreen"),
+        namespace StandIns = UI::Root::ScreensNavigator::Screens::Main::Testing;
+        StandIns::BindStandInOwnedScreens(c);
+        roots.screens.templates = {BareScreen<StandIns::StandInTasksScreen>("TasksScreen"),
+                                   BareScreen<StandIns::StandInMiniGamesScreen>("MiniGamesScreen"),
                                    BareScreen<UI::Screens::Fridge::FridgeScreen>("FridgeScreen")};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(roots));
         c.Install<::Services::Scenes::ScenesServiceInstaller>();

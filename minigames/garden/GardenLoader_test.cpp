@@ -1,4 +1,4 @@
-#include "ui/minigames/garden/GardenLoader.h"
+#include "minigames/garden/GardenLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "ui/main/CustomizationButton.h"
 
-#include "ui/customization/screens/CustomizationScreen.h"
+#include "contracts/customization/screens/CustomizationScreenKey.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
 
-using UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen;
-
 void CustomizationButton::Inject(engine::Injector& in) {
     in.TryResolveId(_stackNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolveId(_customizationScreen,
+                    UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreenKey::Id);
 }
 
 void CustomizationButton::Awake() {
@@ -28,6 +28,12 @@ void CustomizationButton::HandleClick() {
         engine::Log::Warning("CustomizationButton: no root navigator to open the customization screen on");
         return;
     }
-    if (dynamic_cast<CustomizationScreen*>(_stackNavigator->GetCurrent())) return;
-    _stackNavigator->Push<CustomizationScreen>();
+    if (!_customizationScreen) {
+        engine::Log::Warning("CustomizationButton: no customization screen is bound to open");
+        return;
+    }
+    if (Navigation::StackScreen* current = _stackNavigator->GetCurrent();
+        current && _customizationScreen->isInstance(*current))
+        return;
+    _stackNavigator->Push(*_customizationScreen, {});
 }

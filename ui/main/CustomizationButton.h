@@ -9,6 +9,8 @@
 #include "engine/di/Injector.h"
 
 #include "engine/ui/Button.h"
+#include "foundation/navigation/ScreenRequest.h"
+#include "foundation/navigation/StackScreen.h"
 
 namespace Navigation {
 class StackNavigator;
@@ -26,6 +28,8 @@ private:
     void HandleClick();
 
     std::shared_ptr<Navigation::StackNavigator> _stackNavigator;
+    // Bound by the customization side under CustomizationScreenKey.
+    std::shared_ptr<Navigation::ScreenRequest<Navigation::StackScreen>> _customizationScreen;
     engine::Ref<engine::Button> _button;
     engine::Callbacks<>::Id _clickListener = 0;
 };

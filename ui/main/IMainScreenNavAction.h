@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+namespace engine {
+class Container;
+}
 namespace Navigation {
 class StackNavigator;
 }
@@ -13,7 +16,8 @@ public:
     virtual ~IMainScreenNavAction() = default;
 
     virtual std::string TargetTabId() const = 0;
-    virtual void Navigate(Navigation::StackNavigator& navigator) = 0;
+    // `container` is the main screen's, where the screens owned by higher folders are bound under their keys.
+    virtual void Navigate(Navigation::StackNavigator& navigator, engine::Container& container) = 0;
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main

@@ -53,6 +53,7 @@ void MainScreen::Inject(engine::Injector& in) {
     in.TryResolve(_analyticsService);
     // The screen's own container: what is installed here goes with the screen.
     engine::Container& container = in.GetContainer();
+    _container = container.shared_from_this();
     if (Components::Tabs::TabBarInstaller* installer = _tabBarInstaller.Get()) container.Install(*installer);
     if (Navigation::StackNavigatorInstaller* installer = _tabNavigatorInstaller.Get()) {
         if (installer->GetNavigatorId() != NavigatorId)
@@ -92,12 +93,13 @@ void MainScreen::Navigate(IMainScreenNavAction& action) {
 }
 
 void MainScreen::RunOnTabNavigator(IMainScreenNavAction& action) {
-    if (!_tabNavigator) {
+    const std::shared_ptr<engine::Container> container = _container.lock();
+    if (!_tabNavigator || !container) {
         engine::Log::Error("MainScreen: no tab navigator to show the tab \"{}\"", action.TargetTabId());
         return;
     }
     try {
-        action.Navigate(*_tabNavigator);
+        action.Navigate(*_tabNavigator, *container);
     } catch (const std::exception& e) {
         engine::Log::Exception("MainScreen tab \"" + action.TargetTabId() + "\"", e);
     }

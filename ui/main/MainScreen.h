@@ -71,6 +71,7 @@ private:
     engine::Ref<Components::Tabs::TabBarInstaller> _tabBarInstaller;
     std::shared_ptr<Services::Analytics::IAnalyticsService> _analyticsService;
     std::shared_ptr<Navigation::StackNavigator> _tabNavigator;
+    std::weak_ptr<engine::Container> _container;  // the screen's own
     std::shared_ptr<IMainScreenNavAction> _initialNavAction;
     bool _isSelectListening = false;
     bool _hasNavigated = false;

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "ui/customization/screens/CustomizationItemsScreen.h"
-#include "ui/customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,9 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "foundation/navigation/StackNavigatorInstaller.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
-#include "ui/minigames/garden/GardenScreen.h"
-#include "ui/progression/gametasks/TasksScreen.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/KitBuilders.h"
@@ -204,21 +199,14 @@ engine::Prefab QuorbelinePrefab() {
             }};
 }
 
-template <class TScreen>
-Navigation::ScreenTemplate StandIn(const char* name, StandInTabLook look) {
-    return Navigation::ScreenTemplate::Of<TScreen>(
-        engine::Prefab{name, [name, look](engine::Transform* parent) {
-                           const StandInTabLayout::Parts parts = StandInTabLayout::Build(name, parent, look);
-                           auto* screen = parts.root->GetGameObject()->AddComponent<TScreen>();
-                           screen->SetCloseButton(parts.close);
-                           return parts.root->GetGameObject();
-                       }});
-}
-
-const StandInTabLook kCustomizationLook{U'\U0001F3A9', "Wardrobe", "Hats, eyes and colours for your pet."};
-const StandInTabLook kMiniGamesLook{U'\U0001F3AE', "Mini-games", "Play with your pet and earn coins."};
-
 }  // namespace
+
+const StandInTabLook MainScreenPrefabs::CustomizationLook{U'\U0001F3A9', "Wardrobe",
+                                                          "Hats, eyes and colours for your pet."};
+const StandInTabLook MainScreenPrefabs::MiniGamesLook{U'\U0001F3AE', "Mini-games",
+                                                      "Play with your pet and earn coins."};
+const StandInTabLook MainScreenPrefabs::TasksLook{U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."};
+const StandInTabLook MainScreenPrefabs::GardenLook{U'\U0001FAB4', "Garden", "Grow plants and harvest treats."};
 
 const std::vector<const char*>& MainScreenPrefabs::TabIds() {
     static const std::vector<const char*> ids = [] {
@@ -250,26 +238,12 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
             }};
 }
 
-std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
-    return {
-        Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab()),
-        RootMiniGamesTemplate(),
-        StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook),
-        StandIn<Tasks::TasksScreen>("TasksScreen", {U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."}),
-        StandIn<Garden::GardenScreen>("GardenScreen", {U'\U0001FAB4', "Garden", "Grow plants and harvest treats."}),
-    };
-}
-
-Navigation::ScreenTemplate MainScreenPrefabs::RootCustomizationTemplate() {
-    return StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook);
-}
-
-Navigation::ScreenTemplate MainScreenPrefabs::RootCustomizationItemsTemplate() {
-    return StandIn<Customization::CustomizationItemsScreen>("CustomizationItemsScreen", kCustomizationLook);
-}
-
-Navigation::ScreenTemplate MainScreenPrefabs::RootMiniGamesTemplate() {
-    return StandIn<MiniGames::MiniGamesScreen>("MiniGamesScreen", kMiniGamesLook);
+std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates(
+    std::vector<Navigation::ScreenTemplate> ownedTabs) {
+    std::vector<Navigation::ScreenTemplate> templates{
+        Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab())};
+    for (Navigation::ScreenTemplate& tab : ownedTabs) templates.push_back(std::move(tab));
+    return templates;
 }
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main

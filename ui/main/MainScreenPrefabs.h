@@ -1,9 +1,13 @@
 #pragma once
-// The looks of the main screen, its tab screens and the customization screen of the root stack.
+// The looks of the main screen and its tab screens; the stand-in pages of the tab screens that higher
+// folders own, for their templates.
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/navigation/ScreenTemplate.h"
+#include "ui/main/StandInTabLayout.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main {
 
@@ -13,14 +17,25 @@ public:
     static const std::vector<const char*>& TabIds();
 
     static engine::Prefab MainScreen(std::vector<Navigation::ScreenTemplate> tabTemplates);
-    // One template per tab screen, for the tab navigator.
-    static std::vector<Navigation::ScreenTemplate> TabTemplates();
-    // The customization screen as the shortcut button opens it, on the root stack.
-    static Navigation::ScreenTemplate RootCustomizationTemplate();
-    // What the navigation commands push on the root stack: a category's items, and the games screen when
-    // no main screen is there to switch tabs.
-    static Navigation::ScreenTemplate RootCustomizationItemsTemplate();
-    static Navigation::ScreenTemplate RootMiniGamesTemplate();
+    // One template per tab screen, for the tab navigator: the pet tab's, then the ones the higher folders
+    // own, in bar order.
+    static std::vector<Navigation::ScreenTemplate> TabTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs);
+
+    // A stand-in page with a TScreen (a StandInTabScreen) at its root.
+    template <class TScreen>
+    static Navigation::ScreenTemplate StandIn(const char* name, StandInTabLook look) {
+        return Navigation::ScreenTemplate::Of<TScreen>(
+            engine::Prefab{name, [name, look](engine::Transform* parent) {
+                               const StandInTabLayout::Parts parts = StandInTabLayout::Build(name, parent, look);
+                               auto* screen = parts.root->GetGameObject()->template AddComponent<TScreen>();
+                               screen->SetCloseButton(parts.close);
+                               return parts.root->GetGameObject();
+                           }});
+    }
+    static const StandInTabLook CustomizationLook;
+    static const StandInTabLook MiniGamesLook;
+    static const StandInTabLook TasksLook;
+    static const StandInTabLook GardenLook;
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main

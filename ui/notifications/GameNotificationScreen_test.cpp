@@ -16,7 +16,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "contracts/progression/gametasks/IGameTasksService.h"
-#include "ui/progression/gametasks/TasksScreen.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/main/MainScreen.h"
 #include "ui/modals/testing/ModalTestBed.h"
 
@@ -117,7 +117,7 @@ TEST_F(GameNotificationScreenTest, TapsDuringTheEntranceOpenTheTasksTabAndDequeu
     TapPanel(first);
     app.Frames(1);
     first->HandleClick();  // a tap that lands while the panel is already leaving
-    EXPECT_NE(dynamic_cast<ScreensNavigator::Screens::Tasks::TasksScreen*>(main->Current()), nullptr);
+    EXPECT_NE(dynamic_cast<ScreensNavigator::Screens::Main::Testing::StandInTasksScreen*>(main->Current()), nullptr);
     EXPECT_EQ(events->actions, (std::vector<std::string>{"notification_shown", "notification_pressed"}));
     app.Seconds(0.6);
     EXPECT_NE(notifications->GetCurrent(), first);

@@ -1,5 +1,7 @@
 #include "ui/root/RootNavigatorsLayout.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
@@ -40,17 +42,14 @@ engine::Prefab BootstrapScreenPrefab() {
 
 }  // namespace
 
-Navigation::RootNavigatorsSettings RootNavigatorsTemplates() {
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs) {
     Navigation::RootNavigatorsSettings settings;
     settings.screens.templates = {
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
             BootstrapScreenPrefab()),
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(
             ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
-                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates())),
-        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationTemplate(),
-        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootCustomizationItemsTemplate(),
-        ScreensNavigator::Screens::Main::MainScreenPrefabs::RootMiniGamesTemplate(),
+                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates(std::move(ownedTabs)))),
         Navigation::ScreenTemplate::Of<Screens::Fridge::FridgeScreen>(Screens::Fridge::FridgeScreen::Prefab()),
         Navigation::ScreenTemplate::Of<Screens::Melting::MeltingScreen>(Screens::Melting::MeltingScreen::Prefab()),
     };

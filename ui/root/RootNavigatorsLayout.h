@@ -1,6 +1,9 @@
 #pragma once
 // What the root navigators show: the screen templates of each navigator.
+#include <vector>
+
 #include "foundation/navigation/RootNavigatorsSettings.h"
+#include "foundation/navigation/ScreenTemplate.h"
 
 namespace engine {
 class Container;
@@ -9,8 +12,9 @@ class Container;
 namespace UI::Root {
 
 // The bootstrap and main screens on the screens stack, the small modals on the modals queue, the loader on
-// the alerts queue.
-Navigation::RootNavigatorsSettings RootNavigatorsTemplates();
+// the alerts queue. The main screen's tabs after the pet's are `ownedTabs`, which the higher folders own;
+// their screens on the root stack the caller adds.
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs = {});
 
 // The UILocker on a layer of its own between the game notifications and the alerts, kept with the root
 // navigators across scenes; call it after the root navigators are installed.

@@ -5,8 +5,6 @@
 // other. Lives in the scene's container, so each load of the scene starts a new one with the camera on.
 #include <algorithm>
 #include <memory>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +13,7 @@
 #include "engine/di/ILateDisposable.h"
 #include "engine/render/Camera.h"
 #include "foundation/navigation/NavigationEvent.h"
+#include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "foundation/navigation/StackScreen.h"
 #include "ui/main/MainScreen.h"
@@ -44,8 +43,8 @@ public:
     bool IsCameraActive() const { return _isCameraActive; }
 
 protected:
-    // Exact types: a screen derived from a listed one keeps the camera as it is.
-    virtual std::vector<std::type_index> ScreensToDeactivateCamera() const = 0;
+    // The screens by their requests, so that a higher folder's screen can be listed by its key.
+    virtual std::vector<Navigation::ScreenRequest<Navigation::StackScreen>> ScreensToDeactivateCamera() const = 0;
     // Null: nothing to follow, the camera stays as it is.
     virtual Navigation::StackNavigator* MainStackNavigator() const = 0;
     virtual engine::Camera* Camera() const = 0;
@@ -66,8 +65,8 @@ private:
         }
         StopListeningToTabs();
         if (!current) return;
-        const std::vector<std::type_index> hiding = ScreensToDeactivateCamera();
-        if (std::find(hiding.begin(), hiding.end(), std::type_index(typeid(*current))) != hiding.end() &&
+        const auto hiding = ScreensToDeactivateCamera();
+        if (std::any_of(hiding.begin(), hiding.end(), [current](const auto& r) { return r.isInstance(*current); }) &&
             _isCameraActive)
             SetCameraActive(false);
     }

@@ -1,17 +1,16 @@
 #include "home/commands/monetization/ReceiveAdsFoodBox.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
-#include "care/customization/presenter/PresenterScreen.h"
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injector.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/navigation/StackNavigator.h"
 #include "contracts/progression/levelrewards/FoodLevelReward.h"
 #include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
@@ -27,7 +26,7 @@ void ReceiveAdsFoodBox::Inject(engine::Injector& in) {
     in.Resolve(_adsMonetizationService);
     in.TryResolve(_analytics);
     in.Resolve(_levelsRewardsService);
-    in.ResolveId(_stackNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolve(_presenterScreenOpener);
 }
 
 void ReceiveAdsFoodBox::ParseRemoteConfig() {
@@ -49,15 +48,16 @@ engine::Task<> ReceiveAdsFoodBox::Execute() {
     if (analytics) analytics->TrackEvent("food_pack_rewarded", "started");
     const bool watched = co_await _adsMonetizationService->TryShowRewarded(PLACEMENT);
     if (!watched) co_return;
-    engine::Routines::Run([records = _foodsRecordsList, rewards = _levelsRewardsService, navigator = _stackNavigator] {
-        return AddFoods(records, rewards, navigator);
+    engine::Routines::Run([records = _foodsRecordsList, rewards = _levelsRewardsService,
+                           presenter = _presenterScreenOpener] {
+        return AddFoods(records, rewards, presenter);
     }).Forget();
     if (analytics) analytics->TrackEvent("food_pack_rewarded", "completed");
 }
 
 engine::Task<> ReceiveAdsFoodBox::AddFoods(std::vector<FoodRecord> records,
                                            std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> rewards,
-                                           std::shared_ptr<Navigation::StackNavigator> navigator) {
+                                           std::shared_ptr<Services::Customization::IPresenterScreenOpener> presenter) {
     Game::Progression::LevelRewards::LevelRewards box;
     for (const FoodRecord& record : records)
         for (int i = 0; i < record.count; ++i) {
@@ -66,9 +66,9 @@ engine::Task<> ReceiveAdsFoodBox::AddFoods(std::vector<FoodRecord> records,
             box.freeRewards.push_back(std::move(reward));
         }
     rewards->EnqueueRewardConfigFromCustomRewards(box);
-    using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
-    auto* presenter = navigator->Push<PresenterScreen>();
-    if (presenter) co_await presenter->GetPresenterAwaiter();
+    // Without a presenter the foods wait in the queue for the next presentation.
+    if (!presenter) co_return;
+    if (std::optional<engine::SharedTask<>> presented = presenter->Open()) co_await *presented;
 }
 
 }  // namespace Game::Commands::Monetezation

@@ -11,9 +11,6 @@
 namespace engine {
 class Injector;
 }
-namespace Navigation {
-class StackNavigator;
-}
 namespace Services::Analytics {
 class IAnalyticsService;
 }
@@ -25,6 +22,9 @@ class IAdsMonetizationService;
 }
 namespace Game::Services::LevelsRewards {
 class ILevelsRewardsService;
+}
+namespace Game::Services::Customization {
+class IPresenterScreenOpener;
 }
 
 namespace Game::Commands::Monetezation {
@@ -44,13 +44,13 @@ private:
     void ParseRemoteConfig();
     static engine::Task<> AddFoods(std::vector<Game::Services::Food::FoodRecord> records,
                                    std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> rewards,
-                                   std::shared_ptr<Navigation::StackNavigator> navigator);
+                                   std::shared_ptr<Game::Services::Customization::IPresenterScreenOpener> presenter);
 
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _adsMonetizationService;
     std::shared_ptr<::Services::Analytics::IAnalyticsService> _analytics;
     std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
-    std::shared_ptr<Navigation::StackNavigator> _stackNavigator;
+    std::shared_ptr<Game::Services::Customization::IPresenterScreenOpener> _presenterScreenOpener;
     std::vector<Game::Services::Food::FoodRecord> _foodsRecordsList;
 };
 

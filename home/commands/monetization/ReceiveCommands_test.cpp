@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
-#include "care/customization/presenter/PresenterScreen.h"
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
+#include "engine/async/CompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/TestApp.h"
@@ -32,7 +34,6 @@ using Configs::RemoteConfig::Data::Shops::ShopPrice;
 using Configs::RemoteConfig::Data::Shops::SoapShopItem;
 using Configs::RemoteConfig::Data::Shops::SubstanceShopItem;
 using Configs::RemoteConfig::Data::Soaps::SoapType;
-using PresenterScreen = UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
 
 class ScriptedShops final : public Game::Services::Shops::IShopsService {
 public:
@@ -74,8 +75,9 @@ public:
 };
 
 // Grants the queued foods when it appears, as the game's presenter does, and ends.
-class FoodPresenter final : public PresenterScreen {
+class FoodPresenter final : public Navigation::StackScreen {
 public:
+    static constexpr Navigation::ScreenTypeName<FoodPresenter> TypeName{"Testing.FoodPresenter"};
     static std::shared_ptr<QueuedRewards> rewards;
     static std::shared_ptr<Game::Services::Food::IFoodService> food;
     void Start() override {
@@ -85,9 +87,22 @@ public:
                     Game::Progression::LevelRewards::ToLevelReward(config)))
                 food->AddFood(reward->foodType, 1);
         ++shown;
-        CompletePresentation();
+        presented.TrySetResult();
     }
     static int shown;
+    engine::CompletionSource<> presented;
+};
+
+// Pushes the food presenter on the root stack, as the game's opener pushes its presenter.
+class FoodPresenterOpener final : public Game::Services::Customization::IPresenterScreenOpener {
+public:
+    void Inject(engine::Injector& in) { in.ResolveId(navigator, Navigation::NavigatorsIds::RootScreens); }
+    std::optional<engine::SharedTask<>> Open() override {
+        FoodPresenter* presenter = navigator->Push<FoodPresenter>();
+        if (!presenter) return std::nullopt;
+        return presenter->presented.GetTask();
+    }
+    std::shared_ptr<Navigation::StackNavigator> navigator;
 };
 std::shared_ptr<QueuedRewards> FoodPresenter::rewards;
 std::shared_ptr<Game::Services::Food::IFoodService> FoodPresenter::food;
@@ -121,13 +136,14 @@ protected:
         c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
             std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(rewards));
         Navigation::RootNavigatorsSettings navigators;
-        navigators.screens.templates = {Navigation::ScreenTemplate::Of<PresenterScreen>(engine::Prefab{
+        navigators.screens.templates = {Navigation::ScreenTemplate::Of<FoodPresenter>(engine::Prefab{
             "Presenter", [](engine::Transform* parent) {
                 engine::GameObject* go = engine::GameObject::Create("Presenter", parent);
                 go->AddComponent<FoodPresenter>();
                 return go;
             }})};
         c.Install<Navigation::RootNavigatorsInstaller>(navigators);
+        c.Bind<Game::Services::Customization::IPresenterScreenOpener>().To<FoodPresenterOpener>().AsSingle();
         FoodPresenter::rewards = rewards;
         FoodPresenter::food = stock.food;
         FoodPresenter::shown = 0;

@@ -1,7 +1,11 @@
 #include "home/commands/navigation/NavigateToCustomizationItem.h"
 
-#include "ui/customization/screens/CustomizationItemsScreen.h"
-#include "ui/customization/screens/CustomizationScreen.h"
+#include <stdexcept>
+#include <string>
+
+#include "contracts/customization/screens/CustomizationItemsScreenKey.h"
+#include "contracts/customization/screens/CustomizationItemsScreenParameters.h"
+#include "contracts/customization/screens/CustomizationScreenKey.h"
 #include "contracts/customization/service/CustomizationExtensions.h"
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
@@ -10,13 +14,16 @@
 
 namespace Game::Commands::Navigation {
 
-using UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen;
-using UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen;
+using UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreenKey;
+using UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreenParameters;
+using UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreenKey;
 using UI::Root::ScreensNavigator::Screens::Main::MainScreen;
 
 void NavigateToCustomizationItem::Inject(engine::Injector& in) {
     in.ResolveId(_screenNavigator, ::Navigation::NavigatorsIds::RootScreens);
     in.TryResolve(_itemConfig);
+    in.TryResolveId(_customizationScreen, CustomizationScreenKey::Id);
+    in.TryResolveId(_customizationItemsScreen, CustomizationItemsScreenKey::Id);
 }
 
 engine::Task<> NavigateToCustomizationItem::Execute() {
@@ -24,15 +31,23 @@ engine::Task<> NavigateToCustomizationItem::Execute() {
         engine::Log::Warning("Found no item to show");
         co_return;
     }
+    // Missing screens throw, as missing screen templates do.
+    if (!_customizationItemsScreen)
+        throw std::runtime_error("NavigateToCustomizationItem: no customization items screen is bound");
     if (auto* main = dynamic_cast<MainScreen*>(_screenNavigator->GetCurrent())) {
         UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic::CustomizationTabNavAction customizationTab;
         main->Navigate(customizationTab);
     } else {
-        _screenNavigator->Push<CustomizationScreen>();
+        if (!_customizationScreen)
+            throw std::runtime_error("NavigateToCustomizationItem: no customization screen is bound");
+        _screenNavigator->Push(*_customizationScreen, {});
     }
-    _screenNavigator->Push<CustomizationItemsScreen>(CustomizationItemsScreen::GetContextDecorator(
-        Game::Services::Customization::CustomizationExtensions::GetCustomizationTypeByType(_itemConfig.get()),
-        false, _itemConfig, {}, false));
+    CustomizationItemsScreenParameters parameters;
+    parameters.type =
+        Game::Services::Customization::CustomizationExtensions::GetCustomizationTypeByType(_itemConfig.get());
+    parameters.previewItem = _itemConfig;
+    _screenNavigator->Push(*_customizationItemsScreen,
+                           [parameters](engine::Container& container) { container.BindValue(parameters); });
 }
 
 }  // namespace Game::Commands::Navigation

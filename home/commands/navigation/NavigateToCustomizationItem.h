@@ -6,7 +6,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
+#include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackNavigator.h"
+#include "foundation/navigation/StackScreen.h"
 #include "contracts/home/commands/Command.h"
 #include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
@@ -19,6 +21,9 @@ public:
 
 private:
     std::shared_ptr<::Navigation::StackNavigator> _screenNavigator;
+    // Under CustomizationScreenKey and CustomizationItemsScreenKey.
+    std::shared_ptr<::Navigation::ScreenRequest<::Navigation::StackScreen>> _customizationScreen;
+    std::shared_ptr<::Navigation::ScreenRequest<::Navigation::StackScreen>> _customizationItemsScreen;
     std::shared_ptr<Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> _itemConfig;
 };
 

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/customization/screens/CustomizationItemsScreen.h"
-#include "ui/customization/screens/CustomizationScreen.h"
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
@@ -24,7 +22,6 @@
 #include "home/commands/navigation/PlayGameTask.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "home/testing/ModifierListProperties.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "contracts/pet/customization/configs/generic/HatConfig.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "pet/events/MiniGameStartedEvent.h"
@@ -43,6 +40,7 @@
 #include "ui/loader/LoaderAlert.h"
 #include "ui/main/MainScreen.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/modals/NotEnoughEnergyModal.h"
 #include "ui/modals/testing/ModalTestBed.h"
 #include "ui/root/RootNavigatorsLayout.h"
@@ -52,10 +50,11 @@ namespace {
 
 using Game::Contexts::ContextController::ContextType;
 using Game::Services::MiniGames::MiniGameType;
-using UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen;
-using UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen;
 using UI::Root::ScreensNavigator::Screens::Main::MainScreen;
-using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen;
+// The screens bound under the keys by which the commands open them.
+using CustomizationItemsScreen = UI::Root::ScreensNavigator::Screens::Main::Testing::StandInCustomizationItemsScreen;
+using CustomizationScreen = UI::Root::ScreensNavigator::Screens::Main::Testing::StandInCustomizationScreen;
+using MiniGamesScreen = UI::Root::ScreensNavigator::Screens::Main::Testing::StandInMiniGamesScreen;
 using UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal;
 
 // Records every load with the container its extra bindings went into; a game scene completes a frame
@@ -146,7 +145,13 @@ protected:
             std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(analytics));
         c.Bind<Game::Services::GameTasks::IGameTasksService>().FromInstance(
             std::static_pointer_cast<Game::Services::GameTasks::IGameTasksService>(gameTasks));
-        c.Install<::Navigation::RootNavigatorsInstaller>(UI::Root::RootNavigatorsTemplates());
+        namespace StandIns = UI::Root::ScreensNavigator::Screens::Main::Testing;
+        StandIns::BindStandInOwnedScreens(c);
+        ::Navigation::RootNavigatorsSettings navigators =
+            UI::Root::RootNavigatorsTemplates(StandIns::StandInTabTemplates());
+        for (::Navigation::ScreenTemplate& screen : StandIns::StandInRootTemplates())
+            navigators.screens.templates.push_back(std::move(screen));
+        c.Install<::Navigation::RootNavigatorsInstaller>(std::move(navigators));
         project.Start();
         screens = c.Resolve<::Navigation::StackNavigator>(::Navigation::NavigatorsIds::RootScreens);
         modals = c.Resolve<::Navigation::QueueNavigator>(::Navigation::NavigatorsIds::RootModals);
@@ -458,7 +463,7 @@ TEST_F(NavigationCommandsTest, FromAPushedScreenATaskFirstGoesBackToTheMainScree
     MainScreen* main = OpenMain();
     PlayTask(std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>());  // off the pet tab
     screens->Push<CustomizationScreen>();
-    screens->Push<UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen>();
+    screens->Push<CustomizationItemsScreen>();
     app.Seconds(0.5);
     contextRequests.clear();
 

@@ -1,13 +1,17 @@
 #include "home/commands/navigation/PlayGameTask.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
-#include "ui/customization/screens/CustomizationScreen.h"
+#include "contracts/customization/screens/CustomizationScreenKey.h"
+#include "contracts/minigames/framework/MiniGamesScreenKey.h"
+#include "contracts/minigames/framework/MiniGamesScreenParameters.h"
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/HygieneProperty.h"
 #include "pet/needs/MoodProperty.h"
@@ -40,6 +44,13 @@ bool Is(const Tasks::GameTask& task) {
     return dynamic_cast<const T*>(&task) != nullptr;
 }
 
+// A missing one throws, as a missing screen template does.
+const ::Navigation::ScreenRequest<::Navigation::StackScreen>& Bound(
+    const std::shared_ptr<::Navigation::ScreenRequest<::Navigation::StackScreen>>& request, std::string_view key) {
+    if (!request) throw std::runtime_error("PlayGameTask: no screen is bound under \"" + std::string(key) + "\"");
+    return *request;
+}
+
 }  // namespace
 
 void PlayGameTask::Inject(engine::Injector& in) {
@@ -47,6 +58,9 @@ void PlayGameTask::Inject(engine::Injector& in) {
     in.TryResolve(_task);
     in.Resolve(_signalBus);
     in.ResolveId(_navigator, ::Navigation::NavigatorsIds::RootScreens);
+    in.TryResolveId(_miniGamesScreen, UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreenKey::Id);
+    in.TryResolveId(_customizationScreen,
+                    UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreenKey::Id);
 }
 
 PlayGameTask::Destination PlayGameTask::DestinationOf(const Tasks::GameTask& task) {
@@ -84,8 +98,11 @@ engine::Task<> PlayGameTask::Execute() {
                 gamesTab.showInter = false;
                 main->Navigate(gamesTab);
             } else {
-                using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen;
-                _navigator->Push<MiniGamesScreen>(MiniGamesScreen::GetContextDecorator(false, false));
+                namespace MiniGames = UI::Root::ScreensNavigator::Screens::MiniGames;
+                _navigator->Push(Bound(_miniGamesScreen, MiniGames::MiniGamesScreenKey::Id),
+                                 [](engine::Container& container) {
+                                     container.BindValue(MiniGames::MiniGamesScreenParameters{false, false});
+                                 });
             }
             break;
         case Destination::Satiety: SwitchContext(ContextType::Satiety); break;
@@ -99,7 +116,10 @@ engine::Task<> PlayGameTask::Execute() {
                 NavActions::CustomizationTabNavAction customizationTab;
                 main->Navigate(customizationTab);
             } else {
-                _navigator->Push<UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen>();
+                _navigator->Push(
+                    Bound(_customizationScreen,
+                          UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreenKey::Id),
+                    {});
             }
             break;
         case Destination::None: break;

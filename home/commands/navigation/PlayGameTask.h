@@ -9,7 +9,9 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
+#include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackNavigator.h"
+#include "foundation/navigation/StackScreen.h"
 #include "contracts/home/commands/Command.h"
 #include "contracts/home/contexts/ContextType.h"
 #include "pet/needs/AbstractProperty.h"
@@ -38,6 +40,9 @@ private:
     std::shared_ptr<Game::GameTasks::GameTask> _task;
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::shared_ptr<::Navigation::StackNavigator> _navigator;
+    // Pushed when no main screen is there to switch tabs: under MiniGamesScreenKey and CustomizationScreenKey.
+    std::shared_ptr<::Navigation::ScreenRequest<::Navigation::StackScreen>> _miniGamesScreen;
+    std::shared_ptr<::Navigation::ScreenRequest<::Navigation::StackScreen>> _customizationScreen;
 };
 
 }  // namespace Game::Commands::Navigation

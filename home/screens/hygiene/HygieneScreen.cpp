@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "contracts/progression/gametasks/TasksScreenKey.h"
 #include "engine/async/Routines.h"
 #include "engine/async/WhenAll.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,6 @@
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
 #include "home/commands/gameplay/contexts/ApplyWashingContext.h"
 #include "home/screens/hygiene/DoorShelf.h"
-#include "ui/progression/gametasks/TasksScreen.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Hygiene {
 
@@ -33,6 +33,7 @@ void HygieneScreen::Inject(engine::Injector& in) {
     _diContainer = in.GetContainer().shared_from_this();
     in.Resolve(_tutorialService);
     in.ResolveId(_screensNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolveId(_tasksScreen, UI::Root::ScreensNavigator::Screens::Tasks::TasksScreenKey::Id);
 }
 
 void HygieneScreen::OnAppear(std::function<void()> onComplete) {
@@ -84,7 +85,11 @@ void HygieneScreen::OnDisappear(std::function<void()> onComplete) {
 }
 
 void HygieneScreen::HandleLockedPress() {
-    _screensNavigator->Push<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>();
+    if (!_tasksScreen) {
+        engine::Log::Error("the hygiene menu's locked tools open nothing: no tasks screen is bound");
+        return;
+    }
+    _screensNavigator->Push(*_tasksScreen, {});
 }
 
 engine::Task<> HygieneScreen::SelectProperty(HygieneContextType type) {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
+#include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/navigation/StackScreen.h"
 #include "contracts/home/commands/Command.h"
@@ -68,6 +69,7 @@ private:
     std::weak_ptr<engine::Container> _diContainer;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     std::shared_ptr<Navigation::StackNavigator> _screensNavigator;
+    std::shared_ptr<Navigation::ScreenRequest<Navigation::StackScreen>> _tasksScreen;  // under TasksScreenKey
     std::map<HygieneContextType, std::shared_ptr<Utils::Commands::Command>> _applyingCommands;
     HygieneContextType _currentContextType = HygieneContextType::None;
     std::vector<engine::Callbacks<>::Id> _lockedListeners;

@@ -1,21 +1,24 @@
 #include "home/screens/mood/MiniGamesButton.h"
 
+#include "contracts/minigames/framework/MiniGamesScreenKey.h"
+#include "contracts/minigames/framework/MiniGamesScreenParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Mood::Components {
 
 using ::Services::Tutorial::TutorialStep;
-using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen;
+using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreenKey;
+using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreenParameters;
 
 void MiniGamesButton::Inject(engine::Injector& in) {
     in.TryResolveId(_navigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolveId(_miniGamesScreen, MiniGamesScreenKey::Id);
     in.TryResolve(_remoteConfigService);
     in.TryResolve(_tutorialService);
 }
@@ -34,11 +37,12 @@ void MiniGamesButton::HandlePress() {
     if (_tutorialService && !_tutorialService->IsStepCompleted(TutorialStep::MiniGameScreenOpening))
         showInter = _remoteConfigService && _remoteConfigService->GetValue(kShowInterDuringTutorialKey).BoolValue();
     if (_tutorialService) _tutorialService->SetStepCompleted(TutorialStep::MiniGameScreenOpening);
-    if (!_navigator) {
-        engine::Log::Error("the mini-games button opens nothing: no root screens navigator is bound");
+    if (!_navigator || !_miniGamesScreen) {
+        engine::Log::Error("the mini-games button opens nothing: no root screens navigator or games screen is bound");
         return;
     }
-    _navigator->Push<MiniGamesScreen>(MiniGamesScreen::GetContextDecorator(showInter, false));
+    _navigator->Push(*_miniGamesScreen, [parameters = MiniGamesScreenParameters{showInter, false}](
+                                            engine::Container& container) { container.BindValue(parameters); });
 }
 
 }  // namespace UI::Scenes::Quorbeline::Screens::Mood::Components

@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injector.h"
+#include "foundation/navigation/ScreenRequest.h"
+#include "foundation/navigation/StackScreen.h"
 
 namespace engine {
 class Button;
@@ -35,6 +37,7 @@ public:
 
 private:
     std::shared_ptr<Navigation::StackNavigator> _navigator;
+    std::shared_ptr<Navigation::ScreenRequest<Navigation::StackScreen>> _miniGamesScreen;  // under MiniGamesScreenKey
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     engine::Ref<engine::Button> _button;

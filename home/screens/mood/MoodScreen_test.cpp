@@ -16,7 +16,6 @@
 #include "home/gauges/BottomPanel.h"
 #include "home/screens/squishing/SquishingScreen.h"
 #include "home/testing/ContextsTestBed.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "pet/currency/CurrencyAddSignal.h"
 #include "pet/currency/CurrencyReduceSignal.h"
 #include "ui/header/Header.h"
@@ -27,7 +26,8 @@ namespace {
 
 using Game::Contexts::ContextController::ContextType;
 using Game::Home::Testing::ContextsTestBed;
-using Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen;
+// Bound under the games tab's key by the test bed.
+using MiniGamesScreen = Root::ScreensNavigator::Screens::Main::Testing::StandInMiniGamesScreen;
 using SquishingScreen::SquishingScreen;
 using ::Services::Tutorial::TutorialStep;
 namespace HeaderNs = Root::ScreensNavigator::Components::Header;

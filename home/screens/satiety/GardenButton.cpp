@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "contracts/minigames/garden/IGardenLoader.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "ui/minigames/garden/GardenLoader.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Palette.h"
 

@@ -19,7 +19,7 @@ class ParticleSystem;
 class SignalBus;
 }  // namespace engine
 namespace Game::MiniGames::Garden {
-class GardenLoader;
+class IGardenLoader;
 }
 namespace Services::Tutorial {
 class ITutorialService;
@@ -42,7 +42,7 @@ public:
     void HandleTutorialCompleted(const ::Services::Tutorial::TutorialStepCompleted& stepCompleted);
 
 private:
-    std::shared_ptr<Game::MiniGames::Garden::GardenLoader> _gardenLoader;
+    std::shared_ptr<Game::MiniGames::Garden::IGardenLoader> _gardenLoader;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::vector<engine::Ref<engine::ParticleSystem>> _particles;

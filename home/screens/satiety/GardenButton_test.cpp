@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/minigames/garden/IGardenLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "home/screens/SatietyScreen.h"
 #include "home/testing/ContextsTestBed.h"
 #include "home/testing/FakeFoodService.h"
-#include "ui/minigames/garden/GardenLoader.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
 
@@ -23,16 +23,26 @@ namespace {
 using ::Services::Tutorial::TutorialStep;
 using ::Services::Tutorial::TutorialStepCompleted;
 
+class CountingGardenLoader final : public Game::MiniGames::Garden::IGardenLoader {
+public:
+    engine::Task<> Load() override {
+        ++loads;
+        co_return;
+    }
+    int loads = 0;
+};
+
 struct Bed {
     explicit Bed(bool fridgeOpened, bool gameFlowDone) {
         if (fridgeOpened) bed.tutorial->completed.insert(TutorialStep::FridgeOpening);
         bed.tutorial->gameFlowCompleted = gameFlowDone;
         auto foods = std::make_shared<Game::Home::Testing::FakeFoodService>();
-        bed.LoadHome([foods](engine::Container& c) {
+        bed.LoadHome([foods, loader = gardenLoader](engine::Container& c) {
             c.DeclareSignal<TutorialStepCompleted>();
             c.Bind<Game::Services::Food::IFoodService>().FromInstance(foods);
             c.Bind<Game::Services::Food::FoodSpritesProvider>().AsSingle();
-            c.Bind<Game::MiniGames::Garden::GardenLoader>().AsSingle();
+            c.Bind<Game::MiniGames::Garden::IGardenLoader>().FromInstance(
+                std::static_pointer_cast<Game::MiniGames::Garden::IGardenLoader>(loader));
         });
         bed.Frames(3);
         EXPECT_EQ(bed.Execute<Game::Commands::Gameplay::Contexts::ApplySatietyContext>(), "");
@@ -48,6 +58,7 @@ struct Bed {
     }
 
     Game::Home::Testing::ContextsTestBed bed{{.withPet = false}};
+    std::shared_ptr<CountingGardenLoader> gardenLoader = std::make_shared<CountingGardenLoader>();
     GardenButton* button = nullptr;
 };
 
@@ -82,9 +93,7 @@ TEST(GardenButtonTest, APressOpensTheGarden) {
     ASSERT_TRUE(bed.Shows());
     bed.button->GetGameObject()->GetComponent<engine::Button>()->OnClick().Invoke();
     bed.bed.Frames(1);
-    int opened = 0;
-    for (const auto& e : bed.bed.analytics->Events()) opened += e.category == "garden" && e.action == "open";
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(bed.gardenLoader->loads, 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "minigames/framework/testing/MiniGameTestBed.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/MoodProperty.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/main/MainScreen.h"
 
 namespace Game::MiniGames {
@@ -93,7 +93,7 @@ TEST_F(MiniGameVisitTest, TwoRestartsAndAQuitReportEveryRunAndPayTheVisitOnceAtH
     EXPECT_NEAR(energyAtStart - Energy(), 0.3f, 1e-4f) << "each run costs a tenth once";
     auto* main = dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::MainScreen*>(screens->GetCurrent());
     ASSERT_NE(main, nullptr) << "home on the main screen";
-    auto* games = dynamic_cast<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen*>(main->Current());
+    auto* games = dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::Testing::StandInMiniGamesScreen*>(main->Current());
     ASSERT_NE(games, nullptr) << "on the games tab";
     EXPECT_FALSE(games->ShowInter()) << "no interstitial on the way back";
 }

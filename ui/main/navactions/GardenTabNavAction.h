@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "ui/minigames/garden/GardenScreen.h"
+#include "contracts/minigames/garden/GardenScreenKey.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {
 
-class GardenTabNavAction final : public MainScreenNavAction<Garden::GardenScreen> {
+class GardenTabNavAction final : public MainScreenKeyedNavAction {
 public:
     std::string TargetTabId() const override { return "Garden"; }
+    std::string_view ScreenKey() const override { return Garden::GardenScreenKey::Id; }
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic

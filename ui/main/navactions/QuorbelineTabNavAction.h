@@ -13,8 +13,8 @@ public:
     Game::Contexts::ContextController::ContextType targetContext = Game::Contexts::ContextController::ContextType::None;
 
     std::string TargetTabId() const override { return "Quorbeline"; }
-    void Navigate(Navigation::StackNavigator& navigator) override {
-        MainScreenNavAction::Navigate(navigator);
+    void Navigate(Navigation::StackNavigator& navigator, engine::Container& container) override {
+        MainScreenNavAction::Navigate(navigator, container);
         if (Quorbeline::QuorbelineScreen* shown = screen.Get()) shown->SetTargetContextId(targetContext);
     }
 };

@@ -1,14 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "ui/progression/gametasks/TasksScreen.h"
+#include "contracts/progression/gametasks/TasksScreenKey.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {
 
-class TasksTabNavAction final : public MainScreenNavAction<Tasks::TasksScreen> {
+class TasksTabNavAction final : public MainScreenKeyedNavAction {
 public:
     std::string TargetTabId() const override { return "Tasks"; }
+    std::string_view ScreenKey() const override { return Tasks::TasksScreenKey::Id; }
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic

@@ -23,13 +23,13 @@
 #include "foundation/navigation/testing/TestScreen.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
-#include "ui/progression/gametasks/TasksScreen.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/main/MainScreen.h"
 #include "ui/main/navactions/GamesTabNavAction.h"
 #include "ui/main/navactions/QuorbelineTabNavAction.h"
 #include "ui/main/quorbeline/utils/QuorbelineGameplayCameraManager.h"
 #include "ui/main/quorbeline/utils/ScreenGameplayCameraManagerInstaller.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/modals/testing/ModalTestBed.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Quorbeline {
@@ -78,7 +78,7 @@ protected:
         c.Bind<::Services::Scenes::IScenesService>().FromInstance(
             std::static_pointer_cast<::Services::Scenes::IScenesService>(scenes));
         Start({}, {Navigation::Testing::TestScreenTemplate<PlainScreen>("PlainScreen"),
-                   Navigation::Testing::TestScreenTemplate<Tasks::TasksScreen>("RootTasks")});
+                   Navigation::Testing::TestScreenTemplate<Main::Testing::StandInTasksScreen>("RootTasks")});
         c.DeclareSignal<UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal>()
             .OptionalSubscriber();
         c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
@@ -207,10 +207,10 @@ TEST_F(PetTabTest, TheHomeCameraFollowsWhatHidesTheScene) {
         {"another screen over the games tab", [&] { screens->Push<PlainScreen>(); }, false},
         {"back on the games tab", [&] { screens->Pop(); }, false},
         {"the pet tab again", [&] { main->Navigate(home); }, true},
-        {"the tasks screen pushed", [&] { screens->Push<Tasks::TasksScreen>(); }, false},
+        {"the tasks screen pushed", [&] { screens->Push<Main::Testing::StandInTasksScreen>(); }, false},
         {"back on the main screen", [&] { screens->Pop(); }, true},
         {"another screen pushed", [&] { screens->Push<PlainScreen>(); }, true},
-        {"the tasks screen over it", [&] { screens->Push<Tasks::TasksScreen>(); }, false},
+        {"the tasks screen over it", [&] { screens->Push<Main::Testing::StandInTasksScreen>(); }, false},
         {"the other screen again", [&] { screens->Pop(); }, false},
     };
     for (const Step& step : steps) {

@@ -2,7 +2,9 @@
 // Modals on the game's root modals queue, drawn offscreen on a phone-sized screen, with scripted services:
 // settings, the ads SDK, rewarded advertisements, analytics, remote configuration and permissions.
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,7 @@
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/modals/DefaultModal.h"
+#include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/root/RootNavigatorsLayout.h"
 
 namespace UI::Modals::Testing {
@@ -125,7 +128,8 @@ protected:
         c.Bind<Services::RemoteConfig::IRemoteConfigService>().FromInstance(
             std::static_pointer_cast<Services::RemoteConfig::IRemoteConfigService>(remoteConfig));
         c.Bind<engine::IPermissions>().FromInstance(std::static_pointer_cast<engine::IPermissions>(permissions));
-        Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
+        bindOwnedScreens(c);
+        Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(std::move(ownedTabs));
         for (auto& t : extra) templates.modals.templates.push_back(std::move(t));
         for (auto& t : extraScreens) templates.screens.templates.push_back(std::move(t));
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
@@ -151,6 +155,13 @@ protected:
             if (e.category == category) actions.push_back(e.action);
         return actions;
     }
+
+    // The main screen's tabs that higher folders own, and their requests bound under their keys: stand-ins,
+    // unless a test above those folders sets the real ones before Start.
+    std::vector<Navigation::ScreenTemplate> ownedTabs =
+        UI::Root::ScreensNavigator::Screens::Main::Testing::StandInTabTemplates();
+    std::function<void(engine::Container&)> bindOwnedScreens =
+        &UI::Root::ScreensNavigator::Screens::Main::Testing::BindStandInOwnedScreens;
 
     engine::testing::TestApp app;
     engine::ProjectContext project;

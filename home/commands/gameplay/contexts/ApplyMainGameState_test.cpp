@@ -47,7 +47,7 @@ public:
 class GamesTab final : public IMainScreenNavAction {
 public:
     std::string TargetTabId() const override { return "Games"; }
-    void Navigate(Navigation::StackNavigator&) override {}
+    void Navigate(Navigation::StackNavigator&, engine::Container&) override {}
 };
 
 struct Outcome {

@@ -195,7 +195,8 @@ TEST_F(ContextCommandsTest, ALockedToolOpensTheTasksScreenOverTheMenu) {
     ASSERT_NE(menu, nullptr);
     menu->HandleLockedPress();
     bed.Frames(5);
-    EXPECT_NE(dynamic_cast<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen*>(bed.rootScreens->GetCurrent()),
+    EXPECT_NE(dynamic_cast<UI::Root::ScreensNavigator::Screens::Main::Testing::StandInTasksScreen*>(
+                  bed.rootScreens->GetCurrent()),
               nullptr);
     EXPECT_EQ(bed.Need<HygieneScreen>(), menu) << "the menu stays under it";
 }

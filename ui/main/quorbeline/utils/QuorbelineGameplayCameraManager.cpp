@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "contracts/progression/gametasks/TasksScreenKey.h"
 #include "engine/core/Log.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/navigation/NavigatorsIds.h"
-#include "ui/progression/gametasks/TasksScreen.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils {
 
 void QuorbelineGameplayCameraManager::Inject(engine::Injector& in) {
     in.TryResolveId(_mainStackNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolveId(_tasksScreen, Tasks::TasksScreenKey::Id);
     std::shared_ptr<engine::Camera> camera;
     if (in.TryResolveId(camera, ::Services::Bootstrap::GameplayCameraInstaller::kCameraId))
         _camera = camera.get();
@@ -18,8 +19,10 @@ void QuorbelineGameplayCameraManager::Inject(engine::Injector& in) {
         engine::Log::Warning("QuorbelineGameplayCameraManager: the scene binds no gameplay camera");
 }
 
-std::vector<std::type_index> QuorbelineGameplayCameraManager::ScreensToDeactivateCamera() const {
-    return {typeid(Tasks::TasksScreen)};
+std::vector<Navigation::ScreenRequest<Navigation::StackScreen>>
+QuorbelineGameplayCameraManager::ScreensToDeactivateCamera() const {
+    if (!_tasksScreen) return {};
+    return {*_tasksScreen};
 }
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils

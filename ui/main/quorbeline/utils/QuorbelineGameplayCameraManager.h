@@ -1,7 +1,6 @@
 #pragma once
 // The home scene's camera renders only while the pet tab is shown, and sleeps under the tasks screen.
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,12 +19,13 @@ public:
     void Inject(engine::Injector& in);
 
 protected:
-    std::vector<std::type_index> ScreensToDeactivateCamera() const override;
+    std::vector<Navigation::ScreenRequest<Navigation::StackScreen>> ScreensToDeactivateCamera() const override;
     Navigation::StackNavigator* MainStackNavigator() const override { return _mainStackNavigator.get(); }
     engine::Camera* Camera() const override { return _camera.Get(); }
 
 private:
     std::shared_ptr<Navigation::StackNavigator> _mainStackNavigator;
+    std::shared_ptr<Navigation::ScreenRequest<Navigation::StackScreen>> _tasksScreen;
     engine::Ref<engine::Camera> _camera;
 };
 

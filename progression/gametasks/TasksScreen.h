@@ -1,5 +1,5 @@
 #pragma once
-// The game-tasks tab. Kept in ui/, below progression, so that the main screen can open it.
+// The game-tasks tab. Header-only, so that the main screen, below this library, can open it.
 #include "foundation/navigation/ScreenTypeName.h"
 #include "ui/main/StandInTabScreen.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The games tab. Only its entrance exists so far: shown with permission, it tries its interstitial.
-// Kept in ui/, below the mini-games, so that the main screen and the mood screen can open it.
+// Header-only, so that the main screen, below this library, can open it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/minigames/framework/MiniGamesScreenParameters.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ContextDecorator.h"
@@ -22,20 +23,20 @@ class MiniGamesScreen final : public Main::StandInTabScreen {
 public:
     static constexpr Navigation::ScreenTypeName<MiniGamesScreen> TypeName{
         "UI.Root.ScreensNavigator.Screens.MiniGames.MiniGamesScreen"};
-    static constexpr std::string_view SHOW_INTER_ID = "MiniGamesScreen/SHOW_INTER_ID";
-    static constexpr std::string_view FORCE_GAMES_ID = "MiniGamesScreen/FORCE_GAMES_ID";
     static constexpr const char* InterstitialPlacement = "miniGameScreenShown";
 
     static Navigation::ContextDecorator GetContextDecorator(bool showInter, bool forceGames) {
-        return [showInter, forceGames](engine::Container& container) {
-            container.BindValue<bool>(showInter).WithId(std::string(SHOW_INTER_ID));
-            container.BindValue<bool>(forceGames).WithId(std::string(FORCE_GAMES_ID));
+        return [parameters = MiniGamesScreenParameters{showInter, forceGames}](engine::Container& container) {
+            container.BindValue(parameters);
         };
     }
 
     void Inject(engine::Injector& in) override {
-        in.TryResolveId(_showInter, SHOW_INTER_ID);
-        in.TryResolveId(_forceGames, FORCE_GAMES_ID);
+        MiniGamesScreenParameters parameters;
+        if (in.TryResolve(parameters)) {
+            _showInter = parameters.showInter;
+            _forceGames = parameters.forceGames;
+        }
         in.TryResolve(_adsMonetizationService);
         in.TryResolve(_header);
     }

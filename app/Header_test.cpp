@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/installers/OwnedScreensInstaller.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ObjectInjection.h"
 #include "engine/signals/Signals.h"
@@ -79,6 +80,9 @@ protected:
             std::static_pointer_cast<Game::Services::Experience::IExperienceService>(
                 std::make_shared<LevelSeven>()));
         c.Bind<Navigation::Testing::NavigationTrace>().FromInstance(trace);
+        // The games and garden tabs bring their own header setups.
+        ownedTabs = app::OwnedScreensInstaller::TabTemplates();
+        bindOwnedScreens = [](engine::Container& container) { container.Install<app::OwnedScreensInstaller>(); };
         Start({}, {Navigation::Testing::TestScreenTemplate<PlainScreen>("PlainScreen"),
                    Navigation::ScreenTemplate::Of<ClosableScreen>(engine::Prefab{
                        "ClosableScreen", [](engine::Transform* parent) {

@@ -1,7 +1,7 @@
 #pragma once
 // Opens the garden: reports it, shows the loader and loads the garden as the single scene. Callers do not
 // await it; a load that fails is logged and the loader taken down, and the game stays where it was.
-// Kept in ui/, below the mini-games, so that the satiety screen can open the garden.
+// Header-only, so that the satiety screen, below this library, can open the garden.
 #include <exception>
 #include <memory>
 
@@ -12,12 +12,13 @@
 #include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
+#include "contracts/minigames/garden/IGardenLoader.h"
 #include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "ui/loader/LoaderAlert.h"
 
 namespace Game::MiniGames::Garden {
 
-class GardenLoader {
+class GardenLoader final : public IGardenLoader {
 public:
     static constexpr const char* SceneName = "Garden";
 
@@ -27,7 +28,7 @@ public:
         in.ResolveId(_alertsNavigator, Navigation::NavigatorsIds::RootAlerts);
     }
 
-    engine::Task<> Load() {
+    engine::Task<> Load() override {
         _analyticsService->TrackEvent("garden", "open");
         _alertsNavigator->Enqueue<UI::Loader::LoaderAlert>();
         try {

@@ -1,8 +1,7 @@
 #pragma once
-// The reward presenter of the root stack, as the features that queue rewards push it and await it, and
-// as the rate-us prompt recognises it. The game registers the screen that shows the rewards
-// (CardPresenterScreen, in customization/) under this type. Kept in care/, below customization, so that
-// the care mechanics and home can push it.
+// The reward presenter of the root stack, as the features that queue rewards open it (through
+// IPresenterScreenOpener) and await it, and as the rate-us prompt recognises it. The game registers the
+// screen that shows the rewards (CardPresenterScreen) under this type.
 #include "engine/async/CompletionSource.h"
 #include "engine/async/SharedTask.h"
 #include "foundation/navigation/ScreenTypeName.h"

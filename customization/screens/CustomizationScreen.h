@@ -1,6 +1,6 @@
 #pragma once
-// The customization tab, also pushed on the root stack by the shortcut button. Kept in ui/, below
-// customization, so that the main screen can open it.
+// The customization tab, also pushed on the root stack by the shortcut button. Header-only, so that the
+// main screen, below this library, can open it.
 #include "foundation/navigation/ScreenTypeName.h"
 #include "ui/main/IMainScreenActivationListener.h"
 #include "ui/main/StandInTabScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The garden tab. The garden itself is a scene still to come. Kept in ui/, below the mini-games,
-// so that the main screen can open it.
+// The garden tab. The garden itself is a scene still to come. Header-only, so that the main screen,
+// below this library, can open it.
 #include <memory>
 
 #include "engine/di/Injector.h"

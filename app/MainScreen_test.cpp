@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/installers/OwnedScreensInstaller.h"
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
-#include "ui/customization/screens/CustomizationScreen.h"
+#include "customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/InputSimulator.h"
@@ -24,8 +25,8 @@
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
-#include "ui/minigames/framework/MiniGamesScreen.h"
-#include "ui/progression/gametasks/TasksScreen.h"
+#include "minigames/framework/MiniGamesScreen.h"
+#include "progression/gametasks/TasksScreen.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
 #include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
@@ -95,7 +96,8 @@ protected:
             std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
         c.Bind<Services::Analytics::IAnalyticsService>().FromInstance(
             std::static_pointer_cast<Services::Analytics::IAnalyticsService>(analytics));
-        std::vector<Navigation::ScreenTemplate> tabs = MainScreenPrefabs::TabTemplates();
+        std::vector<Navigation::ScreenTemplate> tabs =
+            MainScreenPrefabs::TabTemplates(app::OwnedScreensInstaller::TabTemplates());
         tabs.push_back(Navigation::ScreenTemplate::Of<ListeningTab>(
             engine::Prefab{"ListeningTab", [](engine::Transform* parent) {
                                engine::RectTransform* rect = engine::RectTransform::Create("ListeningTab", parent);
@@ -105,9 +107,11 @@ protected:
                            }}));
         Navigation::RootNavigatorsSettings settings;
         settings.screens.templates = {
-            Navigation::ScreenTemplate::Of<MainScreen>(MainScreenPrefabs::MainScreen(std::move(tabs))),
-            MainScreenPrefabs::RootCustomizationTemplate()};
+            Navigation::ScreenTemplate::Of<MainScreen>(MainScreenPrefabs::MainScreen(std::move(tabs)))};
+        for (Navigation::ScreenTemplate& screen : app::OwnedScreensInstaller::RootScreenTemplates())
+            settings.screens.templates.push_back(std::move(screen));
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(settings));
+        c.Install<app::OwnedScreensInstaller>();
         engine::UiFactory::CreateEventSystem();
         project.Start();
         screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);

@@ -1,0 +1,74 @@
+#include "app/installers/OwnedScreensInstaller.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
+#include "contracts/customization/screens/CustomizationItemsScreenKey.h"
+#include "contracts/customization/screens/CustomizationScreenKey.h"
+#include "contracts/minigames/framework/MiniGamesScreenKey.h"
+#include "contracts/minigames/garden/GardenScreenKey.h"
+#include "contracts/progression/gametasks/TasksScreenKey.h"
+#include "customization/presenter/PresenterScreenOpener.h"
+#include "customization/screens/CustomizationItemsScreen.h"
+#include "customization/screens/CustomizationScreen.h"
+#include "foundation/navigation/ScreenRequest.h"
+#include "foundation/navigation/StackScreen.h"
+#include "minigames/framework/MiniGamesScreen.h"
+#include "minigames/garden/GardenScreen.h"
+#include "progression/gametasks/TasksScreen.h"
+#include "ui/main/MainScreenPrefabs.h"
+
+namespace app {
+namespace {
+
+namespace Screens = UI::Root::ScreensNavigator::Screens;
+using Screens::Main::MainScreenPrefabs;
+
+template <class TScreen>
+void BindScreen(engine::Container& container, std::string_view key) {
+    using Request = Navigation::ScreenRequest<Navigation::StackScreen>;
+    container.Bind<Request>()
+        .FromInstance(std::make_shared<Request>(Request::For<TScreen>()))
+        .WithId(std::string(key));
+}
+
+}  // namespace
+
+std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
+    return {
+        MainScreenPrefabs::StandIn<Screens::MiniGames::MiniGamesScreen>("MiniGamesScreen",
+                                                                          MainScreenPrefabs::MiniGamesLook),
+        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
+                                                                                  MainScreenPrefabs::CustomizationLook),
+        MainScreenPrefabs::StandIn<Screens::Tasks::TasksScreen>("TasksScreen", MainScreenPrefabs::TasksLook),
+        MainScreenPrefabs::StandIn<Screens::Garden::GardenScreen>("GardenScreen", MainScreenPrefabs::GardenLook),
+    };
+}
+
+std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplates() {
+    return {
+        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
+                                                                                  MainScreenPrefabs::CustomizationLook),
+        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationItemsScreen>(
+            "CustomizationItemsScreen", MainScreenPrefabs::CustomizationLook),
+        MainScreenPrefabs::StandIn<Screens::MiniGames::MiniGamesScreen>("MiniGamesScreen",
+                                                                          MainScreenPrefabs::MiniGamesLook),
+    };
+}
+
+void OwnedScreensInstaller::InstallBindings(engine::Container& container) {
+    BindScreen<Screens::MiniGames::MiniGamesScreen>(container, Screens::MiniGames::MiniGamesScreenKey::Id);
+    BindScreen<Screens::Garden::GardenScreen>(container, Screens::Garden::GardenScreenKey::Id);
+    BindScreen<Screens::Customization::CustomizationScreen>(container,
+                                                            Screens::Customization::CustomizationScreenKey::Id);
+    BindScreen<Screens::Customization::CustomizationItemsScreen>(
+        container, Screens::Customization::CustomizationItemsScreenKey::Id);
+    BindScreen<Screens::Tasks::TasksScreen>(container, Screens::Tasks::TasksScreenKey::Id);
+    container.Bind<Game::Services::Customization::IPresenterScreenOpener>()
+        .To<Game::Services::Customization::PresenterScreenOpener>()
+        .AsSingle();
+}
+
+}  // namespace app
