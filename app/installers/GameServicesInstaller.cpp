@@ -3,6 +3,7 @@
 #include "ads/crosspromo/CrossPromoPresenterInstaller.h"
 #include "ads/crosspromo/CrossPromoServiceInstaller.h"
 #include "ads/monetization/AdsMonetizationServiceInstaller.h"
+#include "app/installers/GardenServicesInstaller.h"
 #include "app/installers/LevelsRewardsServiceInstaller.h"
 #include "home/contexts/ContextControllerProjectLevelInstaller.h"
 #include "customization/preview/CustomizationPreviewServiceInstaller.h"
@@ -53,6 +54,7 @@ void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::Services::GameTasks::GameTasksServiceInstaller>();
     container.Install<Game::Services::Presents::PresentServiceInstaller>();
     container.Install<Game::Services::MiniGames::MiniGamesServiceInstaller>();
+    container.Install<GardenServicesInstaller>();
     container.Install<Game::Services::Rarity::RarityServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoPresenterInstaller>();

@@ -204,6 +204,25 @@ engine::Prefab QuorbelinePrefab() {
             }};
 }
 
+engine::Prefab GardenPrefab() {
+    return {"GardenScreen", [](engine::Transform* parent) {
+                // Transparent: the garden scene is the tab. Its loading card shows while the garden loads.
+                engine::RectTransform* rect = FullScreen("GardenScreen", parent);
+                auto* screen = rect->GetGameObject()->AddComponent<Garden::GardenScreen>();
+                engine::Image* card = KitBuilders::Card("GardenLoading", rect->GetTransform(), {420, 150}, Palette::Surface);
+                engine::Image* icon = KitBuilders::EmojiImage("Icon", card->GetTransform(), U'\U0001FAB4', 84);
+                KitBuilders::Place(icon->GetComponent<engine::RectTransform>(), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f},
+                                   {80, 0}, {84, 84});
+                engine::Text* label = KitBuilders::Label("Label", card->GetTransform(), "Loading the garden...", 30,
+                                                         Palette::Ink, engine::TextAnchor::MiddleLeft);
+                KitBuilders::Place(label->GetComponent<engine::RectTransform>(), {0, 0}, {1, 1}, {0, 0.5f}, {140, 0},
+                                   {-160, 0});
+                card->GetGameObject()->SetActive(false);
+                screen->SetLoaderUI(card->GetGameObject());
+                return rect->GetGameObject();
+            }};
+}
+
 template <class TScreen>
 Navigation::ScreenTemplate StandIn(const char* name, StandInTabLook look) {
     return Navigation::ScreenTemplate::Of<TScreen>(
@@ -256,7 +275,7 @@ std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates() {
         RootMiniGamesTemplate(),
         StandIn<Customization::CustomizationScreen>("CustomizationScreen", kCustomizationLook),
         StandIn<Tasks::TasksScreen>("TasksScreen", {U'\U0001F4CB', "Tasks", "Daily goals with rewards to collect."}),
-        StandIn<Garden::GardenScreen>("GardenScreen", {U'\U0001FAB4', "Garden", "Grow plants and harvest treats."}),
+        Navigation::ScreenTemplate::Of<Garden::GardenScreen>(GardenPrefab()),
     };
 }
 
