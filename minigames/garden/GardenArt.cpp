@@ -237,7 +237,7 @@ GardenArt GardenArt::Load(const std::filesystem::path& path) {
 
     {
         Builder b;
-        b.Frustum({0, 0, 0}, t.bottomRadius, t.topRadius, t.potHeight, Quaternion::Identity(), t.pot, t.pot);
+        b.Frustum({0, 0, 0}, t.bottomRadius, t.topRadius, t.potHeight - 0.02f, Quaternion::Identity(), t.pot, t.soil);
         b.Frustum({0, t.potHeight - t.rimHeight, 0}, t.topRadius + 0.05f, t.topRadius + 0.08f, t.rimHeight,
                   Quaternion::Identity(), t.rim, t.soil);
         art._pot = b.Build("GardenPot");

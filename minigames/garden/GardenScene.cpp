@@ -286,10 +286,12 @@ GardenPlantBehaviour* CreatePot(const GardenArt& art, int index, engine::Transfo
     auto* plate = Child("Plate", timerObject->GetTransform(), {0, 0, 0.02f})->AddComponent<engine::SpriteRenderer>();
     plate->SetSprite(UI::Kit::Style::KitArt::Pill(180, 64));
     plate->SetColor(t.timerPlate);
-    plate->GetTransform()->SetLocalScale({t.timerSize * 2.4f, t.timerSize * 2.4f, 1});
+    // The pill is 1.8 by 0.64 units: a plate a little wider than "00:00:00".
+    plate->GetTransform()->SetLocalScale({t.timerSize * 2.5f, t.timerSize * 2.3f, 1});
     auto* text = timerObject->AddComponent<engine::TextMesh>();
     text->SetFontSize(t.timerFontSize);
-    text->SetCharacterSize(t.timerSize / static_cast<float>(t.timerFontSize) * 1.4f);
+    // A glyph row is about the font size in pixels, a tenth of the character size each.
+    text->SetCharacterSize(t.timerSize / (static_cast<float>(t.timerFontSize) * 0.1f));
     text->SetAnchor(engine::TextAnchor::MiddleCenter);
     text->SetColor(t.timerColor);
     auto* timer = timerObject->AddComponent<GardenPlantTimer>();
@@ -299,7 +301,7 @@ GardenPlantBehaviour* CreatePot(const GardenArt& art, int index, engine::Transfo
 
     engine::SpriteRenderer* ready = Icon("ReadyIcon", root->GetTransform(), {0, t.iconAbove, -0.9f}, t.readyIcon, t.iconSize);
     ready->GetGameObject()->SetActive(false);
-    engine::SpriteRenderer* badge = Icon("AdsBadge", root->GetTransform(), {t.topRadius + 0.05f, t.potHeight * 0.45f, -1.0f},
+    engine::SpriteRenderer* badge = Icon("AdsBadge", root->GetTransform(), {t.topRadius * 0.55f, t.potHeight * 0.4f, -1.0f},
                                          t.badgeIcon, t.iconSize * 0.75f);
     badge->GetGameObject()->SetActive(false);
 
