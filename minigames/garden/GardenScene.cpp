@@ -115,6 +115,8 @@ engine::ParticleSystem* Particles(const char* name, engine::Transform* parent, V
     system->SizeOverLifetime().enabled = true;
     system->SizeOverLifetime().start = 1;
     system->SizeOverLifetime().end = 0.3f;
+    // Awake started it before playOnAwake could be turned off.
+    system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     return system;
 }
 
