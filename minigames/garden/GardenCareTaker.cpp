@@ -45,6 +45,13 @@ void GardenCareTaker::LateDispose() {
     _subscribed = false;
     SaveMementos();
     SaveMinDateTime();
+    StopListeningToPots();
+}
+
+void GardenCareTaker::StopListeningToPots() {
+    if (!_plants) return;
+    for (const auto& ref : _plants->pots)
+        if (GardenPlantBehaviour* pot = ref.Get()) pot->OnDestroyed().RemoveListener({this, &GardenCareTaker::HandlePlantDestroyed});
 }
 
 void GardenCareTaker::HandleAppStateChanged(const ::Services::AppState::AppStateChangeSignal&) {

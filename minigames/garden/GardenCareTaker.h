@@ -32,6 +32,8 @@ public:
     static constexpr const char* GARDEN_HARVEST_TIME = "HARVEST_TIME";
     static constexpr int NotifyWithinDays = 5;
 
+    ~GardenCareTaker() override { StopListeningToPots(); }
+
     void Inject(engine::Injector& in);
     void Initialize() override;
     void LateDispose() override;
@@ -47,6 +49,7 @@ private:
     void SaveMementos();
     void SaveMinDateTime();
     void HandlePlantDestroyed(const GardenPlantBehaviour* pot);
+    void StopListeningToPots();
 
     std::shared_ptr<GardenPlants> _plants;
     std::shared_ptr<engine::SignalBus> _signalBus;

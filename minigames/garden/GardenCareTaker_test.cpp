@@ -65,7 +65,7 @@ TEST_F(CareTakerTest, TheHarvestTimeIsTheEarliestFutureRipeningOfAGrowingPlant) 
     // 18:00 and 20:00 from 12:00, one ripe, one dead, one more than five days off.
     Store(0, PlantStateType::GrowthState, 18, 8);
     Store(1, PlantStateType::SproutState, 16, 6);
-    Store(2, PlantStateType::HarvestState, 30, -1);
+    Store(2, PlantStateType::HarvestState, 25, -1);
     Store(3, PlantStateType::GrowthState, 40, -12);
     Store(4, PlantStateType::SproutState, 1, 6 * 24);
     Start();
