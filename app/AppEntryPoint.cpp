@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/bootstrap/ReportBootstrapFailure.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "foundation/navigation/Openers.h"
 #include "home/commands/gameplay/contexts/ApplyMainGameState.h"
 

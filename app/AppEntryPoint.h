@@ -11,7 +11,7 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "foundation/engine/scenes/IScenesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace app {
 

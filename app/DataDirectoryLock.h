@@ -19,9 +19,16 @@ public:
     // nullptr with error filled when another process holds the directory or the lock file cannot be made.
     static std::unique_ptr<DataDirectoryLock> Acquire(const std::filesystem::path& directory, std::string& error);
 
+    // For a run that stops before the game could run: lets go, and takes the lock file away when this
+    // lock made it.
+    void Abandon();
+
 private:
-    explicit DataDirectoryLock(int fd) : fd_(fd) {}
+    DataDirectoryLock(int fd, std::filesystem::path file, bool created)
+        : fd_(fd), file_(std::move(file)), created_(created) {}
     int fd_ = -1;
+    std::filesystem::path file_;
+    bool created_ = false;
 };
 
 }  // namespace app

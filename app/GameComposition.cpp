@@ -9,6 +9,8 @@
 #include "app/installers/GameServicesInstaller.h"
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
+#include "care/customization/presenter/PresenterScreen.h"
+#include "customization/presenter/CardPresenterScreen.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/contexts/GameContextsConfig.h"
 #include "home/gauges/PropertiesPanelPrefab.h"
@@ -33,6 +35,11 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
     Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates();
+    {
+        using namespace UI::Root::ScreensNavigator::Screens::Presenter;
+        // Pushed as PresenterScreen by whoever queues rewards; a new one for every push.
+        templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<CardPresenterScreen>(CardPresenterScreen::Prefab()));
+    }
     templates.modals.templates.push_back(
         Navigation::ScreenTemplate::Of<Ads::RateUs::RateUsModal>(Ads::RateUs::RateUsModalPrefab()));
     templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Progression::RewardModal::RewardModal>(

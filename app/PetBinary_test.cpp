@@ -164,6 +164,37 @@ TEST(PetBinaryTest, ASeedRepeatsARunPixelForPixelAndAnotherSeedDoesNot) {
     EXPECT_TRUE(shot("other", 6) != first) << "another seed draws another";
 }
 
+// A start that fails says so in one line naming what failed and exits 1; one that cannot show anything
+// leaves the data directory as it found it.
+TEST(PetBinaryTest, AStartThatFailsSaysWhatFailedAndMakesNothingWithoutADisplay) {
+    const fs::path scratch = Scratch("failed-start");
+    const auto lines = [](const std::string& output, const std::string& word) {
+        int n = 0;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) n += line.rfind("pet: ", 0) == 0 && line.find(word) != std::string::npos;
+        return n;
+    };
+    const Result unknown = RunPet(scratch, "--scene NoSuchScene --headless --frames 5 --data-dir " + (scratch / "a").string());
+    EXPECT_EQ(unknown.code, 2) << unknown.output;
+    EXPECT_EQ(lines(unknown.output, "\"NoSuchScene\""), 1) << unknown.output;
+
+    // The melting scene needs the melting screen's bindings: on its own it cannot start.
+    const Result melting = RunPet(scratch, "--scene Melting --headless --frames 30 --data-dir " + (scratch / "b").string());
+    EXPECT_EQ(melting.code, 1) << melting.output;
+    EXPECT_EQ(lines(melting.output, "\"Melting\""), 1) << melting.output;
+
+    const std::string noDisplay = "DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=";
+    const fs::path absent = scratch / "absent" / "data";
+    const Result none = RunPet(scratch, "--data-dir " + absent.string(), noDisplay);
+    EXPECT_EQ(none.code, 1) << none.output;
+    EXPECT_EQ(lines(none.output, "cannot open a display"), 1) << none.output;
+    EXPECT_FALSE(fs::exists(scratch / "absent")) << "no directory made";
+    const fs::path empty = scratch / "empty";
+    fs::create_directories(empty);
+    EXPECT_EQ(RunPet(scratch, "--data-dir " + empty.string(), noDisplay).code, 1);
+    EXPECT_TRUE(FilesUnder(empty).empty()) << "no store, no settings, no lock left behind";
+}
+
 TEST(PetBinaryTest, SavesNeverDateFromTheFutureAndAStartRefillsNoNeed) {
     const fs::path scratch = Scratch("clock");
     const fs::path first = scratch / "first";
@@ -654,6 +685,17 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_GT(gold, 2) << "the coin price of the sprout on the second shelf";
     EXPECT_TRUE(near(at(fridge, 256, 840), Palette::Accent)) << "the advertisement price of the third";
 
+    // Before any touch on it, the melting screen shows the flame its hint speaks of, under the jelly.
+    const auto appeared = shoot("appeared", 470);
+    ASSERT_TRUE(appeared);
+    int flame = 0;
+    for (int y = 660; y < 820; y += 2)
+        for (int x = 200; x < 340; x += 2) {
+            const engine::Color c = at(appeared, x, y);
+            flame += c.r > 0.85f && c.g > 0.25f && c.b < 0.4f;
+        }
+    EXPECT_GT(flame, 800) << "orange and yellow flame pixels under the jelly";
+
     const auto melted = shoot("melted", 1150);
     ASSERT_TRUE(melted);
     EXPECT_TRUE(near(at(melted, 180, 865), Palette::Accent)) << "the done button once the jelly has melted";
@@ -663,6 +705,51 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     const auto home = shoot("home", 1290);
     ASSERT_TRUE(home);
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
+}
+
+// "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
+// its amount, and three taps on its take button pay the three, so the coins end 100 higher.
+TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("presenter");
+    nlohmann::json script = nlohmann::json::array();
+    for (const int frame : {420, 480, 540}) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
+    }
+    std::ofstream(scratch / "takes.json") << script.dump();
+    const std::string balance = "CURRENCY/BALANCE";
+    auto run = [&](const std::string& name, const std::string& input) {
+        fs::create_directories(scratch / name);
+        {
+            auto seeded = engine::KeyValueStore::Open(scratch / name / "pet.db");
+            seeded.SetInt(balance, 500);
+            EXPECT_TRUE(seeded.Save());
+        }
+        const Result r = RunPet(scratch, "--open presenter --screenshot " + (scratch / (name + ".png")).string() +
+                                             " --frames 640 " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::KeyValueStore::Open(scratch / name / "pet.db");
+    };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+
+    const auto waiting = run("waiting", "");
+    const auto shot = engine::Texture2D::LoadFromFile((scratch / "waiting.png").string());
+    ASSERT_TRUE(shot);
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
+    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
+    int amount = 0;
+    for (int y = 400; y < 450; ++y)
+        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
+    EXPECT_GT(amount, 200) << "its amount, in deep gold";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+
+    const auto taken = run("taken", "--input " + (scratch / "takes.json").string());
+    EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
+    EXPECT_EQ(taken.GetInt(balance), 600);
+    EXPECT_EQ(taken.GetInt("USER_ENERGY"), 20) << "capped at a day's worth";
 }
 
 // A fresh save holds a few foods: the apple dragged from the satiety strip to the pet's mouth covers it

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SampleCaptureSource.h"
 #include "engine/core/App.h"
+#include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Settings.h"
@@ -41,6 +43,48 @@ void OnSignal(int) { stopRequested = 1; }
 
 constexpr int kScreenWidth = 540;
 constexpr int kScreenHeight = 960;
+
+// The directories that making `dir` adds, deepest first.
+std::vector<std::filesystem::path> MissingDirectories(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (std::filesystem::path p = std::filesystem::absolute(dir, ec); !ec && !p.empty();) {
+        if (std::filesystem::exists(p, ec) || ec) break;
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+        p = p.parent_path();
+    }
+    return missing;
+}
+
+// What a run adds to the data directory before the game runs, taken back if it stops before then.
+struct DataDirectoryClaim {
+    std::vector<std::filesystem::path> made;
+    std::unique_ptr<app::DataDirectoryLock> lock;
+
+    void GiveBack() {
+        if (lock) lock->Abandon();
+        lock.reset();
+        std::error_code ignored;
+        // Only empty ones: anything another process put there since stays.
+        for (const auto& dir : made) std::filesystem::remove(dir, ignored);
+        made.clear();
+    }
+};
+
+// A scene started with --scene that fails ends the run.
+engine::Task<> StartScene(engine::App& app, std::string name, std::string& failure) {
+    try {
+        co_await engine::SceneManager::Current().LoadSceneAsync(name);
+    } catch (const engine::OperationCanceledException&) {
+    } catch (const engine::SceneLoadError& e) {
+        failure = e.what();  // names the scene
+        app.RaiseQuit();
+    } catch (const std::exception& e) {
+        failure = "--scene " + name + " could not start: " + e.what();
+        app.RaiseQuit();
+    }
+}
 
 }  // namespace
 
@@ -85,22 +129,27 @@ int main(int argc, char** argv) {
     const bool screenshot = !options->screenshot.empty();
     if (screenshot && options->frames < 0) options->frames = 1;
 
+    DataDirectoryClaim claim;
+    claim.made = MissingDirectories(options->dataDir);
     std::error_code ec;
     std::filesystem::create_directories(options->dataDir, ec);
     if (ec) {
         std::fprintf(stderr, "pet: cannot create the data directory %s: %s\n", options->dataDir.c_str(),
                      ec.message().c_str());
+        claim.GiveBack();
         return 1;
     }
-    const auto lock = app::DataDirectoryLock::Acquire(options->dataDir, error);
-    if (!lock) {
+    claim.lock = app::DataDirectoryLock::Acquire(options->dataDir, error);
+    if (!claim.lock) {
         std::fprintf(stderr, "pet: %s\n", error.c_str());
+        claim.GiveBack();
         return 1;
     }
     const std::filesystem::path storePath = std::filesystem::path(options->dataDir) / "pet.db";
     if (!app::StoreIsWritable(storePath, error)) {
         std::fprintf(stderr, "pet: the save %s could not be opened for writing (%s); it was left as it is\n",
                      storePath.c_str(), error.c_str());
+        claim.GiveBack();
         return 1;
     }
 
@@ -124,11 +173,32 @@ int main(int argc, char** argv) {
         appOptions.clock =
             std::make_shared<engine::FakeClock>(system.UtcNowUnixMs(), system.LocalOffsetMinutes());
     }
+    // Before the App: a scene load it cancels on its way out still reaches it.
+    std::string sceneFailure;
     engine::App app(appOptions);
     // Engine services that tick are created up front, so their phase entries exist from the first frame.
     app.Extension<engine::TaskScheduler>();
     app.Extension<engine::TweenManager>();
     app.Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
+
+    // The display before the settings and the save: a run that cannot show anything makes nothing.
+    std::unique_ptr<app::DesktopShell> shell;
+    if (screenshot) {
+        if (!app.Extension<engine::Graphics>().UseOffscreen(kScreenWidth, kScreenHeight, &error)) {
+            std::fprintf(stderr, "pet: cannot render offscreen (%s)\n", error.c_str());
+            claim.GiveBack();
+            return 1;
+        }
+    } else if (!options->headless) {
+        shell = app::DesktopShell::Open(app, error);
+        if (!shell) {
+            std::fprintf(stderr,
+                         "pet: cannot open a display (%s); run without one with: pet --headless --frames N\n",
+                         error.c_str());
+            claim.GiveBack();
+            return 1;
+        }
+    }
 
     auto settings = std::make_shared<engine::Settings>(engine::Settings::Load(options->dataDir));
     // A desktop window can stand in for a phone's screen size and safe area.
@@ -156,21 +226,6 @@ int main(int argc, char** argv) {
         if (stopRequested) app.RaiseQuit();
     });
 
-    std::unique_ptr<app::DesktopShell> shell;
-    if (screenshot) {
-        if (!app.Extension<engine::Graphics>().UseOffscreen(kScreenWidth, kScreenHeight, &error)) {
-            std::fprintf(stderr, "pet: cannot render offscreen (%s)\n", error.c_str());
-            return 1;
-        }
-    } else if (!options->headless) {
-        shell = app::DesktopShell::Open(app, error);
-        if (!shell) {
-            std::fprintf(stderr,
-                         "pet: cannot open a display (%s); run without one with: pet --headless --frames N\n",
-                         error.c_str());
-            return 1;
-        }
-    }
     // A recording, played over and over, stands in for the microphone.
     if (const std::string wav = settings->GetString("microphone.wavFile"); !wav.empty()) {
         std::string wavError;
@@ -190,11 +245,15 @@ int main(int argc, char** argv) {
         std::move(*inputScript).AttachTo(app);
     }
     project.Start();
-    if (!options->scene.empty()) engine::SceneManager::Current().LoadSceneAsync(options->scene).Forget();
+    if (!options->scene.empty()) StartScene(app, options->scene, sceneFailure).Forget();
 
     app.Run(options->frames, options->headless || screenshot ? 1.0f / 60.0f : 0.0f);
     int rc = 0;
-    if (screenshot && !app.Extension<engine::Graphics>().SaveScreenshot(options->screenshot)) {
+    if (!sceneFailure.empty()) {
+        std::fprintf(stderr, "pet: %s\n", sceneFailure.c_str());
+        rc = 1;
+    }
+    if (rc == 0 && screenshot && !app.Extension<engine::Graphics>().SaveScreenshot(options->screenshot)) {
         std::fprintf(stderr, "pet: cannot write the screenshot to %s\n", options->screenshot.c_str());
         rc = 1;
     }

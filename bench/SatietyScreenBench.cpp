@@ -15,7 +15,7 @@
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
 #include "pet/view/KeyPointType.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/core/Log.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::AdsMonetization {
 

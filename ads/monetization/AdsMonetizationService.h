@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/di/Injector.h"
 
 namespace Services::Ads {

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "ads/service/AdsServicesInstaller.h"
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/platform/SimulatedAdMediation.h"
 #include "engine/testing/TestApp.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "sdk/config/assets/AdsConfig.h"
 
 namespace Game::Services::AdsMonetization {

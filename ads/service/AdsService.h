@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "ads/adapter/IAdsAdapter.h"
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/di/Injector.h"
 
 namespace Services::Ads {

@@ -3,16 +3,17 @@
 #include "ads/crosspromo/CrossPromoPresenterInstaller.h"
 #include "ads/crosspromo/CrossPromoServiceInstaller.h"
 #include "ads/monetization/AdsMonetizationServiceInstaller.h"
-#include "app/installers/GardenServicesInstaller.h"
 #include "app/installers/LevelsRewardsServiceInstaller.h"
 #include "home/contexts/ContextControllerProjectLevelInstaller.h"
 #include "customization/preview/CustomizationPreviewServiceInstaller.h"
 #include "customization/service/CustomizationServiceInstaller.h"
-#include "foundation/app/rateus/RateUsPresenterServiceInstaller.h"
+#include "ads/rateus/RateUsPresenterServiceInstaller.h"
 #include "foundation/app/startscreens/StartScreensOrderingServiceInstaller.h"
 #include "foundation/app/tutorial/TutorialServiceInstaller.h"
-#include "foundation/bootstrap/game/BootstrapInstaller.h"
+#include "app/bootstrap/game/BootstrapInstaller.h"
 #include "minigames/framework/MiniGamesServiceInstaller.h"
+#include "minigames/garden/GardenLoaderInstaller.h"
+#include "minigames/framework/PlayMiniGameModalOpener.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "pet/experience/ExperienceServiceInstaller.h"
@@ -27,6 +28,7 @@
 #include "progression/notifications/NotificationProviderServiceInstaller.h"
 #include "progression/offline/OfflineExperienceServiceInstaller.h"
 #include "progression/presents/PresentServiceInstaller.h"
+#include "progression/rewardmodal/RewardModalOpener.h"
 
 namespace app {
 
@@ -42,6 +44,10 @@ void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::Services::AdsMonetization::AdsMonetizationServiceInstaller>();
     container.Install<Game::Services::Currency::CurrencyServiceInstaller>();
     container.Install<Game::Services::Shops::ShopsServiceInstaller>();
+    container.Bind<Game::MiniGames::IPlayMiniGameModalOpener>().To<Game::MiniGames::PlayMiniGameModalOpener>().AsSingle();
+    container.Bind<Game::Progression::RewardModal::IRewardModalOpener>()
+        .To<Game::Progression::RewardModal::RewardModalOpener>()
+        .AsSingle();
     container.Install<Game::Services::Notifications::NotificationProviderServiceInstaller>();
     container.Install<Game::Services::GameStats::GameStatsServiceInstaller>();
     container.Install<Game::Services::Experience::ExperienceServiceInstaller>();
@@ -54,7 +60,7 @@ void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::Services::GameTasks::GameTasksServiceInstaller>();
     container.Install<Game::Services::Presents::PresentServiceInstaller>();
     container.Install<Game::Services::MiniGames::MiniGamesServiceInstaller>();
-    container.Install<GardenServicesInstaller>();
+    container.Install<Game::MiniGames::Garden::GardenLoaderInstaller>();
     container.Install<Game::Services::Rarity::RarityServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoPresenterInstaller>();

@@ -12,7 +12,7 @@
 #include "foundation/app/rateus/RateUsServiceInstaller.h"
 #include "foundation/app/settings/SettingsServiceInstaller.h"
 #include "foundation/app/vibration/VibrationServiceInstaller.h"
-#include "foundation/bootstrap/BootstrapInstaller.h"
+#include "app/bootstrap/BootstrapInstaller.h"
 #include "foundation/engine/assets/AssetsServiceInstaller.h"
 #include "foundation/engine/audio/AudioServiceInstaller.h"
 #include "foundation/engine/input/InputServiceInstaller.h"

@@ -7,7 +7,7 @@
 #include "care/cleaning/CleaningStateMachine.h"
 #include "engine/core/Log.h"
 #include "pet/currency/ICurrencyService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Cleaning {
 

@@ -1,12 +1,12 @@
 #include "care/cleaning/CleaningPropertiesImpactManager.h"
 
 #include "care/cleaning/CleaningStateMachine.h"
-#include "home/commands/Command.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "contracts/home/commands/Command.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/IPropertiesService.h"
 #include "pet/visualizers/DirtSpotPicker.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Care::Cleaning {

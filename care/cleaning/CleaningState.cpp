@@ -5,7 +5,7 @@
 #include "care/cleaning/CleaningStateMachine.h"
 #include "care/cleaning/CleaningToolController.h"
 #include "care/cleaning/DirtLayer.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"

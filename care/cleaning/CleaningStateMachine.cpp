@@ -8,7 +8,7 @@
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/BodyInteractionEndInput.h"
 #include "pet/statemachine/inputs/BodyInteractionInput.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Cleaning {
 

@@ -9,7 +9,7 @@
 #include "care/cleaning/CleaningState.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "foundation/utils/statemachine/BaseStateMachine.h"
 

@@ -2,13 +2,13 @@
 
 #include "care/mesh/UpdatableMeshExtensions.h"
 #include "care/squishing/SquishingController.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/view/QuorbelineView.h"
 #include "pet/visualizers/DirtSpotPicker.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Cleaning {
 

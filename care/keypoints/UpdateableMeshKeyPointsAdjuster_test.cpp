@@ -1,4 +1,4 @@
-#include "care/keypoints/UpdateableMeshKeyPointsAdjuster.h"
+#include "pet/keypoints/UpdateableMeshKeyPointsAdjuster.h"
 
 #include <cmath>
 #include <memory>
@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "care/keypoints/TwoPointsAdjuster.h"
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/mesh/SquishableMeshUpdater.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace engine {
 class AssetCatalog;

@@ -6,7 +6,7 @@
 #include "care/melting/MelterSettingsConfig.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace Game::Melting {
 

@@ -7,7 +7,7 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/ILateDisposable.h"
 #include "pet/food/FoodConfig.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace engine {
 class Injector;

@@ -117,6 +117,8 @@ void BuildMeltingScene(engine::SceneBuildContext& context) {
     settings.circleRadius = 1.5f;
     settings.yCoef = 0.6f;
     settings.minSpeed = 6;
+    // Under the plate, above the screen's hint.
+    settings.restOffset = {0, -1.22f, 0};
     tool->Setup(melter, jelly->GetTransform(), camera, settings);
     burner->GetTransform()->SetPosition(
         {ToolController::ParkPosition.x, ToolController::ParkPosition.y, burner->GetTransform()->GetPosition().z});

@@ -179,10 +179,24 @@ TEST_F(MeltingSceneTest, DraggingTheBurnerOverTheJellyMeltsItAndReportsTheFoodOn
     EXPECT_EQ(finished.size(), 1u);
 }
 
-TEST_F(MeltingSceneTest, LiftingTheFingerParksTheBurnerSilencesItAndStopsTheMelting) {
+TEST_F(MeltingSceneTest, TheIdleBurnerWaitsInSightAndLiftingTheFingerSilencesItAndStopsTheMelting) {
     ASSERT_NO_FATAL_FAILURE(Load(FoodType::Apple));
     auto* sound = engine::GameObject::Find("Melting")->GetComponent<engine::AudioSource>();
     const engine::Vector3 centre = melter()->GetTransform()->GetPosition();
+    // In the scene camera's picture, below the jelly, and harmless there.
+    const auto inSight = [this, centre] {
+        const engine::Vector3 at = tool()->GetTransform()->GetPosition();
+        const engine::Vector3 viewport = camera()->WorldToViewportPoint(at);
+        EXPECT_GT(viewport.x, 0.1f);
+        EXPECT_LT(viewport.x, 0.9f);
+        EXPECT_GT(viewport.y, 0.1f);
+        EXPECT_LT(at.y, centre.y) << "under the jelly";
+        EXPECT_FLOAT_EQ(melter()->_heatPoint.x, ToolController::ParkPosition.x) << "the heat is far away";
+    };
+    inSight();
+    t.Frames(30);
+    EXPECT_FLOAT_EQ(melter()->Progress(), 0) << "the waiting burner melts nothing";
+
     FakeInput::Fire(input->down, OnScreen(centre));
     for (int i = 0; i < 30; ++i) {
         FakeInput::Fire(input->move, OnScreen(centre));
@@ -192,7 +206,7 @@ TEST_F(MeltingSceneTest, LiftingTheFingerParksTheBurnerSilencesItAndStopsTheMelt
     EXPECT_GT(progress, 0);
     FakeInput::Fire(input->up, OnScreen(centre));
     EXPECT_FALSE(sound->IsPlaying());
-    EXPECT_FLOAT_EQ(tool()->GetTransform()->GetPosition().x, ToolController::ParkPosition.x);
+    inSight();
     t.Frames(30);
     EXPECT_FLOAT_EQ(melter()->Progress(), progress);
 

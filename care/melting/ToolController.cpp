@@ -37,6 +37,10 @@ void ToolController::Inject(engine::Injector& in) {
 
 void ToolController::Start() {
     if (engine::Transform* target = _target.Get()) _circleOffset = target->GetPosition();
+    // In sight from the first frame, where the screen's hint sends the player's finger.
+    const engine::Vector3 rest = RestPosition();
+    GetTransform()->SetPosition({rest.x, rest.y, GetTransform()->GetPosition().z});
+    MoveMelter(ParkPosition);
     if (_inputService) {
         _inputService->AddPointerDownListener(Listener(this, &ToolController::OnStartTouch));
         _inputService->AddPointerUpListener(Listener(this, &ToolController::OnEndTouch));
@@ -122,16 +126,20 @@ void ToolController::MoveMelter(engine::Vector3 pos) {
     if (Melter* melter = _melter.Get()) melter->_heatPoint = pos;
 }
 
+engine::Vector3 ToolController::RestPosition() const { return _circleOffset + _settings.restOffset; }
+
 void ToolController::OnEndTouch(const InputPointer&) {
-    ResetTool();
-    MoveMelter(GetTransform()->GetPosition());
+    if (_isMeltingFinished) return;
+    ResetTool(RestPosition());
 }
 
-void ToolController::ResetTool() {
+void ToolController::ResetTool(engine::Vector3 at) {
     _isMeltingStarted = false;
     _onMeltingStop.Invoke();
     engine::Transform* burner = GetTransform();
-    burner->SetPosition({ParkPosition.x, ParkPosition.y, burner->GetPosition().z});
+    burner->SetPosition({at.x, at.y, burner->GetPosition().z});
+    burner->SetRotation(engine::Quaternion::Identity());
+    MoveMelter(ParkPosition);
 }
 
 void ToolController::HandleMeltingEnd() {
@@ -143,8 +151,7 @@ engine::Task<> ToolController::FinishRoutine() {
     _isMeltingStarted = false;
     auto shrink = engine::Tweens::Scale(GetTransform(), 0.0f, ShrinkSeconds).SetEase(engine::Ease::InBounce);
     co_await shrink.AwaitCompletion();
-    ResetTool();
-    MoveMelter(GetTransform()->GetPosition());
+    ResetTool(ParkPosition);
     GetTransform()->SetLocalScale({1, 1, 1});
     _isMeltingFinished = true;
 }

@@ -2,7 +2,9 @@
 // The burner the player drags around the jelly with one finger. A touch that begins on the screen's
 // scene view starts heating; the burner follows the finger over a dome above an ellipse around its
 // target (onto the ellipse's rim when the finger is outside it), catching up faster the farther it is,
-// and wherever it goes it is the melter's heat point. Lifting the finger parks it far away.
+// and wherever it goes it is the melter's heat point. Until then, and whenever the finger lifts, it
+// stands in sight at its rest place while the heat point is far away, so the jelly stops changing; once
+// the jelly has melted it goes.
 #include <string_view>
 
 #include "engine/async/Task.h"
@@ -32,6 +34,7 @@ class ToolController final : public engine::Component {
 public:
     static constexpr std::string_view SCENE_VIEW_DI_ID = "SCENE_VIEW_GO";
     static constexpr float ShrinkSeconds = 0.5f;
+    // Where the heat point waits while nobody heats, and the burner once the jelly has melted.
     static constexpr engine::Vector3 ParkPosition{100, 100, 0};  // z is kept
 
     struct Settings {
@@ -39,6 +42,8 @@ public:
         float circleRadius = 1.5f;
         float yCoef = 1;
         float minSpeed = 6;
+        // The idle burner's place, from the target's position (z is kept).
+        engine::Vector3 restOffset;
     };
 
     void Setup(Melter* melter, engine::Transform* target, engine::Camera* camera, Settings settings);
@@ -55,6 +60,8 @@ public:
     // The burner's step towards the target in one frame of dt seconds.
     engine::Vector3 StepTowards(engine::Vector3 from, engine::Vector3 target, float dt) const;
 
+    engine::Vector3 RestPosition() const;
+
     bool IsMeltingStarted() const { return _isMeltingStarted; }
     bool IsMeltingFinished() const { return _isMeltingFinished; }
 
@@ -64,7 +71,8 @@ public:
 
 private:
     bool StartsOnSceneView(const ::Services::Input::InputPointer& pointer) const;
-    void ResetTool();
+    // Stops heating and puts the burner at `at` (its z kept); the heat point goes far away.
+    void ResetTool(engine::Vector3 at);
     void HandleMeltingEnd();
     engine::Task<> FinishRoutine();
 

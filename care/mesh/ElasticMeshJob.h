@@ -8,7 +8,7 @@
 #include <span>
 
 #include "care/mesh/PackedVertexConnections.h"
-#include "care/mesh/UpdatableMeshData.h"
+#include "pet/mesh/UpdatableMeshData.h"
 #include "engine/jobs/JobHandle.h"
 
 namespace Game::Care {

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "care/mesh/ElasticMeshJob.h"
-#include "care/mesh/IMeshUpdater.h"
+#include "pet/mesh/IMeshUpdater.h"
 #include "care/mesh/PackedVertexConnections.h"
 #include "engine/jobs/JobHandle.h"
 

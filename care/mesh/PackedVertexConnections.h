@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "care/updateablemesh/UpdateableMeshBakedConnections.h"
+#include "pet/updateablemesh/UpdateableMeshBakedConnections.h"
 
 namespace Game::Care {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Transform.h"
 
 namespace Game::Care {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "care/keypoints/UpdateableMeshBakedKeyPoints.h"
+#include "pet/keypoints/UpdateableMeshBakedKeyPoints.h"
 #include "engine/anim/AnimatorController.h"
-#include "care/updateablemesh/UpdateableMeshBakedConnections.h"
+#include "pet/updateablemesh/UpdateableMeshBakedConnections.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Material.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/prefab/QuorbelinePrefab.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/TaskScheduler.h"

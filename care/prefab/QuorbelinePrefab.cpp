@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/prefab/SurfaceRider.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

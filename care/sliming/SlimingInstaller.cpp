@@ -3,7 +3,7 @@
 #include "care/mesh/SlimableMeshUpdater.h"
 #include "care/sliming/SlimingController.h"
 #include "care/squishing/MeshUpdaterAttachment.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "pet/instance/QuorbelineInstance.h"

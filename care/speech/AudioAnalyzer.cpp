@@ -5,7 +5,7 @@
 
 #include "engine/audio/FFTWindow.h"
 #include "engine/core/Log.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Speech {
 namespace {

@@ -14,7 +14,7 @@
 #include "pet/statemachine/inputs/ResetInput.h"
 #include "pet/statemachine/states/IdleState.h"
 #include "pet/statemachine/states/ListeningState.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Care::Speech {

@@ -8,7 +8,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/QueueScreen.h"
 #include "foundation/navigation/StackScreen.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 
 namespace Game::Care::Speech {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/ListeningInput.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Speech {
 

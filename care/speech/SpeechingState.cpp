@@ -10,8 +10,8 @@
 #include "pet/events/RecNSpeechCompletedEvent.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/inputs/SpeakingInput.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care::Speech {
 

@@ -2,7 +2,7 @@
 
 #include "care/squishing/ManualSquishingManager.h"
 #include "engine/core/Time.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "care/squishing/ManualSquishingManager.h"
-#include "customization/presenter/PresenterScreen.h"
+#include "care/customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,11 +16,11 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "pet/currency/ICurrencyService.h"
-#include "progression/levelrewards/CoinsLevelReward.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Care {
 namespace {

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "care/cleaning/testing/CleaningSceneRig.h"
 #include "care/squishing/testing/SqueezeScene.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/core/Log.h"
-#include "progression/levelrewards/CoinsLevelReward.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 
 namespace Game::Care {
 namespace {

@@ -5,7 +5,8 @@
 #include "care/squishing/ManualSquishingRaycaster.h"
 #include "care/squishing/ManualSquishingRestrictionsManager.h"
 #include "care/squishing/SquishingController.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "pet/instance/QuorbelineInstance.h"
@@ -101,6 +102,7 @@ engine::Task<> ManualSquishingManager::HandlePointerDown(InputPointer pointer) {
         const auto failure = co_await _restrictionsManager->CheckRestrictions();
         if (!*alive || _pendingPointers.erase(id) == 0 || !_started) co_return;
         if (failure) {
+            engine::Log::Info("squishing: the pet refuses the squeeze: {}", *failure);
             if (auto* view = _instance->View(); view && view->Animator())
                 view->Animator()->SetTrigger(Game::Quorbeline::View::AnimatorConstants::AnimatorTriggers::Refuses);
             co_return;

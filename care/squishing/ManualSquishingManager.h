@@ -10,7 +10,7 @@
 
 #include "care/squishing/ManualSquishingEvent.h"
 #include "engine/async/Task.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/IDisposable.h"

@@ -13,6 +13,7 @@
 #include "care/mesh/UpdatableMeshExtensions.h"
 #include "care/prefab/testing/ShotProbe.h"
 #include "care/squishing/testing/SqueezeScene.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -129,8 +130,11 @@ TEST(ManualSquishingTest, ARefusedTouchShowsTheRefusalAsksForTheNeedAndHoldsNoth
         SqueezeScene s({.squishing = {.propertiesImpact = false, .analytics = false},
                         .tutorialDone = c.tutorialDone,
                         .remote = {{"squishingRestrictions", unmet}}});
+        engine::Log::Capture log;
         s.Down(0, s.ScreenOf(KeyPointType::Nose));
         const bool refusing = s.view->Animator()->GetBool("Refuses");
+        EXPECT_EQ(log.Count("error"), 0) << c.name << ": a refusal is game play, not a fault";
+        EXPECT_EQ(log.Contains("the pet refuses the squeeze"), c.refused) << c.name;
         s.Drag(0, s.ScreenOf(KeyPointType::Nose), {40, 0}, 3);
         EXPECT_EQ(refusing, c.refused) << c.name;
         EXPECT_EQ(s.levelRequests, c.refused ? 1 : 0) << c.name;

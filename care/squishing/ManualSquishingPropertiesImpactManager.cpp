@@ -10,8 +10,8 @@
 #include "engine/ui/Screen.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Care {

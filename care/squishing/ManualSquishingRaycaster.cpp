@@ -1,7 +1,7 @@
 #include "care/squishing/ManualSquishingRaycaster.h"
 
 #include "care/mesh/UpdatableMeshExtensions.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "pet/instance/QuorbelineInstance.h"

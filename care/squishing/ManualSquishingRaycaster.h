@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Object.h"
 #include "engine/core/Plane.h"
 #include "engine/core/Ray.h"

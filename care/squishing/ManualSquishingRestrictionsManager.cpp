@@ -6,8 +6,8 @@
 #include "engine/di/Container.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "home/commands/gameplay/properties/CheckPropertyLevel.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Care {

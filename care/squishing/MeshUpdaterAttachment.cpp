@@ -1,6 +1,6 @@
 #include "care/squishing/MeshUpdaterAttachment.h"
 
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 
 namespace Game::Care {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "care/mesh/IMeshUpdater.h"
+#include "pet/mesh/IMeshUpdater.h"
 #include "engine/core/Object.h"
 #include "engine/di/IDisposable.h"
 

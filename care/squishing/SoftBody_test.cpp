@@ -19,7 +19,7 @@
 #include "care/squishing/SquishingController.h"
 #include "care/squishing/SquishingInstaller.h"
 #include "care/squishing/SquishingRotatableInstaller.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"

@@ -4,7 +4,7 @@
 #include "care/squishing/MeshUpdaterAttachment.h"
 #include "care/squishing/SquishingController.h"
 #include "care/squishing/VerticesPinner.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Log.h"
 #include "pet/instance/QuorbelineInstance.h"
 

@@ -1,7 +1,7 @@
 #include "care/squishing/SquishingRotatableInstaller.h"
 
 #include "care/mesh/SquishableMeshUpdater.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Transform.h"
 #include "pet/instance/QuorbelineInstance.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "care/squishing/SquishingEvent.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/IDisposable.h"

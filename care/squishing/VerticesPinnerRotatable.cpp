@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "care/mesh/SquishableMeshUpdater.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"

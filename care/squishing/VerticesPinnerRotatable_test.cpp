@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "care/mesh/SquishableMeshUpdater.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Testing {
 

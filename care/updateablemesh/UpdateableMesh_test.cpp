@@ -1,4 +1,4 @@
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/IHaptics.h"
 #include "foundation/app/vibration/IVibrationService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Washing {
 

@@ -15,7 +15,7 @@
 #include "engine/di/Injector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 namespace Services::Analytics {

@@ -14,7 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "pet/usertarget/UserTargetManager.h"
 #include "pet/usertarget/providers/PositionTargetProvider.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Washing {
 

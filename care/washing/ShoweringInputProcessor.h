@@ -13,9 +13,10 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/ILateDisposable.h"
 #include "engine/di/Injector.h"
+#include "contracts/care/washing/IShoweringEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHandle.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 namespace Services::Analytics {
@@ -34,7 +35,9 @@ class BubbleView;
 class ShowerView;
 class SoapingManager;
 
-class ShoweringInputProcessor final : public engine::IInitializable, public engine::ILateDisposable {
+class ShoweringInputProcessor final : public engine::IInitializable,
+                                      public engine::ILateDisposable,
+                                      public IShoweringEvents {
 public:
     static constexpr float kWaterRadius = 0.8f;
     static constexpr float kFollow = 0.2f;
@@ -69,8 +72,8 @@ public:
     bool IsDragging() const { return _isDragging; }
     bool IsShowerAnimating() const { return _isShowerAnimating; }
 
-    Utils::Events::Event<float>& OnShowering() { return _onShowering; }
-    Utils::Events::Event<>& OnShoweringFinished() { return _onShoweringFinished; }
+    Utils::Events::Event<float>& OnShowering() override { return _onShowering; }
+    Utils::Events::Event<>& OnShoweringFinished() override { return _onShoweringFinished; }
 
     void NotifyShowering(float rinsedShare) const { _onShowering.Invoke(rinsedShare); }
     void NotifyShoweringFinished() const { _onShoweringFinished.Invoke(); }

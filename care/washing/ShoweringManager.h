@@ -12,7 +12,7 @@
 #include "engine/di/Injector.h"
 #include "foundation/engine/input/IInputService.h"
 #include "foundation/engine/input/InputPointer.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 namespace Game::Care::Washing {

@@ -5,11 +5,11 @@
 #include "care/washing/ShoweringManager.h"
 #include "care/washing/SoapingManager.h"
 #include "engine/core/Mathf.h"
-#include "home/commands/Command.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "contracts/home/commands/Command.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
 #include "pet/needs/IPropertiesService.h"
 #include "pet/needs/WashingProperty.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Care::Washing {

@@ -6,7 +6,7 @@
 #include "care/washing/SoapItem.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/engine/input/IInputService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Washing {
 

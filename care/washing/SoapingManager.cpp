@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/washing/BubbleView.h"
 #include "care/washing/FoamView.h"
 #include "engine/core/Log.h"

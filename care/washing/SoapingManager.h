@@ -10,7 +10,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/care/washing/ISoapingEvents.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 namespace Game::Quorbeline {
@@ -25,7 +26,7 @@ namespace Game::Care::Washing {
 class BubbleView;
 class FoamView;
 
-class SoapingManager final : public engine::IInitializable {
+class SoapingManager final : public engine::IInitializable, public ISoapingEvents {
 public:
     static constexpr float kBubbleBrushSize = 0.8f;
     static constexpr float kSoapingThreshold = 0.8f;
@@ -44,7 +45,7 @@ public:
     const std::vector<engine::Ref<BubbleView>>& SensorBubbles() const { return _sensorBubbles; }
     bool IsSoapingFinished() const { return _soapingFinished; }
 
-    Utils::Events::Event<>& OnSoaping() { return _onSoaping; }
+    Utils::Events::Event<>& OnSoaping() override { return _onSoaping; }
     Utils::Events::Event<>& OnSoapingFinished() { return _onSoapingFinished; }
 
 private:

@@ -1,23 +1,32 @@
 #pragma once
 #include <memory>
 
+#include "contracts/customization/presenter/IPresenterScreenPresenter.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "engine/async/Task.h"
 #include "engine/di/Injector.h"
-#include "customization/presenter/IPresenterScreenPresenter.h"
 #include "engine/signals/SignalBus.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
+
+namespace Navigation {
+class StackNavigator;
+}
 
 namespace Game::Services::Customization {
 
-// Presents the rewards queued by level-ups. There is no presenter screen yet, so presenting only
-// reports it closed.
+// The start-up presentation of the rewards still queued: the presenter screen on the root stack, then
+// PresenterClosedSignal once it has gone (at once when nothing is queued).
 class PresenterScreenPresenter final : public IPresenterScreenPresenter {
 public:
     void Inject(engine::Injector& in);
     void Present() override;
 
 private:
-    std::shared_ptr<engine::SignalBus> _signalBus;
+    static engine::Task<> PresentQueue(std::shared_ptr<Navigation::StackNavigator> navigator,
+                                       std::shared_ptr<engine::SignalBus> signalBus);
+
     std::shared_ptr<LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
+    std::shared_ptr<Navigation::StackNavigator> _screensNavigator;
+    std::shared_ptr<engine::SignalBus> _signalBus;
 };
 
 }  // namespace Game::Services::Customization

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/di/Injector.h"
 #include "pet/customization/CustomizationItemsSet.h"
 

@@ -18,10 +18,10 @@
 #include "foundation/app/AppPauseEventProvider.h"
 #include "foundation/app/AppQuitEventProvider.h"
 #include "foundation/app/IAppStateService.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
-#include "sdk/network/INetworkStatusAdapter.h"
-#include "sdk/network/INetworkStatusAdapterFactory.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/network/INetworkStatusAdapter.h"
+#include "contracts/sdk/network/INetworkStatusAdapterFactory.h"
 
 namespace engine {
 class Container;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 namespace Services {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/navigation/NavigationEvent.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Navigation {
 

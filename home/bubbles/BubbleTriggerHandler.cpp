@@ -17,7 +17,7 @@
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/screens/hygiene/WashingScreen.h"
 #include "pet/needs/AbstractProperty.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Triggers {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenes/SceneRegistry.h"

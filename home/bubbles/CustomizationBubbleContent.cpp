@@ -1,7 +1,7 @@
 #include "home/bubbles/CustomizationBubbleContent.h"
 
-#include "customization/service/ICustomizationService.h"
-#include "home/commands/Command.h"
+#include "contracts/customization/service/ICustomizationService.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/NavigateToCustomizationItem.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents {

@@ -6,7 +6,7 @@
 #include "engine/di/Injector.h"
 #include "foundation/engine/assets/PersistentAssetContainersProvider.h"
 #include "home/bubbles/IBubbleContent.h"
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Services::Customization {
 class ICustomizationService;

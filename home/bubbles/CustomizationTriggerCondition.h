@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "home/bubbles/PropertyLevelTriggerCondition.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Triggers::Conditions {

@@ -12,7 +12,7 @@
 #include "home/bubbles/BubbleAnimationHandler.h"
 #include "home/bubbles/BubbleContentProvider.h"
 #include "home/bubbles/BubbleTriggerHandler.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles {
 

@@ -17,7 +17,7 @@
 #include "home/bubbles/BubblesTestBed.h"
 #include "engine/async/CompletionSource.h"
 #include "foundation/engine/assets/IAssetsService.h"
-#include "minigames/framework/IMiniGamesService.h"
+#include "contracts/minigames/framework/IMiniGamesService.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/MoodProperty.h"
 #include "pet/needs/SatietyProperty.h"

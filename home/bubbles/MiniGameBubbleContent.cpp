@@ -1,9 +1,9 @@
 #include "home/bubbles/MiniGameBubbleContent.h"
 
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/MiniGameLoadCommand.h"
 #include "home/commands/navigation/MiniGameLoadingParams.h"
-#include "minigames/framework/IMiniGamesService.h"
+#include "contracts/minigames/framework/IMiniGamesService.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Contents {
 

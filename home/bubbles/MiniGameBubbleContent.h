@@ -5,7 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "home/bubbles/IBubbleContent.h"
-#include "minigames/framework/MiniGameConfig.h"
+#include "contracts/minigames/framework/MiniGameConfig.h"
 
 namespace Game::Services::MiniGames {
 class IMiniGamesService;

@@ -12,7 +12,7 @@
 #include "pet/needs/PropertiesSet.h"
 #include "pet/needs/PropertyTypes.h"
 #include "pet/needs/SatietyProperty.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace UI::Scenes::Quorbeline::Components::ReqirementsBubbles::Triggers::Conditions {

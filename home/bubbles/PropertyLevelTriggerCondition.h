@@ -9,7 +9,7 @@
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"
 #include "home/bubbles/ITriggerCondition.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "sdk/config/data/PropertyMinMax.h"
 #include "sdk/config/data/PropertyRestriction.h"
 #include "sdk/config/data/PropertyType.h"

@@ -1,4 +1,4 @@
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 
 #include <memory>
 #include <stdexcept>

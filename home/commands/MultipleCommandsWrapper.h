@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 
 namespace Utils::Commands {
 

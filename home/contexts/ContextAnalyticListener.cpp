@@ -7,7 +7,7 @@
 #include "foundation/utils/persistent/PersistentIntDictionary.h"
 #include "home/contexts/ContextControlSystem.h"
 #include "home/contexts/ContextTypeNames.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Contexts::ContextController {
 

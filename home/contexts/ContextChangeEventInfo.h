@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 
 namespace Game::Properties {
 class AbstractProperty;

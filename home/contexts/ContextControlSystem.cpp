@@ -6,7 +6,7 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "home/contexts/ContextTypeNames.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/HygieneProperty.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/signals/Signals.h"
 #include "home/contexts/ContextAnalyticListener.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "home/testing/ContextsTestBed.h"
 
 namespace Game::Contexts::ContextController {

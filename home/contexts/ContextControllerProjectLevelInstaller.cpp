@@ -1,7 +1,7 @@
 #include "home/contexts/ContextControllerProjectLevelInstaller.h"
 
 #include "engine/signals/Signals.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 
 namespace Game::Contexts::ContextController {
 

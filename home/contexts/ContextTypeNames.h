@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 
 namespace Game::Contexts::ContextController {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "home/contexts/ScenesConfig.h"
 
 namespace Game::Contexts::Configs {

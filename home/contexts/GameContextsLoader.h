@@ -13,7 +13,7 @@
 #include "engine/core/Cancellation.h"
 #include "engine/di/IDisposable.h"
 #include "foundation/engine/scenes/IScenesService.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "home/contexts/GameContextsConfig.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/signals/SignalBus.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "home/testing/ContextsTestBed.h"
 
 namespace Game::Contexts {

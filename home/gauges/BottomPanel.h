@@ -9,7 +9,7 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalSubscription.h"
 #include "home/contexts/ContextChangeEventInfo.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "home/gauges/PropertyLevelView.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "ui/kit/screens/DataBindingView.h"

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Scenes::Quorbeline::Components::CoinsProgress {
 

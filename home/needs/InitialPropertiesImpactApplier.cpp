@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/async/Delay.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
 #include "pet/instance/QuorbelineInstanceReady.h"
 
 namespace Game::Services::Properties {

@@ -20,7 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneRegistry.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
 #include "home/contexts/ContextTypeNames.h"
 #include "home/contexts/activation/MoodActivationListenerInstaller.h"

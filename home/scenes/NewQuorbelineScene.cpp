@@ -30,7 +30,7 @@
 #include "home/contexts/ContextControlSystemInstaller.h"
 #include "home/contexts/GameContextsLoaderInstaller.h"
 #include "home/contexts/activation/EnergyActivationListenerInstaller.h"
-#include "home/contexts/activation/SatietyActivationListener.h"
+#include "home/contexts/activation/SatietyActivationListenerInstaller.h"
 #include "home/contexts/switchpanel/ContextSwitchPanelInstaller.h"
 #include "home/contexts/switchpanel/ContextSwitchPanelPrefab.h"
 #include "home/gauges/BottomPanelInstaller.h"
@@ -188,12 +188,10 @@ void InstallContexts(engine::SceneBuildContext& context) {
         settings = std::make_shared<ContextControlSystemSettings>();
     }
     context.container.Install(Game::Contexts::ContextController::ContextControlSystemInstaller(settings));
+    // The satiety and energy contexts load no scene of their own (their switches unload every context
+    // scene), so their listeners sit here and follow their screens on the need-screen stack.
+    context.container.Install<Game::Contexts::ActivationListeners::SatietyActivationListenerInstaller>();
     context.container.Install<Game::Contexts::ActivationListeners::EnergyActivationListenerInstaller>();
-    context.container.Bind<engine::IInitializable, engine::ITickable, engine::IDisposable,
-                           Game::Contexts::ActivationListeners::SatietyActivationListener>()
-        .To<Game::Contexts::ActivationListeners::SatietyActivationListener>()
-        .AsSingle()
-        .NonLazy();
     // The gauges stay over every need screen; the screens take the panel from the container.
     namespace Bottom = UI::Scenes::Quorbeline::Components::BottomPanel;
     Bottom::BottomPanel* panel = Bottom::BottomPanelPrefab::Create();

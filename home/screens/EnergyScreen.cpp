@@ -18,19 +18,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
-#include "ads/monetization/IAdsMonetizationService.h"
-#include "ads/service/IAdsService.h"
-#include "home/commands/Command.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/service/IAdsService.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/gameplay/FallAsleep.h"
 #include "home/commands/gameplay/Timeskip.h"
 #include "home/commands/gameplay/WakeUp.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
 #include "home/screens/energy/InstantTimeskipIcon.h"
 #include "home/screens/energy/TimeSkipButton.h"
 #include "home/screens/energy/UiAnimationTrigger.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/statemachine/states/SleepState.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "ui/effects/VHSPostRenderer.h"
 #include "ui/header/Header.h"
 #include "ui/kit/buttons/ToggleButton.h"
@@ -290,6 +291,10 @@ engine::Task<> EnergyScreen::HandleSwitch() {
             HideSkipButton().Forget();
         }
         _onButtonSwitch.Invoke();
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const Game::Commands::Gameplay::PropertyLevelNotValid& e) {
+        engine::Log::Info("energy screen: the pet refuses to sleep: {}", e.what());
     } catch (const std::exception& e) {
         engine::Log::Error("energy screen: the switch press failed: {}", e.what());
     }

@@ -9,9 +9,9 @@
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 

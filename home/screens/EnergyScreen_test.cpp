@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -118,6 +119,7 @@ TEST_F(EnergyScreenTest, ARefusalPutsTheLightBackAfterItsPauseAndIgnoresPressesM
     bed.tutorial->completed.insert(::Services::Tutorial::TutorialStep::Sleeping);
     bed.remote->values["sleepingRestrictions"] = R"([{"type": 3, "level": 90}])";  // energy is at 50 %
     Open();
+    engine::Log::Capture log;
     PressSwitch();
     bed.Frames(30);
     EXPECT_TRUE(screen->IsTransition());
@@ -136,6 +138,8 @@ TEST_F(EnergyScreenTest, ARefusalPutsTheLightBackAfterItsPauseAndIgnoresPressesM
     EXPECT_EQ(sleepStarted, 0);
     EXPECT_EQ(switched, 0);
     EXPECT_EQ(activated, 0);
+    EXPECT_EQ(log.Count("error"), 0) << "a refusal is game play, not a fault:\n" << log.All();
+    EXPECT_TRUE(log.Contains("the pet refuses to sleep")) << log.All();
 }
 
 TEST_F(EnergyScreenTest, TheSkipFlashesTheRewindUnderTheLockThenWakesThePet) {

@@ -13,7 +13,7 @@
 #include "foundation/utils/events/InvokableEvent.h"
 #include "home/screens/satiety/FoodBox.h"
 #include "home/screens/satiety/GrillButton.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "care/cleaning/TweezersArt.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
@@ -59,9 +59,9 @@
 #include "pet/needs/WashingProperty.h"
 #include "pet/stats/IGameStatsService.h"
 #include "pet/view/QuorbelineView.h"
-#include "minigames/framework/MiniGamesScreen.h"
-#include "progression/gametasks/TasksScreen.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "ui/minigames/framework/MiniGamesScreen.h"
+#include "ui/progression/gametasks/TasksScreen.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
 #include "ui/screens/fridge/FridgeScreen.h"
 

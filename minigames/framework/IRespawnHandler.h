@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/async/Task.h"
-#include "minigames/framework/IMiniGameHandler.h"
+#include "contracts/minigames/framework/IMiniGameHandler.h"
 
 namespace Game::Services::MiniGames {
 

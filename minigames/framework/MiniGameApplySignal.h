@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::Services::MiniGames {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/ILocalization.h"
-#include "minigames/framework/MiniGameConfig.h"
+#include "contracts/minigames/framework/MiniGameConfig.h"
 
 namespace Game::Services::MiniGames {
 

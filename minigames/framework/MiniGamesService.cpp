@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/signals/Signals.h"
 #include "pet/stats/MinigamesStatsTracker.h"
-#include "progression/gametasks/tasks/IMiniGameTask.h"
-#include "progression/levelrewards/MiniGameReward.h"
+#include "contracts/progression/gametasks/tasks/IMiniGameTask.h"
+#include "contracts/progression/levelrewards/MiniGameReward.h"
 
 namespace Game::Services::MiniGames {
 namespace {

@@ -11,14 +11,14 @@
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/utils/persistent/PersistentIntDictionary.h"
-#include "minigames/framework/IMiniGamesService.h"
+#include "contracts/minigames/framework/IMiniGamesService.h"
 #include "minigames/framework/MiniGameApplySignal.h"
 #include "minigames/framework/MiniGameConfigsSet.h"
 #include "pet/experience/IExperienceService.h"
 #include "pet/stats/IGameStatsService.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::MiniGames {
 

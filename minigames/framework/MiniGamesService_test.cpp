@@ -27,10 +27,10 @@
 #include "pet/testing/EconomyTestRun.h"
 #include "pet/testing/FakeExperienceService.h"
 #include "pet/testing/SavedSessionDoubles.h"
-#include "progression/gametasks/tasks/PlayMiniGameMultipleTimesTask.h"
-#include "progression/gametasks/tasks/ReachMiniGameTargetScoreTask.h"
-#include "progression/levelrewards/LevelRewards.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/progression/gametasks/tasks/PlayMiniGameMultipleTimesTask.h"
+#include "contracts/progression/gametasks/tasks/ReachMiniGameTargetScoreTask.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Services::MiniGames {
 namespace {

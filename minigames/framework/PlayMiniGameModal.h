@@ -1,8 +1,8 @@
 #pragma once
 // The modal offered when a coin price is short and the configuration sends the player to the
 // mini-games: it tells how many coins are missing. Its play button closes it; the games tab and the
-// mini-games screen it leads to come with the mini-games screens. Header-only, so that the shops
-// service, below this library, can queue it; its look is built by PlayMiniGameModalPrefab.
+// mini-games screen it leads to come with the mini-games screens. The shops service, below this library,
+// queues it through IPlayMiniGameModalOpener; its look is built by PlayMiniGameModalPrefab.
 #include <string>
 #include <string_view>
 

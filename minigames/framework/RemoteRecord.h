@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 
 namespace Game::Services::MiniGames {

@@ -11,7 +11,7 @@
 #include "engine/di/Injector.h"
 #include "foundation/utils/persistent/PersistentStringDictionary.h"
 #include "minigames/garden/GardenNotificationData.h"
-#include "minigames/garden/memento/DefaultPlantMemento.h"
+#include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 
 namespace engine {
 class KeyValueStore;

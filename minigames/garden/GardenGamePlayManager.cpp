@@ -11,11 +11,11 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/di/Container.h"
 #include "home/commands/gameplay/contexts/ApplyMainGameState.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "minigames/garden/GardenPlantBehaviour.h"
 #include "minigames/garden/GardenPlantSelector.h"
 #include "minigames/garden/GardenRewardManager.h"
-#include "minigames/garden/GardenServices.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 
 namespace Game::MiniGames::Garden {
 
@@ -25,7 +25,7 @@ std::shared_ptr<engine::IClock> Clock() {
     return std::make_shared<engine::SystemClock>();
 }
 
-engine::Task<> Leave(std::shared_ptr<IGardenAds> ads,
+engine::Task<> Leave(std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> ads,
                      std::shared_ptr<Game::Commands::Gameplay::Contexts::ApplyMainGameState> command) {
     if (ads) {
         try {

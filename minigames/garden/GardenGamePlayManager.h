@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Task.h"
 #include "engine/core/DateTime.h"
 #include "engine/di/IInitializable.h"
@@ -23,7 +24,6 @@ namespace Game::MiniGames::Garden {
 class GardenPlantBehaviour;
 class GardenPlantSelector;
 class GardenRewardManager;
-class IGardenAds;
 
 struct EnergyReport {
     int current = 0;
@@ -73,7 +73,7 @@ private:
 
     engine::Container* _container = nullptr;
     std::shared_ptr<engine::KeyValueStore> _store;
-    std::shared_ptr<IGardenAds> _ads;
+    std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _ads;
     std::shared_ptr<GardenPlantSelector> _selector;
     std::shared_ptr<GardenRewardManager> _rewardManager;
     int _currentUserEnergy = USER_ENERGY_PER_DAY;

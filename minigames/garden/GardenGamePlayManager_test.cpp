@@ -212,7 +212,7 @@ TEST(GardenRewardManagerTest, ManyHarvestsShareOutAsTheTableSays) {
         EXPECT_NEAR(counts[kind] / double(food), 1 / 12.0, 0.02) << kind;
 }
 
-TEST(GardenRewardManagerTest, AHarvestHandsItsRewardToThePresenterAndAGardenActionToTheGarden) {
+TEST(GardenRewardManagerTest, AHarvestQueuesItsRewardAndAGardenActionAlsoReachesTheGarden) {
     GardenTestBed bed;
     auto rewards = bed.container->Resolve<GardenRewardManager>();
     int actions = 0;
@@ -220,12 +220,12 @@ TEST(GardenRewardManagerTest, AHarvestHandsItsRewardToThePresenterAndAGardenActi
     rewards->OnActionRewardEvent().AddListener(listener);
     engine::Random::Shared().Seed(SeedRolling(90));
     rewards->GetReward().Forget();
-    ASSERT_EQ(bed.presenter->presented.size(), 1u);
-    EXPECT_EQ(bed.presenter->presented[0].type, RewardType::GardenAction);
+    ASSERT_EQ(bed.rewards->queued.size(), 1u);
+    EXPECT_EQ(bed.rewards->queued[0].type, RewardType::GardenAction);
     EXPECT_EQ(actions, 1);
     engine::Random::Shared().Seed(SeedRolling(10));
     rewards->GetReward().Forget();
-    EXPECT_EQ(bed.presenter->presented[1].type, RewardType::Coins);
+    EXPECT_EQ(bed.rewards->queued[1].type, RewardType::Coins);
     EXPECT_EQ(actions, 1);
 }
 

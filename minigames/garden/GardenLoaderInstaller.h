@@ -3,7 +3,7 @@
 // project's), where the satiety screen's garden button finds it.
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 
 namespace Game::MiniGames::Garden {
 

@@ -1,4 +1,4 @@
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/testing/NavigatorTestBed.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/loader/LoaderAlert.h"
 
 namespace Game::MiniGames::Garden {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
-#include "minigames/garden/memento/DefaultPlantMemento.h"
+#include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 
 namespace Game::MiniGames::Garden {
 

@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include <memory>
 #include "foundation/navigation/Openers.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 
 namespace Game::MiniGames::Garden {
 namespace {

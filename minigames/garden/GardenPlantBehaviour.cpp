@@ -14,11 +14,11 @@
 #include "minigames/garden/GardenAudioManager.h"
 #include "minigames/garden/GardenPlantTimer.h"
 #include "minigames/garden/GardenRewardManager.h"
-#include "minigames/garden/GardenServices.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "minigames/garden/PlantAnimator.h"
 #include "minigames/garden/State/PlantStates.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::MiniGames::Garden {
 
@@ -191,7 +191,7 @@ void GardenPlantBehaviour::GetAdsBadge() {
 engine::Task<> GardenPlantBehaviour::RunBadgeAd(engine::Ref<GardenPlantBehaviour> self, std::uint64_t cycle) {
     self->Report("seed_boost_reward_completed");
     bool earned = false;
-    if (std::shared_ptr<IGardenAds> ads = self->_ads) {
+    if (std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> ads = self->_ads) {
         try {
             earned = co_await ads->TryShowRewarded(BadgePlacement);
         } catch (const std::exception& e) {

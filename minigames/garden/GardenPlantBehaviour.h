@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -15,7 +16,7 @@
 #include "engine/core/Object.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "minigames/garden/State/PlantState.h"
-#include "minigames/garden/memento/DefaultPlantMemento.h"
+#include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 
 namespace Services::Analytics {
 class IAnalyticsService;
@@ -26,7 +27,6 @@ namespace Game::MiniGames::Garden {
 class GardenAudioManager;
 class GardenPlantTimer;
 class GardenRewardManager;
-class IGardenAds;
 class PlantAnimator;
 
 class GardenPlantBehaviour final : public engine::Component {
@@ -108,7 +108,7 @@ private:
     engine::Ref<engine::Collider> _collider;
     engine::Ref<GardenAudioManager> _audio;
     std::shared_ptr<GardenRewardManager> _rewardManager;
-    std::shared_ptr<IGardenAds> _ads;
+    std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _ads;
     std::shared_ptr<::Services::Analytics::IAnalyticsService> _analytics;
 
     std::unique_ptr<State::PlantState> _plantState;

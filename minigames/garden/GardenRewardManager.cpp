@@ -7,8 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/utils/random/RandomObjectGenerator.h"
-#include "minigames/garden/GardenServices.h"
-#include "sdk/config/data/FoodType.h"
+#include "care/customization/presenter/PresenterScreen.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewardConversions.h"
+#include "foundation/navigation/NavigatorsIds.h"
+#include "foundation/navigation/StackNavigator.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace Game::MiniGames::Garden {
 
@@ -26,7 +30,10 @@ LevelRewardConfig Reward(RewardType type, std::string value) {
 }
 }  // namespace
 
-void GardenRewardManager::Inject(engine::Injector& in) { in.TryResolve(_presenter); }
+void GardenRewardManager::Inject(engine::Injector& in) {
+    in.TryResolve(_levelsRewardsService);
+    in.TryResolveId(_mainStackNavigator, Navigation::NavigatorsIds::RootScreens);
+}
 
 LevelRewardConfig GardenRewardManager::GenerateLoot(engine::Random& source) {
     const int factor = source.Range(1, 4);
@@ -44,15 +51,20 @@ LevelRewardConfig GardenRewardManager::GenerateLoot() { return GenerateLoot(engi
 engine::Task<> GardenRewardManager::GetReward() {
     LevelRewardConfig loot = GenerateLoot();
     if (loot.type == RewardType::GardenAction) _onActionRewardEvent.Invoke(1);
-    if (!_presenter) {
-        engine::Log::Error("garden: no reward presenter; the harvest's {} is lost",
-                           static_cast<int>(loot.type));
+    auto reward = Game::Progression::LevelRewards::ToLevelReward(loot);
+    if (!_levelsRewardsService || !reward) {
+        engine::Log::Error("garden: no level rewards to hand the harvest's reward to; it is lost");
         co_return;
     }
-    // The presenter outlives the garden scene, so the reward lands even if the player leaves meanwhile.
-    std::shared_ptr<IGardenRewardsPresenter> presenter = _presenter;
+    Game::Progression::LevelRewards::LevelRewards rewards;
+    rewards.freeRewards.push_back(std::move(reward));
+    _levelsRewardsService->EnqueueRewardConfigFromCustomRewards(rewards);
+    // The navigator outlives the garden scene, so the presentation ends even if the player leaves meanwhile.
+    std::shared_ptr<Navigation::StackNavigator> navigator = _mainStackNavigator;
+    if (!navigator) co_return;
+    using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
     try {
-        co_await presenter->Present(std::move(loot));
+        if (auto* presenter = navigator->Push<PresenterScreen>()) co_await presenter->GetPresenterAwaiter();
     } catch (const std::exception& e) {
         engine::Log::Error("garden: the harvest's reward could not be presented: {}", e.what());
     }

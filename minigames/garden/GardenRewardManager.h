@@ -1,20 +1,25 @@
 #pragma once
 // What a harvest earns: coins (30 in 100), a food (40) or one garden action (30). A garden action also
-// reaches the running garden at once; every reward is then shown and paid by the reward presenter.
+// reaches the running garden at once; every reward is then queued with the level rewards and shown and
+// paid by the reward presenter on the root stack.
 #include <memory>
 
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "sdk/config/data/LevelRewardConfig.h"
+#include "contracts/sdk/config/data/LevelRewardConfig.h"
 
 namespace engine {
 class Random;
 }
+namespace Game::Services::LevelsRewards {
+class ILevelsRewardsService;
+}
+namespace Navigation {
+class StackNavigator;
+}
 
 namespace Game::MiniGames::Garden {
-
-class IGardenRewardsPresenter;
 
 class GardenRewardManager {
 public:
@@ -32,7 +37,8 @@ public:
     Utils::Events::InvokableEvent<int>& OnActionRewardEvent() { return _onActionRewardEvent; }
 
 private:
-    std::shared_ptr<IGardenRewardsPresenter> _presenter;
+    std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
+    std::shared_ptr<Navigation::StackNavigator> _mainStackNavigator;
     Utils::Events::InvokableEvent<int> _onActionRewardEvent;
 };
 

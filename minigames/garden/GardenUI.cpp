@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "minigames/garden/GardenServices.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderSetup.h"
 
@@ -86,12 +87,13 @@ void GardenUI::CollapseTakeItButton() {
 engine::Task<> GardenUI::TakeItButtonHandler() {
     if (_isVideoPending) co_return;
     _isVideoPending = true;
-    co_await engine::Routines::Start(*this, [self = engine::Ref<GardenUI>(this)] { return WatchTakeIt(self); });
+    auto watch = [self = engine::Ref<GardenUI>(this)] { return WatchTakeIt(self); };
+    co_await engine::Routines::Start(*this, std::move(watch));
 }
 
 engine::Task<> GardenUI::WatchTakeIt(engine::Ref<GardenUI> self) {
     bool earned = false;
-    if (std::shared_ptr<IGardenAds> ads = self->_ads) {
+    if (std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> ads = self->_ads) {
         try {
             earned = co_await ads->TryShowRewarded(TakeItPlacement);
         } catch (const std::exception& e) {

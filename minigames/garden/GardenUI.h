@@ -3,6 +3,7 @@
 // button in its place, whose video gives 5 units. A press that finds no energy gives the button a punch.
 #include <memory>
 
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/core/Callbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -58,7 +59,7 @@ private:
     engine::Ref<engine::Image> _fill;
     engine::Ref<engine::GameObject> _progressBar;
     std::shared_ptr<UI::Root::ScreensNavigator::Components::Header::Header> _header;
-    std::shared_ptr<IGardenAds> _ads;
+    std::shared_ptr<Game::Services::AdsMonetization::IAdsMonetizationService> _ads;
     std::shared_ptr<GardenGamePlayManager> _manager;
     std::shared_ptr<const UI::Root::ScreensNavigator::Components::Header::HeaderSetup> _headerSetup;
     engine::Callbacks<>::Id _clickListener = 0;

@@ -10,7 +10,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "engine/di/Installer.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::BackgroundMusic {
 

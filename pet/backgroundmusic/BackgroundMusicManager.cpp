@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "pet/statemachine/states/SleepState.h"
-#include "sdk/config/NumberText.h"
+#include "contracts/sdk/config/NumberText.h"
 
 namespace Game::BackgroundMusic {
 

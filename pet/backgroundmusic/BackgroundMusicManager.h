@@ -17,7 +17,7 @@
 #include "pet/audio/PetStateChangeListener.h"
 #include "pet/backgroundmusic/IBackgroundMusicManager.h"
 #include "pet/instance/QuorbelineInstance.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::BackgroundMusic {
 

@@ -10,7 +10,7 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "pet/currency/ICurrencyService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Currency {
 

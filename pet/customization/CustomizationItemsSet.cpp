@@ -6,13 +6,13 @@
 #include "engine/ui/UiSprites.h"
 #include "pet/art/PropMaterial.h"
 #include "pet/customization/CustomizationItemArt.h"
-#include "pet/customization/configs/generic/BodyConfig.h"
-#include "pet/customization/configs/generic/BrowsConfig.h"
-#include "pet/customization/configs/generic/ChinConfig.h"
-#include "pet/customization/configs/generic/EyesConfig.h"
-#include "pet/customization/configs/generic/HatConfig.h"
-#include "pet/customization/configs/generic/NoseConfig.h"
-#include "pet/customization/configs/generic/TeethConfig.h"
+#include "contracts/pet/customization/configs/generic/BodyConfig.h"
+#include "contracts/pet/customization/configs/generic/BrowsConfig.h"
+#include "contracts/pet/customization/configs/generic/ChinConfig.h"
+#include "contracts/pet/customization/configs/generic/EyesConfig.h"
+#include "contracts/pet/customization/configs/generic/HatConfig.h"
+#include "contracts/pet/customization/configs/generic/NoseConfig.h"
+#include "contracts/pet/customization/configs/generic/TeethConfig.h"
 
 namespace Game::Quorbeline::View::Customization {
 

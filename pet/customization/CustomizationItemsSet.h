@@ -12,8 +12,8 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/platform/ILocalization.h"
-#include "pet/customization/CustomizationProfile.h"
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/pet/customization/CustomizationProfile.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Quorbeline::View::Customization {
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "customization/service/CustomizationExtensions.h"
+#include "contracts/customization/service/CustomizationExtensions.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/async/TaskStatus.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/TestApp.h"
 #include "pet/customization/CustomizationItemArt.h"
-#include "pet/customization/configs/CustomizationNames.h"
+#include "contracts/pet/customization/configs/CustomizationNames.h"
 
 namespace Game::Quorbeline::View::Customization {
 namespace {

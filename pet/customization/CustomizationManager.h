@@ -3,7 +3,7 @@
 // customization setup while the scene lives.
 #include <memory>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "pet/customization/CustomizationProfile.h"
+#include "contracts/pet/customization/CustomizationProfile.h"
 #include "pet/customization/ICustomizationProfileProvider.h"
 #include "pet/customization/visualizers/BaseCustomizationVisualizer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pet/customization/CustomizationProfile.h"
+#include "contracts/pet/customization/CustomizationProfile.h"
 
 namespace Game::Quorbeline::View::Customization {
 

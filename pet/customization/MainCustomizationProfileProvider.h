@@ -2,7 +2,7 @@
 #include <memory>
 #include <utility>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "pet/customization/ICustomizationProfileProvider.h"
 
 namespace Game::Quorbeline::View::Customization {

@@ -1,5 +1,5 @@
 #pragma once
-#include "customization/service/CustomizationType.h"
+#include "contracts/customization/service/CustomizationType.h"
 
 namespace Game::InGameEvents {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::InGameEvents {
 

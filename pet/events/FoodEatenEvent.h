@@ -1,5 +1,5 @@
 #pragma once
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace Game::InGameEvents {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::InGameEvents {
 

@@ -1,7 +1,7 @@
 #include "pet/events/ScreensEventsInstaller.h"
 
 #include "engine/signals/Signals.h"
-#include "minigames/framework/GamesScreenShownEvent.h"
+#include "contracts/minigames/framework/GamesScreenShownEvent.h"
 
 namespace Game::InGameEvents {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "sdk/config/data/SoapType.h"
+#include "contracts/sdk/config/data/SoapType.h"
 
 namespace Game::InGameEvents {
 

@@ -10,7 +10,7 @@
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/tutorial/GameFlowTutorialCompleted.h"
 #include "pet/experience/IExperienceService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Experience {
 

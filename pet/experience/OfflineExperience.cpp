@@ -1,6 +1,6 @@
 #include "pet/experience/OfflineExperience.h"
 
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Game::Services::Experience {
 

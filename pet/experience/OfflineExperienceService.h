@@ -19,7 +19,7 @@
 #include "pet/experience/IExperienceService.h"
 #include "pet/experience/IOfflineExperienceService.h"
 #include "pet/experience/OfflineExperience.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Experience {
 

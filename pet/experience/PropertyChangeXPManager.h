@@ -11,7 +11,7 @@
 #include "pet/experience/IExperienceService.h"
 #include "pet/experience/PropertyXpAccumulator.h"
 #include "pet/needs/IPropertiesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Experience {
 

@@ -11,7 +11,7 @@
 #include "engine/platform/ILocalization.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "foundation/engine/assets/AssetReference.h"
+#include "contracts/foundation/engine/assets/AssetReference.h"
 #include "pet/food/FoodRecord.h"
 
 namespace Game::Melting {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/saving/SaveJson.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace Game::Services::Food {
 

@@ -10,7 +10,7 @@
 #include "foundation/saving/ISavingService.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/food/IFoodService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Food {
 

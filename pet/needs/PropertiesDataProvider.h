@@ -18,7 +18,7 @@
 #include "pet/needs/AbstractProperty.h"
 #include "pet/needs/IPropertyModifier.h"
 #include "pet/needs/PropertiesSet.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/data/PropertyType.h"
 
 namespace Game::Services::Properties {

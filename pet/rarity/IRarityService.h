@@ -2,8 +2,8 @@
 #include <string>
 
 #include "pet/rarity/RarityType.h"
-#include "sdk/config/data/FoodType.h"
-#include "sdk/config/data/SoapType.h"
+#include "contracts/sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/SoapType.h"
 
 namespace Game::Services::Rarity {
 

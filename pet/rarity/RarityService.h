@@ -11,7 +11,7 @@
 
 #include "engine/di/Injector.h"
 #include "pet/rarity/IRarityService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Rarity {
 

@@ -1,12 +1,12 @@
 #include "pet/shops/ShopsService.h"
 
+#include <optional>
 #include <utility>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/minigames/framework/IPlayMiniGameModalOpener.h"
+#include "contracts/progression/rewardmodal/IRewardModalOpener.h"
 #include "engine/core/Log.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "minigames/framework/PlayMiniGameModal.h"
-#include "progression/rewardmodal/RewardModal.h"
 
 namespace Game::Services::Shops {
 
@@ -15,7 +15,8 @@ using Configs::RemoteConfig::Data::Shops::ShopPrice;
 void ShopsService::Inject(engine::Injector& in) {
     in.Resolve(_currencyService);
     in.Resolve(_adsMonetizationService);
-    in.ResolveId(_modalsNavigator, Navigation::NavigatorsIds::RootModals);
+    in.Resolve(_playMiniGameModalOpener);
+    in.Resolve(_rewardModalOpener);
     in.Resolve(_remoteConfigService);
 }
 
@@ -39,14 +40,12 @@ engine::Task<bool> ShopsService::PayCoins(int amount, std::string placement) {
     int delta = 0;
     if (_currencyService->TryToReduce(amount, delta, placement)) co_return true;
     if (_remoteConfigService->GetValue(RC_IS_MINI_GAME_MODAL_KEY).BoolValue()) {
-        _modalsNavigator->Enqueue<MiniGames::PlayMiniGameModal>(MiniGames::PlayMiniGameModal::GetContextDecorator(delta));
+        _playMiniGameModalOpener->Open(delta);
         co_return false;
     }
-    using Progression::RewardModal::RewardModal;
-    RewardModal* modal = _modalsNavigator->Enqueue<RewardModal>(RewardModal::GetContextDecorator(placement));
-    if (!modal) co_return false;
-    engine::SharedTask<bool> answer = modal->GetUserInputResult();
-    if (!co_await answer) co_return false;
+    std::optional<engine::SharedTask<bool>> answer = _rewardModalOpener->Open(placement);
+    if (!answer) co_return false;
+    if (!co_await *answer) co_return false;
     co_return _currencyService->TryToReduce(amount, placement);
 }
 

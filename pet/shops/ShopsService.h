@@ -8,13 +8,18 @@
 #include <string_view>
 
 #include "engine/di/Injector.h"
-#include "foundation/navigation/QueueNavigator.h"
 #include "pet/currency/ICurrencyService.h"
 #include "pet/shops/IShopsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::AdsMonetization {
 class IAdsMonetizationService;
+}
+namespace Game::MiniGames {
+class IPlayMiniGameModalOpener;
+}
+namespace Game::Progression::RewardModal {
+class IRewardModalOpener;
 }
 
 namespace Game::Services::Shops {
@@ -34,7 +39,9 @@ private:
 
     std::shared_ptr<Currency::ICurrencyService> _currencyService;
     std::shared_ptr<AdsMonetization::IAdsMonetizationService> _adsMonetizationService;
-    std::shared_ptr<Navigation::QueueNavigator> _modalsNavigator;
+    // The two modals offered when coins are short, bound by the subsystems that own them.
+    std::shared_ptr<Game::MiniGames::IPlayMiniGameModalOpener> _playMiniGameModalOpener;
+    std::shared_ptr<Game::Progression::RewardModal::IRewardModalOpener> _rewardModalOpener;
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
 };
 

@@ -3,7 +3,7 @@
 // instance's tick updates the states, so each gets one Update per frame.
 #include <memory>
 
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "pet/statemachine/AbstractState.h"
 #include "pet/statemachine/QuorbelineStateChangeData.h"

@@ -1,6 +1,6 @@
 #include "pet/stats/CustomizationGameStatsTracker.h"
 
-#include "customization/service/CustomizationExtensions.h"
+#include "contracts/customization/service/CustomizationExtensions.h"
 #include "engine/signals/Signals.h"
 #include "pet/stats/StatsCounts.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "customization/service/CustomizationType.h"
+#include "contracts/customization/service/CustomizationType.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/IAppSessionService.h"

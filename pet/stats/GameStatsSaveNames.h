@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "customization/service/CustomizationType.h"
+#include "contracts/customization/service/CustomizationType.h"
 #include "foundation/saving/SaveJson.h"
 #include "foundation/saving/SaveTypeTags.h"
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 template <>
 struct Services::Saving::SaveTypeName<Game::Services::MiniGames::MiniGameType> {

@@ -13,7 +13,7 @@
 #include "pet/experience/IExperienceService.h"
 #include "pet/experience/LevelUpSignal.h"
 #include "pet/stats/IGameStatsService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Services::GameStats {
 

@@ -22,8 +22,8 @@
 #include "foundation/saving/migrations/Migrator.h"
 #include "foundation/saving/testdata/SaveTestRecords.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
-#include "pet/customization/configs/generic/BodyConfig.h"
-#include "pet/customization/configs/generic/HatConfig.h"
+#include "contracts/pet/customization/configs/generic/BodyConfig.h"
+#include "contracts/pet/customization/configs/generic/HatConfig.h"
 #include "pet/events/CustomizationCategoryOpened.h"
 #include "pet/events/CustomizationItemDressedEvent.h"
 #include "pet/events/InGameEventsInstaller.h"
@@ -37,7 +37,7 @@
 #include "pet/testing/EconomyTestRun.h"
 #include "pet/testing/FakeExperienceService.h"
 #include "pet/testing/SavedSessionDoubles.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Services::GameStats {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "pet/stats/IGameStatsTracker.h"
 
 namespace Game::Services::GameStats {

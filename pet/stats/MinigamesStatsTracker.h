@@ -10,7 +10,7 @@
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/saving/ISaveContainer.h"
 #include "foundation/saving/ISavingService.h"
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 #include "pet/events/MiniGameStartedEvent.h"
 #include "pet/stats/GameStatsSaveNames.h"
 #include "pet/stats/IGameStatsTracker.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "engine/core/Object.h"
 #include "pet/view/KeyPointType.h"
 

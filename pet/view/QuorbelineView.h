@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -7,7 +7,7 @@
 #include "pet/visualizers/AbstractPropertyVisualizer.h"
 #include "pet/visualizers/DirtSpawner.h"
 #include "pet/visualizers/DirtSpotPicker.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Quorbeline::Visualizers {
 

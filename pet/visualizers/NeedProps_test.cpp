@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/async/TaskScheduler.h"

@@ -18,7 +18,6 @@
 #include "engine/ui/Ui.h"
 #include "pet/food/FoodConfigSet.h"
 #include "pet/washing/SoapConfigSet.h"
-#include "ui/kit/style/Palette.h"
 
 namespace Game::Services::Washing {
 namespace {
@@ -26,7 +25,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using Food::FoodConfigSet;
-using UI::Kit::Style::Palette;
+// The white of the UI kit's cards, behind the pictures.
+constexpr engine::Color kCard{1, 1, 1, 1};
 
 const std::filesystem::path kAssets(PET_ASSETS_DIR);
 
@@ -88,7 +88,7 @@ protected:
 TEST_F(ItemPicturesScreenshotTest, EverySlotShowsItsPictureAndEachSoapItsColour) {
     // One screen pixel per canvas unit, so slots sit where they are placed.
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Pictures", 0, {540, 960}, 0);
-    engine::Image* card = engine::UiFactory::CreateImage("Card", canvas->GetTransform(), Palette::Surface);
+    engine::Image* card = engine::UiFactory::CreateImage("Card", canvas->GetTransform(), kCard);
     card->GetRectTransform()->Stretch();
     struct Expected {
         Vector2 centre;
@@ -129,7 +129,7 @@ TEST_F(ItemPicturesScreenshotTest, EverySlotShowsItsPictureAndEachSoapItsColour)
             for (float dy : {-8.0f, 0.0f, 8.0f})
                 covered = covered || Distance(shot->GetPixel(static_cast<int>(slot.centre.x + dx),
                                                              static_cast<int>(slot.centre.y + dy)),
-                                              Palette::Surface) > 0.3f;
+                                              kCard) > 0.3f;
         EXPECT_TRUE(covered);
         if (slot.barColor) {
             const Color bar = shot->GetPixel(static_cast<int>(slot.barPoint.x), static_cast<int>(slot.barPoint.y));

@@ -9,7 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/platform/ILocalization.h"
 #include "engine/render/Sprite.h"
-#include "foundation/engine/assets/AssetReference.h"
+#include "contracts/foundation/engine/assets/AssetReference.h"
 #include "pet/washing/SoapRecord.h"
 
 namespace Game::Services::Washing {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/saving/SaveJson.h"
-#include "sdk/config/data/SoapType.h"
+#include "contracts/sdk/config/data/SoapType.h"
 
 namespace Game::Services::Washing {
 

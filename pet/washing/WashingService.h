@@ -9,7 +9,7 @@
 #include "foundation/saving/ISavingService.h"
 #include "pet/washing/IWashingService.h"
 #include "pet/washing/SoapConfigSet.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::Washing {
 

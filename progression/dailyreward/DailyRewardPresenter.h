@@ -3,7 +3,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
-#include "progression/dailyreward/IDailyRewardPresenter.h"
+#include "contracts/progression/dailyreward/IDailyRewardPresenter.h"
 
 namespace Game::Services::DailyReward {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
 
 namespace Game::Services::GameTasks {
 

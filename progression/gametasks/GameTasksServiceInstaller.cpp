@@ -3,10 +3,10 @@
 #include "engine/signals/Signals.h"
 #include "progression/gametasks/GameTasksNotificationsPresenter.h"
 #include "progression/gametasks/GameTasksService.h"
-#include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
-#include "progression/gametasks/signals/GameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 
 namespace Game::Services::GameTasks {
 

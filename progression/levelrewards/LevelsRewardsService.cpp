@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
+#include "progression/levelrewards/appliers/RewardAppliers.h"
 #include "sdk/config/RemoteConfigJson.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
 
@@ -15,6 +19,7 @@ using Configs::RemoteConfig::Data::LevelsRewards::RewardType;
 namespace Rewards = Game::Progression::LevelRewards;
 
 void LevelsRewardsService::Inject(engine::Injector& in) {
+    _container = in.GetContainer().weak_from_this();
     in.Resolve(_remoteConfigService);
 }
 
@@ -24,6 +29,36 @@ void LevelsRewardsService::EnqueueRewardConfigFromCustomRewards(const Rewards::L
     // Stable: rewards of one type keep their order.
     std::stable_sort(_rewardConfigsQueue.begin(), _rewardConfigsQueue.end(),
                      [](const auto& a, const auto& b) { return a.type < b.type; });
+}
+
+engine::Task<> LevelsRewardsService::DequeueRewardConfigAndApply() {
+    if (_rewardConfigsQueue.empty()) co_return;
+    const Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig config = _rewardConfigsQueue.front();
+    _rewardConfigsQueue.pop_front();
+    // Its error is logged by the conversion.
+    const std::shared_ptr<Rewards::LevelReward> reward = Rewards::ToLevelReward(config);
+    if (!reward) co_return;
+    const std::shared_ptr<engine::Container> container = _container.lock();
+    if (!container) throw std::logic_error("The level rewards' container is gone; a reward is lost");
+    const auto applier = Rewards::Appliers::CreateRewardApplier(*container, reward);
+    if (!applier) {
+        engine::Log::Error("No applier for rewards of type {}; the reward is dropped", static_cast<int>(config.type));
+        co_return;
+    }
+    co_await applier->Apply();
+}
+
+engine::Task<> LevelsRewardsService::ApplyRewardConfigQueue() {
+    while (!_rewardConfigsQueue.empty()) {
+        try {
+            co_await DequeueRewardConfigAndApply();
+        } catch (const engine::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Its config has left the queue; the rest is still the player's.
+            engine::Log::Error("A queued reward could not be applied: {}", e.what());
+        }
+    }
 }
 
 engine::Task<> LevelsRewardsService::Bootstrap() {

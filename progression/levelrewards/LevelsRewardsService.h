@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/Container.h"
 #include "engine/di/Injector.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Services::LevelsRewards {
 
@@ -23,12 +24,16 @@ public:
         return _rewardConfigsQueue;
     }
     void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override;
+    engine::Task<> DequeueRewardConfigAndApply() override;
+    engine::Task<> ApplyRewardConfigQueue() override;
 
     static constexpr const char* kLevelsRewardsKey = "levelsRewards";
 
 private:
     void ParseLevelRewards();
 
+    // The appliers are made in it, so that they get the services they credit.
+    std::weak_ptr<engine::Container> _container;
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::vector<Game::Progression::LevelRewards::LevelRewards> _levelRewards;
     std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> _rewardConfigsQueue;

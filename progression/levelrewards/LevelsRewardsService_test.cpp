@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
-#include "progression/levelrewards/LevelRewards.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/varnoth/Varnoth.h"
 

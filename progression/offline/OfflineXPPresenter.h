@@ -4,7 +4,7 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "pet/experience/IOfflineExperienceService.h"
-#include "progression/offline/IOfflineXPPresenter.h"
+#include "contracts/progression/offline/IOfflineXPPresenter.h"
 
 namespace Game::Services::OfflineExperience {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up offered when a coin price is short: it gives "coinsForRewardPopup" coins for a rewarded
 // advertisement. Its result completes once: true after the advertisement was watched and the coins
-// credited, false when the player closes it or it goes away unanswered. Header-only, so that the shops
-// service, below this library, can queue it; its look is built by RewardModalPrefab.
+// credited, false when the player closes it or it goes away unanswered. The shops service, below this
+// library, queues it through IRewardModalOpener; its look is built by RewardModalPrefab.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Routines.h"
 #include "engine/async/SharedTask.h"
@@ -25,8 +25,8 @@
 #include "foundation/navigation/QueueScreen.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "pet/currency/ICurrencyService.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Progression::RewardModal {
 

@@ -26,7 +26,7 @@
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/root/RootNavigatorsLayout.h"
 

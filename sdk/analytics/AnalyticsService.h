@@ -15,7 +15,7 @@
 #include "engine/platform/IAttribution.h"
 #include "engine/platform/IProductAnalytics.h"
 #include "engine/platform/IPurchasing.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "sdk/analytics/modules/AttributionAnalyticsModule.h"
 #include "sdk/config/assets/AnalyticsConfig.h"
 

@@ -73,7 +73,7 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "levelsRewards") records = Count<LevelsRewards::LevelRewardsConfig>(text, key);
         else if (key == "dailyRewardConfig") records = Count<LevelsRewards::DailyRewardConfig>(text, key);
         else if (key == "fortuneWheelSlots") records = Count<LevelsRewards::FortuneWheelSlotConfig>(text, key);
-        else if (key == "initialFoods" || key == "initialSubstances") records = CountStock(parameter.DefaultValue(), {"type", "count"});
+        else if (key == "initialFoods" || key == "initialSubstances" || key == "adsBoxFoods") records = CountStock(parameter.DefaultValue(), {"type", "count"});
         else if (key == "initialSoaps") records = CountStock(parameter.DefaultValue(), {"type", "count", "resource"});
         else if (key.ends_with("BubbleActivation")) records = Count<Bubble::PropertyMinMax>(text, key);
         else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();

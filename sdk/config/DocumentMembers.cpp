@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/data/JsonError.h"
-#include "sdk/config/NumberText.h"
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/NumberText.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 namespace TirvelSdk::DocumentMembers {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 namespace TirvelSdk {
 

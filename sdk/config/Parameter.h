@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/config/ParameterValueByCondition.h"
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 namespace TirvelSdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 
 namespace Configs::RemoteConfig {
 

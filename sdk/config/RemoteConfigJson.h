@@ -9,8 +9,8 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonError.h"
-#include "sdk/config/IRemoteConfigService.h"
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Configs::RemoteConfig {
 

@@ -21,7 +21,7 @@
 #include "sdk/config/data/PropertyMinMax.h"
 #include "sdk/config/data/PropertyModificationData.h"
 #include "sdk/config/data/PropertyRestriction.h"
-#include "sdk/config/data/SerializablePhrase.h"
+#include "contracts/sdk/config/data/SerializablePhrase.h"
 #include "sdk/config/data/SnakeParams.h"
 #include "sdk/config/data/SoapShopItem.h"
 #include "sdk/config/data/SubstanceShopItem.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Cancellation.h"
 #include "engine/di/Injector.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/IVarnothClient.h"
 #include "sdk/config/RemoteConfigDefaults.h"
 

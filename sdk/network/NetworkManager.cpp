@@ -13,7 +13,7 @@
 #include "foundation/app/IAppStateService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/network/NetworkStatusChangeSignal.h"
 
 namespace Services::Network {

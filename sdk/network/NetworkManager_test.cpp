@@ -19,7 +19,7 @@
 #include "foundation/navigation/testing/NavigatorTestBed.h"
 #include "foundation/navigation/testing/TestScreen.h"
 #include "foundation/navigation/testing/TestScreenTemplate.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/network/NetworkInstaller.h"
 #include "sdk/network/NetworkStatusChangeSignal.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/platform/INetworkReachability.h"
-#include "sdk/network/INetworkStatusAdapter.h"
+#include "contracts/sdk/network/INetworkStatusAdapter.h"
 #include "sdk/network/NetworkStatusChecker.h"
 
 namespace Services::Network {

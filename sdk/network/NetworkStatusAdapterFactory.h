@@ -5,7 +5,7 @@
 
 #include "engine/di/Injector.h"
 #include "engine/platform/INetworkReachability.h"
-#include "sdk/network/INetworkStatusAdapterFactory.h"
+#include "contracts/sdk/network/INetworkStatusAdapterFactory.h"
 
 namespace engine {
 class Settings;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/platform/INetworkReachability.h"
-#include "sdk/network/INetworkStatusAdapter.h"
+#include "contracts/sdk/network/INetworkStatusAdapter.h"
 #include "sdk/network/NetworkSystemStatusChecker.h"
 
 namespace Services::Network {

@@ -7,7 +7,7 @@
 #include "engine/core/Cancellation.h"
 #include "engine/platform/INetworkReachability.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Corvalind::NetworkStatus {
 

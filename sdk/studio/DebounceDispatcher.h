@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace TirvelSdk {
 

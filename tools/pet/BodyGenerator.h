@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "care/keypoints/UpdateableMeshBakedKeyPoints.h"
-#include "care/updateablemesh/UpdateableMeshBakedConnections.h"
+#include "pet/keypoints/UpdateableMeshBakedKeyPoints.h"
+#include "pet/updateablemesh/UpdateableMeshBakedConnections.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/navigation/NavigationEvent.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/QueueScreen.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace UI::Root::ScreensNavigator::Components::Header {
 

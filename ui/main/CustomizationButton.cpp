@@ -1,6 +1,6 @@
 #include "ui/main/CustomizationButton.h"
 
-#include "customization/screens/CustomizationScreen.h"
+#include "ui/customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"

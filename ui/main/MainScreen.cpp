@@ -11,7 +11,7 @@
 #include "engine/di/Container.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "foundation/navigation/StackNavigatorInstaller.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "ui/main/IMainScreenActivationListener.h"
 #include "ui/main/IMainScreenDeactivationListener.h"
 #include "ui/main/navactions/CustomizationTabNavAction.h"

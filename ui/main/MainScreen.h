@@ -11,7 +11,7 @@
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/navigation/StackScreen.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 #include "ui/main/IMainScreenNavAction.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "customization/screens/CustomizationItemsScreen.h"
-#include "customization/screens/CustomizationScreen.h"
+#include "ui/customization/screens/CustomizationItemsScreen.h"
+#include "ui/customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "foundation/navigation/StackNavigatorInstaller.h"
-#include "minigames/framework/MiniGamesScreen.h"
-#include "minigames/garden/GardenScreen.h"
-#include "progression/gametasks/TasksScreen.h"
+#include "ui/minigames/framework/MiniGamesScreen.h"
+#include "ui/minigames/garden/GardenScreen.h"
+#include "ui/progression/gametasks/TasksScreen.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/KitBuilders.h"

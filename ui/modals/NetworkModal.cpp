@@ -8,7 +8,7 @@
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "sdk/network/INetworkManager.h"
 
 namespace UI::Modals {

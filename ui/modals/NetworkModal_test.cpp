@@ -23,7 +23,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "sdk/network/INetworkManager.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/root/RootNavigatorsLayout.h"

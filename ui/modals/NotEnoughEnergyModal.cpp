@@ -1,10 +1,10 @@
 #include "ui/modals/NotEnoughEnergyModal.h"
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace UI::Modals {
 

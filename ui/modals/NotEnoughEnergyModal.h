@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Callbacks.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "ui/modals/DefaultModal.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks whether to leave the mini-game: yes closes the modal and raises `OnQuit`, a close button closes it
 // and raises `OnClose`. Only the first press acts, so neither event is ever raised twice.
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "ui/modals/DefaultModal.h"
 

@@ -1,6 +1,6 @@
 #include "ui/modals/SettingsModal.h"
 
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/settings/ISettingsService.h"

@@ -7,7 +7,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "foundation/navigation/QueueNavigator.h"
-#include "progression/gametasks/tasks/GameTask.h"
+#include "contracts/progression/gametasks/tasks/GameTask.h"
 #include "ui/notifications/GameNotificationScreen.h"
 
 namespace UI::Root::GameNotificationsNavigator::Screens {

@@ -13,7 +13,7 @@
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/QueueScreen.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "progression/gametasks/tasks/GameTask.h"
+#include "contracts/progression/gametasks/tasks/GameTask.h"
 
 namespace engine {
 class Button;

@@ -15,8 +15,8 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/gametasks/TasksScreen.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "ui/progression/gametasks/TasksScreen.h"
 #include "ui/main/MainScreen.h"
 #include "ui/modals/testing/ModalTestBed.h"
 

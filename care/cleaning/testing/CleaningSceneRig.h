@@ -22,7 +22,7 @@
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
 #include "care/squishing/SquishingController.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "care/testing/RecordingAnalytics.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
@@ -56,7 +56,7 @@
 #include "pet/visualizers/DirtSpotPickerInstaller.h"
 #include "pet/visualizers/DirtVisualizerInstaller.h"
 #include "pet/visualizers/NeedPropsArt.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Cleaning::Testing {
 

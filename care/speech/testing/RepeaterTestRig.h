@@ -33,7 +33,7 @@
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/instance/testing/PetTestRig.h"
 #include "pet/view/QuorbelineView.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Care::Speech::Testing {
 

@@ -21,7 +21,7 @@
 #include "care/squishing/SquishingSoundPlayer.h"
 #include "care/squishing/SquishingUserTargetInstaller.h"
 #include "care/squishing/SquishingUserTargetManager.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "care/testing/RecordingAnalytics.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +43,7 @@
 #include "pet/statemachine/states/BodyInteractionState.h"
 #include "pet/usertarget/UserTargetInstaller.h"
 #include "pet/view/QuorbelineView.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Testing {
 

@@ -11,9 +11,9 @@
 
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
-#include "care/keypoints/UpdateableMeshKeyPoint.h"
+#include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "care/testing/RecordingAnalytics.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "care/washing/BubbleView.h"
 #include "care/washing/BubblesPopInputProcessor.h"
 #include "care/washing/BubblesPopInstaller.h"
@@ -51,7 +51,7 @@
 #include "pet/needs/WashingProperty.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "pet/washing/SoapConfig.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Care::Washing::Testing {
 

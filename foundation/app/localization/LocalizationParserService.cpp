@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Json.h"
 #include "engine/platform/ILocalization.h"
-#include "sdk/config/IRemoteConfigService.h"
-#include "sdk/config/data/SerializablePhrase.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/data/SerializablePhrase.h"
 
 namespace Services::Localization {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/async/SharedTask.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Services::Localization {
 namespace {

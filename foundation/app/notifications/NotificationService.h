@@ -17,7 +17,7 @@
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/platform/IPushMessaging.h"
 #include "foundation/app/notifications/INotificationService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Services::Notifications {
 

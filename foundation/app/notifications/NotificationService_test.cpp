@@ -14,7 +14,7 @@
 #include "engine/platform/DesktopPushMessaging.h"
 #include "engine/testing/TestApp.h"
 #include "foundation/app/notifications/NotificationServiceInstaller.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Services::Notifications {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/IReview.h"
 #include "engine/platform/IUrlOpener.h"
 #include "foundation/app/rateus/IRateUsService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Services::RateUs {
 

@@ -11,8 +11,8 @@
 #include "engine/di/Container.h"
 #include "engine/testing/TestApp.h"
 #include "foundation/app/rateus/RateUsServiceInstaller.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Services::RateUs {
 namespace {

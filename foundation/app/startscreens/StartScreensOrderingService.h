@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
-#include "customization/presenter/IPresenterScreenPresenter.h"
+#include "contracts/customization/presenter/IPresenterScreenPresenter.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/startscreens/IStartScreensOrderingService.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "progression/dailyreward/IDailyRewardPresenter.h"
-#include "progression/offline/IOfflineXPPresenter.h"
+#include "contracts/progression/dailyreward/IDailyRewardPresenter.h"
+#include "contracts/progression/offline/IOfflineXPPresenter.h"
 
 namespace Services::StartScreens {
 

@@ -11,8 +11,8 @@
 #include "engine/signals/SignalBus.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/utils/persistent/PersistentBoolDictionary.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Services::Tutorial {
 

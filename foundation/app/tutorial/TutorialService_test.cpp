@@ -21,9 +21,9 @@
 #include "foundation/app/tutorial/TutorialStepCompleted.h"
 #include "foundation/app/tutorial/TutorialStepNames.h"
 #include "foundation/bootstrap/game/GameBootstrappedSignal.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Services::Tutorial {
 namespace {

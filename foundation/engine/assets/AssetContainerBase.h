@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "foundation/engine/assets/AssetReference.h"
+#include "contracts/foundation/engine/assets/AssetReference.h"
 
 namespace Services::Assets {
 

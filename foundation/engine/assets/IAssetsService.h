@@ -9,7 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/TypeId.h"
 #include "foundation/engine/assets/AssetContainer.h"
-#include "foundation/engine/assets/AssetReference.h"
+#include "contracts/foundation/engine/assets/AssetReference.h"
 
 namespace Services::Assets {
 

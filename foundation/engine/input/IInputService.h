@@ -1,6 +1,6 @@
 #pragma once
 #include "foundation/engine/input/InputPointer.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Services::Input {
 

@@ -16,7 +16,7 @@
 #include "foundation/navigation/QueueScreen.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "foundation/navigation/StackScreen.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 namespace Navigation {

@@ -1,4 +1,4 @@
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 
 #include <functional>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // added, each with the same argument; one that throws ends the invocation and the failure reaches the caller.
 #include <utility>
 
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 
 namespace Utils::Events {
 

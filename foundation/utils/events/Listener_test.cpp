@@ -1,4 +1,4 @@
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The read side of an observable value. Owners hand this out so that only they can set the value.
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Utils::Observable {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/utils/events/ListenerList.h"
+#include "contracts/foundation/utils/events/ListenerList.h"
 #include "foundation/utils/observable/ISettableObservableValue.h"
 
 namespace Utils::Observable {

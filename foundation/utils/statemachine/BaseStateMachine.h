@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/ILateDisposable.h"
 #include "engine/di/ITickable.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "foundation/utils/statemachine/BaseState.h"
 

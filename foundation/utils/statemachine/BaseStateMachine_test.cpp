@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Utils::StateMachine {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/di/ITickable.h"
-#include "foundation/utils/events/Listener.h"
-#include "foundation/utils/events/ListenerList.h"
+#include "contracts/foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/ListenerList.h"
 
 namespace Utils::Timers {
 

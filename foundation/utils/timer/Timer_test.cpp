@@ -9,7 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/testing/TestApp.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Utils::Timers {
 namespace {

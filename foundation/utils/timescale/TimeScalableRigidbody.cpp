@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/di/Injector.h"
 #include "engine/physics/Physics.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "foundation/utils/timescale/TimeScaleManager.h"
 
 namespace Utils::TimeScale {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 
 namespace Utils::TimeScale {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/async/Task.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "minigames/framework/IMiniGamesEventsProvider.h"
-#include "minigames/framework/IPauseHandler.h"
-#include "minigames/framework/IResumeHandler.h"
+#include "contracts/minigames/framework/IMiniGamesEventsProvider.h"
+#include "contracts/minigames/framework/IPauseHandler.h"
+#include "contracts/minigames/framework/IResumeHandler.h"
 
 namespace engine {
 class Injector;

@@ -16,7 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/TestApp.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "foundation/utils/timescale/TimeScalableParticleSystem.h"
 #include "foundation/utils/timescale/TimeScalableRigidbody.h"
 #include "foundation/utils/timescale/TimeScaleInstaller.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "home/commands/gameplay/properties/CheckPropertyLevel.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
 #include "pet/needs/ContinuousCleaningModifier.h"
 #include "pet/needs/ContinuousEnergyModifier.h"
 #include "pet/needs/ContinuousMoodModifier.h"

@@ -9,10 +9,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/needs/IPropertiesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/data/PropertyModificationData.h"
 
 namespace Game::Commands::Gameplay {

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/render/ParticleSystem.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
 #include "pet/statemachine/inputs/EatInput.h"
 #include "pet/statemachine/states/EatingState.h"
 #include "pet/view/KeyPointType.h"

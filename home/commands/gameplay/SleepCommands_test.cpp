@@ -19,7 +19,7 @@
 #include "home/commands/gameplay/FallAsleep.h"
 #include "home/commands/gameplay/Timeskip.h"
 #include "home/commands/gameplay/WakeUp.h"
-#include "home/commands/gameplay/properties/CheckPropertyLevel.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
 #include "home/testing/ModifierListProperties.h"
 #include "pet/instance/PropertyLevelRequireSignal.h"
 #include "pet/instance/QuorbelineInstaller.h"

@@ -6,9 +6,9 @@
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "pet/needs/IPropertiesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Commands::Gameplay {
 

@@ -4,7 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "pet/instance/QuorbelineInstance.h"
 #include "pet/needs/IPropertiesService.h"
 

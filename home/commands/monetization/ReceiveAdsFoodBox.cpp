@@ -5,18 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/monetization/IAdsMonetizationService.h"
-#include "customization/presenter/PresenterScreen.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "care/customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injector.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "progression/levelrewards/FoodLevelReward.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/progression/levelrewards/FoodLevelReward.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Commands::Monetezation {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "pet/food/FoodRecord.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/monetization/IAdsMonetizationService.h"
-#include "customization/presenter/PresenterScreen.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "care/customization/presenter/PresenterScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/TestApp.h"
@@ -15,14 +15,14 @@
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "home/commands/monetization/ReceiveAdsFoodBox.h"
-#include "home/commands/monetization/ReceiveSoap.h"
+#include "care/commands/monetization/ReceiveSoap.h"
 #include "home/commands/monetization/ReceiveSubstance.h"
 #include "home/commands/monetization/SubstanceReceiver.h"
 #include "pet/shops/IShopsService.h"
 #include "pet/testing/StockTestRun.h"
-#include "progression/levelrewards/ILevelsRewardsService.h"
-#include "progression/levelrewards/LevelRewards.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
 namespace Game::Commands::Monetezation {
 namespace {

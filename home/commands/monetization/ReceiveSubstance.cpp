@@ -8,7 +8,7 @@
 #include "engine/di/Injector.h"
 #include "pet/food/IFoodService.h"
 #include "pet/shops/IShopsService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace Game::Commands::Monetezation {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "sdk/config/data/SubstanceShopItem.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "pet/events/MiniGameStartedEvent.h"
 #include "pet/needs/EnergyProperty.h"
 #include "ui/loader/LoaderAlert.h"

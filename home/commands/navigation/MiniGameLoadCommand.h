@@ -16,10 +16,10 @@
 #include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/MiniGameLoadingParams.h"
 #include "pet/needs/IPropertiesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Commands::Navigation {
 

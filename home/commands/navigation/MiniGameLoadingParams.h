@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/di/Container.h"
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::Commands::Navigation {
 

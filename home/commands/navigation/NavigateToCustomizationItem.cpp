@@ -1,8 +1,8 @@
 #include "home/commands/navigation/NavigateToCustomizationItem.h"
 
-#include "customization/screens/CustomizationItemsScreen.h"
-#include "customization/screens/CustomizationScreen.h"
-#include "customization/service/CustomizationExtensions.h"
+#include "ui/customization/screens/CustomizationItemsScreen.h"
+#include "ui/customization/screens/CustomizationScreen.h"
+#include "contracts/customization/service/CustomizationExtensions.h"
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "ui/main/MainScreen.h"

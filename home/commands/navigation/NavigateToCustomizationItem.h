@@ -7,8 +7,8 @@
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "home/commands/Command.h"
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Commands::Navigation {
 

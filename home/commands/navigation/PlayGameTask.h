@@ -10,11 +10,11 @@
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "home/commands/Command.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "pet/needs/AbstractProperty.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/gametasks/tasks/GameTask.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/tasks/GameTask.h"
 
 namespace Game::Commands::Navigation {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "care/squishing/ManualSquishingCurrencyManager.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/input/InputSimulator.h"

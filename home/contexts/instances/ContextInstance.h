@@ -2,8 +2,8 @@
 // One top-level context of the home scene: its type, and the switch to it, which runs its command.
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
-#include "home/commands/Command.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/home/contexts/ContextType.h"
 
 namespace Game::Contexts::ContextController::ContextsInstances {
 

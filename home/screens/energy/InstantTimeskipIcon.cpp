@@ -1,11 +1,11 @@
 #include "home/screens/energy/InstantTimeskipIcon.h"
 
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "ui/kit/style/Palette.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Energy::Components {

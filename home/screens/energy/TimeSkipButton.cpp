@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injector.h"
 #include "engine/ui/Button.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "ui/kit/buttons/FadingButton.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Energy::Components {

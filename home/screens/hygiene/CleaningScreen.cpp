@@ -1,7 +1,7 @@
 #include "home/screens/hygiene/CleaningScreen.h"
 
-#include "ads/monetization/IAdsMonetizationService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Cleaning {
 

@@ -12,7 +12,7 @@
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
 #include "home/commands/gameplay/contexts/ApplyWashingContext.h"
 #include "home/screens/hygiene/DoorShelf.h"
-#include "progression/gametasks/TasksScreen.h"
+#include "ui/progression/gametasks/TasksScreen.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Hygiene {
 

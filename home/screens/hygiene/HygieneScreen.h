@@ -12,7 +12,7 @@
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/navigation/StackScreen.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 
 namespace engine {
 class Button;

@@ -6,8 +6,8 @@
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "minigames/framework/MiniGamesScreen.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "ui/minigames/framework/MiniGamesScreen.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Mood::Components {
 

@@ -16,7 +16,7 @@
 #include "home/gauges/BottomPanel.h"
 #include "home/screens/squishing/SquishingScreen.h"
 #include "home/testing/ContextsTestBed.h"
-#include "minigames/framework/MiniGamesScreen.h"
+#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "pet/currency/CurrencyAddSignal.h"
 #include "pet/currency/CurrencyReduceSignal.h"
 #include "ui/header/Header.h"

@@ -7,7 +7,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "home/screens/squishing/SquishingScreen.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Mood::Components {
 

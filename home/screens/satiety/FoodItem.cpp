@@ -23,7 +23,7 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "home/commands/gameplay/Feed.h"
-#include "home/commands/gameplay/properties/CheckPropertyLevel.h"
+#include "care/commands/gameplay/properties/CheckPropertyLevel.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
 #include "pet/instance/QuorbelineInstance.h"
@@ -33,7 +33,7 @@
 #include "pet/view/animatorconstants/AnimatorTriggers.h"
 #include "pet/view/KeyPointType.h"
 #include "pet/view/blends/BlendType.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigJson.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -286,6 +286,7 @@ engine::Task<> FoodItem::BeginDrag() {
     if (!self) co_return;
     _isStarting = false;
     if (refusal) {
+        engine::Log::Info("feeding: the pet refuses the food: {}", *refusal);
         if (auto* view = _quorbeline->View())
             if (auto* animator = view->Animator()) animator->SetTrigger(Game::Quorbeline::View::AnimatorConstants::AnimatorTriggers::Refuses);
         co_return;

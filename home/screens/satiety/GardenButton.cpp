@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Palette.h"
 

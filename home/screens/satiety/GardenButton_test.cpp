@@ -13,7 +13,7 @@
 #include "home/screens/SatietyScreen.h"
 #include "home/testing/ContextsTestBed.h"
 #include "home/testing/FakeFoodService.h"
-#include "minigames/garden/GardenLoader.h"
+#include "ui/minigames/garden/GardenLoader.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/screens/fridge/FridgeScreen.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/app/tutorial/TutorialStep.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "home/testing/ModifierListProperties.h"
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
 #include "minigames/framework/end/MiniGameRewardScreen.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/audio/AudioSource.h"
@@ -29,11 +29,11 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "foundation/utils/events/Listener.h"
+#include "contracts/foundation/utils/events/Listener.h"
 #include "pet/currency/ICurrencyService.h"
 #include "pet/needs/EnergyProperty.h"
 #include "pet/needs/IPropertiesService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "ui/header/Header.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/kit/wheel/WheelOfFortune.h"

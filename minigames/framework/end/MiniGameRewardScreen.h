@@ -17,9 +17,9 @@
 #include "engine/tween/TweenHandle.h"
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "minigames/framework/MiniGameConfig.h"
+#include "contracts/minigames/framework/MiniGameConfig.h"
 #include "ui/header/IHeaderSetupProvider.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injector.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::MiniGames::End {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::Services::AdsMonetization {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "home/commands/gameplay/properties/ApplyPropertiesModifications.h"
+#include "care/commands/gameplay/properties/ApplyPropertiesModifications.h"
 #include "minigames/framework/RemoteRecord.h"
 
 namespace Game::Services::MiniGames {

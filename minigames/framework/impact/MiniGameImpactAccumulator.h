@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/di/Container.h"
-#include "home/commands/Command.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/data/MiniGamePropertiesImpact.h"
 
 namespace Game::Services::MiniGames {

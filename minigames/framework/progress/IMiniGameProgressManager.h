@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 
 namespace Game::Services::MiniGames {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/utils/events/InvokableEvent.h"
-#include "minigames/framework/IMiniGamesService.h"
+#include "contracts/minigames/framework/IMiniGamesService.h"
 #include "minigames/framework/progress/IMiniGameProgressManager.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/data/MiniGameScoreParameters.h"
 
 namespace Game::Services::MiniGames {

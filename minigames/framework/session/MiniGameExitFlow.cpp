@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
-#include "foundation/utils/events/Listener.h"
-#include "minigames/framework/IMiniGameManager.h"
-#include "minigames/framework/IMiniGameModalProcessor.h"
+#include "contracts/foundation/utils/events/Listener.h"
+#include "contracts/minigames/framework/IMiniGameManager.h"
+#include "contracts/minigames/framework/IMiniGameModalProcessor.h"
 #include "ui/modals/QuitModal.h"
 
 namespace Game::MiniGames {

@@ -7,10 +7,10 @@
 #include "engine/di/Container.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "foundation/navigation/Openers.h"
-#include "home/commands/Command.h"
+#include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/MiniGameLoadCommand.h"
 #include "home/commands/navigation/MiniGameLoadingParams.h"
-#include "minigames/framework/MiniGameType.h"
+#include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::MiniGames {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/async/SharedTask.h"
 #include "engine/core/Vector2.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "minigames/garden/State/PlantState.h"
-#include "minigames/garden/memento/PlantStateType.h"
+#include "contracts/minigames/garden/memento/PlantStateType.h"
 
 namespace Game::MiniGames::Garden::State {
 

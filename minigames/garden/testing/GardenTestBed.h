@@ -23,17 +23,20 @@
 #include "minigames/garden/GardenPlantBehaviour.h"
 #include "minigames/garden/GardenRewardManager.h"
 #include "minigames/garden/GardenScene.h"
-#include "minigames/garden/GardenServices.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewardConversions.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
 
 namespace Game::MiniGames::Garden::Testing {
 
 // Each request is answered at once with `grant`, or held until Answer() when `hold` is set.
-class FakeGardenAds final : public IGardenAds {
+class FakeGardenAds final : public Game::Services::AdsMonetization::IAdsMonetizationService {
 public:
+    void Bootstrap() override {}
     bool grant = true;
     bool hold = false;
     std::vector<std::string> rewarded, interstitials;
@@ -60,13 +63,17 @@ private:
     std::deque<std::shared_ptr<engine::CompletionSource<bool>>> _pending;
 };
 
-class FakeRewardsPresenter final : public IGardenRewardsPresenter {
+// Queues what it is handed, in its stored form.
+class FakeLevelsRewards final : public Game::Services::LevelsRewards::ILevelsRewardsService {
 public:
-    std::vector<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> presented;
-    engine::Task<> Present(Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig reward) override {
-        presented.push_back(std::move(reward));
-        co_return;
+    engine::Task<> Bootstrap() override { co_return; }
+    const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>& RewardConfigsQueue() const override {
+        return queued;
     }
+    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override {
+        for (const auto& reward : rewards.freeRewards) queued.push_back(Game::Progression::LevelRewards::ToRewardConfig(*reward));
+    }
+    std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> queued;
 };
 
 struct GardenTestBed {
@@ -79,8 +86,10 @@ struct GardenTestBed {
             std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(analytics));
         container->Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
             std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(config));
-        container->Bind<IGardenAds>().FromInstance(std::static_pointer_cast<IGardenAds>(ads));
-        container->Bind<IGardenRewardsPresenter>().FromInstance(std::static_pointer_cast<IGardenRewardsPresenter>(presenter));
+        container->Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
+            std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
+        container->Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
+            std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(rewards));
         container->Bind<GardenRewardManager>().AsSingle();
         container->DeclareSignal<::Services::AppState::AppStateChangeSignal>().OptionalSubscriber();
     }
@@ -111,7 +120,7 @@ struct GardenTestBed {
     std::shared_ptr<UI::Root::ScreensNavigator::Screens::Main::Testing::KeyedRemoteConfig> config =
         std::make_shared<UI::Root::ScreensNavigator::Screens::Main::Testing::KeyedRemoteConfig>();
     std::shared_ptr<FakeGardenAds> ads = std::make_shared<FakeGardenAds>();
-    std::shared_ptr<FakeRewardsPresenter> presenter = std::make_shared<FakeRewardsPresenter>();
+    std::shared_ptr<FakeLevelsRewards> rewards = std::make_shared<FakeLevelsRewards>();
     std::shared_ptr<const GardenArt> art;
 };
 

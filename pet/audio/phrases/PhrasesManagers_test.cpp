@@ -9,9 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "care/washing/ShoweringInputProcessor.h"
-#include "care/washing/SoapingManager.h"
-#include "pet/washing/SoapConfig.h"
+#include "contracts/care/washing/IShoweringEvents.h"
+#include "contracts/care/washing/ISoapingEvents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +27,7 @@
 #include "pet/events/CustomizationItemDressedEvent.h"
 #include "pet/instance/testing/PetTestRig.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
+#include "foundation/utils/events/InvokableEvent.h"
 #include "pet/statemachine/inputs/BodyInteractionEndInput.h"
 #include "pet/statemachine/inputs/BodyInteractionInput.h"
 #include "pet/statemachine/inputs/EatInput.h"
@@ -41,8 +41,6 @@ namespace {
 using Base::PhrasesManagerWithPull;
 using Pool = PhrasesManagerWithPull::Pool;
 namespace Inputs = StateMachine::Inputs;
-
-const Game::Services::Washing::SoapConfig kSoap(Game::Services::Washing::SoapType::Blue);
 
 // A second of a loud tone, so whatever speaks it opens its mouth.
 std::shared_ptr<engine::AudioClip> Tone(const std::string& name) {
@@ -211,24 +209,40 @@ TEST_F(PhrasesTest, OnlyANewItemDressedInAFrameGivesOneAttempt) {
     EXPECT_EQ(manager.CurrentIndex(), 1) << "not listening after disposal";
 }
 
+// The soaping and the shower of a wash scene, as the washing phrases see them: one event a bubble, one
+// a rinse step and one at the rinse's end.
+struct FakeSoaping final : Care::Washing::ISoapingEvents {
+    Utils::Events::InvokableEvent<> soaping;
+    Utils::Events::Event<>& OnSoaping() override { return soaping; }
+    void AddBubble() const { soaping.Invoke(); }
+};
+struct FakeShowering final : Care::Washing::IShoweringEvents {
+    Utils::Events::InvokableEvent<float> showering;
+    Utils::Events::InvokableEvent<> finished;
+    Utils::Events::Event<float>& OnShowering() override { return showering; }
+    Utils::Events::Event<>& OnShoweringFinished() override { return finished; }
+    void NotifyShowering(float rinsedShare) const { showering.Invoke(rinsedShare); }
+    void NotifyShoweringFinished() const { finished.Invoke(); }
+};
+
 TEST_F(PhrasesTest, AWashGivesAnAttemptAtEachStartAndAtTheEnd) {
-    auto soaping = std::make_shared<Care::Washing::SoapingManager>();
-    auto showering = std::make_shared<Care::Washing::ShoweringInputProcessor>();
+    auto soaping = std::make_shared<FakeSoaping>();
+    auto showering = std::make_shared<FakeShowering>();
     Generic::WashingPhrasesManager manager(1.0f, rig.instance, MakePool(100), soaping, showering);
     manager.Initialize();
-    for (int i = 0; i < 50; ++i) soaping->AddBubble({}, kSoap);
+    for (int i = 0; i < 50; ++i) soaping->AddBubble();
     EXPECT_EQ(manager.CurrentIndex(), 1) << "one attempt for a long soaping";
     for (int i = 0; i < 50; ++i) showering->NotifyShowering(i / 50.0f);
     EXPECT_EQ(manager.CurrentIndex(), 2) << "one for the shower's start";
-    soaping->AddBubble({}, kSoap);
+    soaping->AddBubble();
     EXPECT_EQ(manager.CurrentIndex(), 2) << "soaping again before the shower has finished";
     showering->NotifyShoweringFinished();
     EXPECT_EQ(manager.CurrentIndex(), 3) << "one when the shower has finished";
-    soaping->AddBubble({}, kSoap);
+    soaping->AddBubble();
     showering->NotifyShowering(0.1f);
     EXPECT_EQ(manager.CurrentIndex(), 5) << "the next wash starts afresh";
     manager.Dispose();
-    soaping->AddBubble({}, kSoap);
+    soaping->AddBubble();
     showering->NotifyShoweringFinished();
     EXPECT_EQ(manager.CurrentIndex(), 5);
 }
@@ -242,8 +256,8 @@ TEST_F(PhrasesTest, TheInstallerBindsNothingWhenPhrasesAreOff) {
             std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(
                 std::make_shared<Properties::Testing::FakeRemoteConfig>(
                     Properties::Testing::FakeRemoteConfig::Overrides{{"phrasesEnabled", enabled}})));
-        scene->Bind<Care::Washing::SoapingManager>().AsSingle();
-        scene->Bind<Care::Washing::ShoweringInputProcessor>().AsSingle();
+        scene->Bind<Care::Washing::ISoapingEvents>().To<FakeSoaping>().AsSingle();
+        scene->Bind<Care::Washing::IShoweringEvents>().To<FakeShowering>().AsSingle();
         scene->Install(Installers::FeedingPhrasesInstaller(0.4f, MakePool(2)));
         scene->Install(Installers::WashingPhrasesInstaller(0.4f, MakePool(3)));
         scene->Start();

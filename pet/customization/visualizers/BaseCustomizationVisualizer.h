@@ -2,7 +2,7 @@
 // Shows one slot (or a few) of the profile on the pet. Only touches what changed since the last profile.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "pet/customization/CustomizationProfile.h"
+#include "contracts/pet/customization/CustomizationProfile.h"
 
 namespace Game::Quorbeline::View {
 class QuorbelineView;

@@ -16,7 +16,7 @@
 #include "foundation/engine/assets/AssetContainer.h"
 #include "foundation/engine/assets/IAssetsService.h"
 #include "pet/customization/AssetLoadQueue.h"
-#include "pet/customization/configs/generic/PrefabReference.h"
+#include "contracts/pet/customization/configs/generic/PrefabReference.h"
 #include "pet/customization/visualizers/BaseCustomizationVisualizer.h"
 
 namespace Game::Quorbeline::View::Customization::Visualizers {

@@ -27,7 +27,7 @@
 #include "foundation/saving/SavingInstaller.h"
 #include "pet/needs/IPropertiesService.h"
 #include "pet/needs/PropertiesServicesInstaller.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/RemoteConfigDefaults.h"
 
 namespace Game::Properties::Testing {

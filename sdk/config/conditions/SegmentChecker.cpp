@@ -2,8 +2,8 @@
 
 #include "engine/data/JsonError.h"
 #include "sdk/config/DocumentMembers.h"
-#include "sdk/config/NumberText.h"
-#include "sdk/config/ParameterVariant.h"
+#include "contracts/sdk/config/NumberText.h"
+#include "contracts/sdk/config/ParameterVariant.h"
 #include "sdk/studio/DeviceProps.h"
 #include "sdk/studio/UserProps.h"
 

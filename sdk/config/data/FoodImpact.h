@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "sdk/config/data/PropertyModificationData.h"
 
 namespace Configs::RemoteConfig::Data::Foods {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sdk/config/data/LevelRewardConfig.h"
+#include "contracts/sdk/config/data/LevelRewardConfig.h"
 
 namespace Configs::RemoteConfig::Data::LevelsRewards {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Configs::RemoteConfig::Data::MiniGames {
 

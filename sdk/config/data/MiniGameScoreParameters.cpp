@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Configs::RemoteConfig::Data::MiniGames {
 

@@ -1,6 +1,6 @@
 #include "sdk/config/data/MusicAndDanceParameters.h"
 
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Configs::RemoteConfig::Data::MiniGames {
 

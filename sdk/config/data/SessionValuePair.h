@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "sdk/config/data/JsonFields.h"
+#include "contracts/sdk/config/data/JsonFields.h"
 
 namespace Configs::RemoteConfig::Data::AdsSessionCappingOverride {
 

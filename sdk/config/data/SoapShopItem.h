@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/config/data/ShopPrice.h"
-#include "sdk/config/data/SoapType.h"
+#include "contracts/sdk/config/data/SoapType.h"
 
 namespace Configs::RemoteConfig::Data::Shops {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "sdk/config/data/ShopPrice.h"
 
 namespace Configs::RemoteConfig::Data::Shops {

@@ -1,45 +1,33 @@
-// `pet --open coin-flight`: the coins panel at the top of the safe area, with a stream of coins flying
-// into it from the middle of the screen, to look at a flight as the player sees one.
+// `pet --open coin-flight`: a stream of coins flying from the middle of the screen into the header's coins
+// panel, to look at a flight as the player sees one. The stream is for show: the balance stays as it is.
 #include "engine/async/Delay.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/di/Container.h"
-#include "engine/di/ObjectInjection.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/ui/Screen.h"
 #include "foundation/navigation/Openers.h"
-#include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "ui/header/Header.h"
 #include "ui/header/coins/CoinsPanel.h"
-#include "ui/header/coins/CoinsPanelPrefab.h"
-#include "ui/kit/layout/SafeAreaView.h"
 
 namespace UI::Root::ScreensNavigator::Components::Header::CoinPanel {
 namespace {
 
-constexpr float kBelowNotch = 30;
-
 engine::Task<> OpenCoinFlight(engine::Container& project) {
-    // Over the screens, under the modals.
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(
-        "CoinFlightCanvas", Navigation::RootNavigatorsInstaller::SortingOrderStep / 2 * 3);
-    canvas->GetGameObject()->SetActive(false);
-    engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
-    safe->Stretch();
-    safe->GetGameObject()->AddComponent<Kit::Layout::SafeAreaView>()->Setup({Kit::Layout::Side::Bottom});
-    CoinsPanel* panel = CoinsPanelPrefab::Build(safe->GetTransform(), canvas->GetTransform());
-    panel->RectTransform()->SetAnchoredPosition({0, -kBelowNotch});
-    engine::InjectGameObject(project, canvas->GetGameObject());
-    canvas->GetGameObject()->SetActive(true);
-    panel->UpdateText();
+    const auto header = project.TryResolve<Header>();
+    CoinsPanel* panel = header ? header->CointsPanel() : nullptr;
+    if (!panel) {
+        engine::Log::Error("coin-flight: there is no header coins panel to fly into");
+        co_return;
+    }
     engine::Ref<CoinsPanel> ref(panel);
     co_await engine::DelayMs(500);
     if (!ref) co_return;
-    engine::Vector3 centre = canvas->GetTransform()->GetPosition();
+    const engine::Vector3 centre{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f, 0};
     co_await ref->AnimateCoinsStream(120, 20, centre);
 }
 
 const Navigation::Openers::Registration coinFlightOpener{
-    "coin-flight", "the coins panel with a stream of coins flying into it", &OpenCoinFlight};
+    "coin-flight", "a stream of coins flying into the header's coins panel", &OpenCoinFlight};
 
 }  // namespace
 }  // namespace UI::Root::ScreensNavigator::Components::Header::CoinPanel

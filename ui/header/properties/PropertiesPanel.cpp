@@ -7,7 +7,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 
 namespace UI::Components::PropertiesPanel {
 

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Injector.h"
 #include "engine/ui/RectTransform.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 
 namespace engine {
 class SignalBus;

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "foundation/utils/events/ListenerList.h"
+#include "contracts/foundation/utils/events/ListenerList.h"
 #include "ui/kit/buttons/SwitchVariants.h"
 
 namespace engine {

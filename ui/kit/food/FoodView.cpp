@@ -12,7 +12,7 @@
 #include "pet/food/FoodConfig.h"
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/IFoodService.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 
 namespace UI::Components {
 

@@ -7,7 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "ui/kit/food/FoodViewType.h"
 #include "ui/kit/screens/DataBindingView.h"
 

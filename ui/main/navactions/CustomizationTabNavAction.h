@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "customization/screens/CustomizationScreen.h"
+#include "ui/customization/screens/CustomizationScreen.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {

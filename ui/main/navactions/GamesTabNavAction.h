@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "minigames/framework/MiniGamesScreen.h"
+#include "ui/minigames/framework/MiniGamesScreen.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {

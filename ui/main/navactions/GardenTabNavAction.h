@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "minigames/garden/GardenScreen.h"
+#include "ui/minigames/garden/GardenScreen.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "ui/main/MainScreenNavAction.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "progression/gametasks/TasksScreen.h"
+#include "ui/progression/gametasks/TasksScreen.h"
 #include "ui/main/MainScreenNavAction.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::NavActions::Generic {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/async/SharedTask.h"
 #include "engine/core/Cancellation.h"
@@ -15,7 +15,7 @@
 #include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
-#include "home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
 #include "ui/header/Header.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/main/CustomizationButtonInstaller.h"

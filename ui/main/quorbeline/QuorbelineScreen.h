@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ScreenTypeName.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "ui/header/HeaderSetup.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 #include "ui/main/CustomizationButtonInstaller.h"

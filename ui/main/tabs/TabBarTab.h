@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
-#include "foundation/utils/events/Event.h"
+#include "contracts/foundation/utils/events/Event.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/CompletionSource.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::Testing {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injector.h"
-#include "minigames/framework/IStartGameHandler.h"
+#include "contracts/minigames/framework/IStartGameHandler.h"
 
 namespace engine {
 class Button;

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/monetization/IAdsMonetizationService.h"
-#include "ads/service/IAdsService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/KeyValueStore.h"
@@ -29,7 +29,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
-#include "sdk/analytics/InMemoryAnalyticsService.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/modals/DefaultModal.h"
 #include "ui/root/RootNavigatorsLayout.h"
 

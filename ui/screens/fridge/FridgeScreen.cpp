@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprites.h"
 #include "pet/food/FoodSpritesProviderInstaller.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/shelf/Shelf.h"
 #include "ui/kit/shelf/ShelfCell.h"

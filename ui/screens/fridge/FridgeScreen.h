@@ -9,7 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/utils/events/InvokableEvent.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "sdk/config/data/SubstanceShopItem.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 

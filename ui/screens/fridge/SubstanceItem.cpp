@@ -21,7 +21,7 @@
 #include "foundation/navigation/StackNavigator.h"
 #include "pet/food/FoodConfig.h"
 #include "pet/food/IFoodService.h"
-#include "sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"

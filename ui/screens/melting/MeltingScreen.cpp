@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/GameObject.h"
@@ -27,8 +27,8 @@
 #include "pet/currency/ICurrencyService.h"
 #include "pet/events/SubstanceMeltedEvent.h"
 #include "pet/food/IFoodService.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "sdk/config/assets/MiniGameSceneType.h"
 #include "sdk/config/assets/MiniGamesScenesConfig.h"
 #include "ui/kit/layout/SafeAreaView.h"

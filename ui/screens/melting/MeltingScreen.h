@@ -15,7 +15,7 @@
 #include "foundation/navigation/ScreenTypeName.h"
 #include "foundation/utils/events/InvokableEvent.h"
 #include "pet/food/FoodConfig.h"
-#include "sdk/config/data/FoodType.h"
+#include "contracts/sdk/config/data/FoodType.h"
 #include "ui/kit/screens/FadingStackScreen.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include "engine/platform/IPermissions.h"
 #include "engine/ui/Button.h"
 #include "foundation/utils/permissions/AndroidPermissionRequester.h"
-#include "sdk/analytics/IAnalyticsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Screens::Microphone {
 

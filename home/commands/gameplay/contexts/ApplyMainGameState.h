@@ -12,8 +12,8 @@
 #include "foundation/engine/scenes/IScenesService.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "home/commands/Command.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/home/contexts/ContextType.h"
 #include "sdk/config/data/PropertyModificationData.h"
 #include "ui/main/IMainScreenNavAction.h"
 

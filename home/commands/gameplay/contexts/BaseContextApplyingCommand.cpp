@@ -1,13 +1,13 @@
 #include "home/commands/gameplay/contexts/BaseContextApplyingCommand.h"
 
-#include "ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Delay.h"
 #include "foundation/app/IAppSessionService.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "home/commands/gameplay/contexts/ContextCommandsQueue.h"
 #include "home/contexts/ContextTypeNames.h"
 #include "pet/stats/IGameStatsService.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace Game::Commands::Gameplay::Contexts {
 

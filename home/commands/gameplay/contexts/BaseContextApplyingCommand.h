@@ -11,8 +11,8 @@
 #include "engine/di/Injector.h"
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/StackNavigator.h"
-#include "home/commands/Command.h"
-#include "home/contexts/ContextType.h"
+#include "contracts/home/commands/Command.h"
+#include "contracts/home/contexts/ContextType.h"
 
 namespace engine {
 class SignalBus;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "care/mesh/SquishableMeshUpdater.h"
-#include "care/updateablemesh/UpdateableMesh.h"
+#include "pet/updateablemesh/UpdateableMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"

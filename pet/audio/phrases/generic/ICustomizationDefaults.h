@@ -1,7 +1,7 @@
 #pragma once
 // Whether a dressed item is one the player started with (the default profile holds it in its slot).
 // The customization service answers it; while nothing is bound every dressed item counts as new.
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Quorbeline::Audio::Phrases::Generic {
 

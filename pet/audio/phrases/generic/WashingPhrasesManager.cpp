@@ -5,8 +5,8 @@
 namespace Game::Quorbeline::Audio::Phrases::Generic {
 
 WashingPhrasesManager::WashingPhrasesManager(float chance, std::shared_ptr<QuorbelineInstance> instance, Pool pool,
-                                             std::shared_ptr<Care::Washing::SoapingManager> soapingManager,
-                                             std::shared_ptr<Care::Washing::ShoweringInputProcessor> showeringProcessor)
+                                             std::shared_ptr<Care::Washing::ISoapingEvents> soapingManager,
+                                             std::shared_ptr<Care::Washing::IShoweringEvents> showeringProcessor)
     : PhrasesManagerWithPullByRandomProc(chance, std::move(instance), std::move(pool)),
       _soapingManager(std::move(soapingManager)),
       _showeringProcessor(std::move(showeringProcessor)) {}

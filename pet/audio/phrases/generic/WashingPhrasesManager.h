@@ -3,8 +3,8 @@
 // rinsed everything off. Soaping and showering go on for many frames; each start gives one attempt.
 #include <memory>
 
-#include "care/washing/ShoweringInputProcessor.h"
-#include "care/washing/SoapingManager.h"
+#include "contracts/care/washing/IShoweringEvents.h"
+#include "contracts/care/washing/ISoapingEvents.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/Injector.h"
@@ -18,8 +18,8 @@ class WashingPhrasesManager final : public Base::PhrasesManagerWithPullByRandomP
 public:
     WashingPhrasesManager() = default;
     WashingPhrasesManager(float chance, std::shared_ptr<QuorbelineInstance> instance, Pool pool,
-                          std::shared_ptr<Care::Washing::SoapingManager> soapingManager,
-                          std::shared_ptr<Care::Washing::ShoweringInputProcessor> showeringProcessor);
+                          std::shared_ptr<Care::Washing::ISoapingEvents> soapingManager,
+                          std::shared_ptr<Care::Washing::IShoweringEvents> showeringProcessor);
     // The chance, the pool, the pet, the soaping manager and the showering processor.
     void Inject(engine::Injector& in);
 
@@ -31,8 +31,8 @@ private:
     void OnShowering(float rinsedShare);
     void OnShoweringFinished();
 
-    std::shared_ptr<Care::Washing::SoapingManager> _soapingManager;
-    std::shared_ptr<Care::Washing::ShoweringInputProcessor> _showeringProcessor;
+    std::shared_ptr<Care::Washing::ISoapingEvents> _soapingManager;
+    std::shared_ptr<Care::Washing::IShoweringEvents> _showeringProcessor;
     bool _soapingStartHandled = false;
     bool _showeringStartHandled = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "pet/customization/CustomizationProfile.h"
-#include "pet/customization/configs/BaseCustomizationItemConfig.h"
+#include "contracts/pet/customization/CustomizationProfile.h"
+#include "contracts/pet/customization/configs/BaseCustomizationItemConfig.h"
 
 namespace Game::Quorbeline::View::Customization::Configs::Generic {
 

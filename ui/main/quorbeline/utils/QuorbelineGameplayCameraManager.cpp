@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/navigation/NavigatorsIds.h"
-#include "progression/gametasks/TasksScreen.h"
+#include "ui/progression/gametasks/TasksScreen.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Quorbeline::Utils {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/KeyValueStore.h"
@@ -23,11 +23,11 @@
 #include "pet/needs/PropertiesSet.h"
 #include "pet/needs/SatietyProperty.h"
 #include "pet/needs/WashingProperty.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
-#include "progression/gametasks/signals/GameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 #include "ui/main/tabs/TabBarTab.h"
 #include "ui/main/tabs/badges/GamesTabBadge.h"
 #include "ui/main/tabs/badges/GardenTabBadge.h"
@@ -164,38 +164,47 @@ protected:
     std::shared_ptr<Main::Testing::KeyedRemoteConfig> config = std::make_shared<Main::Testing::KeyedRemoteConfig>();
 };
 
-TEST_F(BadgesTest, ThePetBadgeLightsAtEachNeedsThresholdOnceALevelChanges) {
+TEST_F(BadgesTest, ThePetBadgeLightsAtEachNeedsThresholdFromItsFirstFrameAndOnChange) {
     struct Case {
         float satiety, hygiene, energy;
         bool lit;
     };
+    const auto set = [this](float satiety, float hygiene, float energy) {
+        Needs::Set(*needs->satiety, satiety);
+        Needs::Set(*needs->washing, hygiene);
+        Needs::Set(*needs->energy, energy);
+    };
     for (const Case c : {Case{0.3f, 1, 1, true}, Case{0.31f, 1, 1, false}, Case{1, 0.3f, 1, true},
                          Case{1, 0.31f, 1, false}, Case{1, 1, 0.1f, true}, Case{1, 1, 0.11f, false}}) {
-        Needs::Set(*needs->satiety, 1);
-        Needs::Set(*needs->washing, 1);
-        Needs::Set(*needs->energy, 1);
-        auto* badge = Make<QuorbelineTabBadge>("Quorbeline");
+        // As stored at start: a pet left alone for hours.
+        set(c.satiety, c.hygiene, c.energy);
+        auto* atStart = Make<QuorbelineTabBadge>("Quorbeline");
         app.Frame();
-        Needs::Set(*needs->satiety, c.satiety);
-        Needs::Set(*needs->washing, c.hygiene);
-        Needs::Set(*needs->energy, c.energy);
-        EXPECT_EQ(badge->IsShown(), c.lit) << c.satiety << " " << c.hygiene << " " << c.energy;
-        EXPECT_EQ(badge->IsActive(), c.lit);
-        engine::GameObject::Destroy(badge->GetGameObject());
+        EXPECT_EQ(atStart->IsShown(), c.lit) << "at start: " << c.satiety << " " << c.hygiene << " " << c.energy;
+        EXPECT_EQ(atStart->IsActive(), c.lit);
+        // And reached while it runs.
+        set(1, 1, 1);
+        EXPECT_FALSE(atStart->IsShown()) << "dark once every need is up again";
+        set(c.satiety, c.hygiene, c.energy);
+        EXPECT_EQ(atStart->IsShown(), c.lit) << "on change: " << c.satiety << " " << c.hygiene << " " << c.energy;
+        EXPECT_EQ(atStart->IsActive(), c.lit);
+        engine::GameObject::Destroy(atStart->GetGameObject());
         app.Frame();
     }
 }
 
-TEST_F(BadgesTest, ThePetBadgeWaitsForAChangeAndForTheGamesTutorial) {
+TEST_F(BadgesTest, ThePetBadgeIsDarkOnItsOwnTabAndUntilTheGamesTutorial) {
     Needs::Set(*needs->satiety, 0.1f);
     auto* badge = Make<QuorbelineTabBadge>("Quorbeline");
-    app.Frames(2);
-    EXPECT_FALSE(badge->IsShown()) << "a need already low at start waits for a change";
-    Needs::Set(*needs->satiety, 0.05f);
+    app.Frame();
     EXPECT_TRUE(badge->IsShown());
     TabOf(badge)->SetActive(true, false, 0);
     app.Frame();
     EXPECT_FALSE(badge->IsShown()) << "dark on its own tab";
+    EXPECT_TRUE(badge->IsActive()) << "while the games badge still learns that something waits";
+    TabOf(badge)->SetActive(false, false, 0);
+    app.Frame();
+    EXPECT_TRUE(badge->IsShown()) << "lit again once the tab is left";
 
     tutorial->completed = false;
     auto* early = Make<QuorbelineTabBadge>("Early");

@@ -1,7 +1,7 @@
 #include "ui/main/tabs/badges/CustomizationTabBadge.h"
 
-#include "customization/service/CustomizationType.h"
-#include "customization/service/ICustomizationService.h"
+#include "contracts/customization/service/CustomizationType.h"
+#include "contracts/customization/service/ICustomizationService.h"
 #include "engine/signals/Signals.h"
 #include "pet/events/CurrencyAddedEvent.h"
 #include "pet/events/CurrencyReducedEvent.h"

@@ -6,7 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "sdk/config/IRemoteConfigService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::Badges {
 

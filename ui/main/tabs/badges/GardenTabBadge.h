@@ -9,7 +9,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/di/Injector.h"
 #include "foundation/utils/persistent/PersistentStringDictionary.h"
-#include "minigames/garden/memento/DefaultPlantMemento.h"
+#include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 #include "ui/main/tabs/badges/BaseTabBadge.h"
 
 namespace Services::RemoteConfig {

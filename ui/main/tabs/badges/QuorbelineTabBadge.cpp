@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/app/tutorial/TutorialStep.h"
-#include "minigames/framework/MiniGamesBannerPropertiesView.h"
+#include "ui/minigames/MiniGamesBannerPropertiesView.h"
 #include "pet/needs/IPropertiesService.h"
 #include "pet/needs/PropertiesSet.h"
 
@@ -31,6 +31,7 @@ void QuorbelineTabBadge::Start() {
         // Needs that are not there yet leave the badge dark.
         engine::Log::Warning("QuorbelineTabBadge: no needs to watch: {}", e.what());
     }
+    _isActive = AnyNeedLow();
     UpdateNotificationStatus();
 }
 
@@ -40,16 +41,16 @@ void QuorbelineTabBadge::OnDestroy() {
     _watched.clear();
 }
 
+bool QuorbelineTabBadge::AnyNeedLow() const {
+    for (const auto& [property, threshold] : _watched)
+        if (property->Level().Value() <= threshold) return true;
+    return false;
+}
+
 void QuorbelineTabBadge::HandlePropetyLevelChange(float, float) {
     const bool wasActive = _isActive;
-    for (const auto& [property, threshold] : _watched)
-        if (property->Level().Value() <= threshold) {
-            _isActive = true;
-            if (!wasActive) UpdateNotificationStatus();
-            return;
-        }
-    _isActive = false;
-    if (wasActive) UpdateNotificationStatus();
+    _isActive = AnyNeedLow();
+    if (_isActive != wasActive) UpdateNotificationStatus();
 }
 
 void QuorbelineTabBadge::UpdateNotificationStatus() {

@@ -1,6 +1,7 @@
 #pragma once
-// Lights on the pet tab once a need the games would not help with runs low. It waits for the first change
-// of one of those needs, and stays dark until the mini-game tutorial step was done when it was made.
+// Lights on the pet tab while a need the games would not help with is low: from its start (a pet left
+// alone for hours has its dot at once) and at each change of those needs. It stays dark until the
+// mini-game tutorial step was done when it was made.
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     void HandlePropetyLevelChange(float previous, float current);
+    // Whether some watched need is at or below its threshold.
+    bool AnyNeedLow() const;
     void UpdateNotificationStatus() override;
 
     std::shared_ptr<Game::Services::Properties::IPropertiesService> _propertiesService;

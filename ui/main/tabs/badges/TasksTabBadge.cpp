@@ -1,11 +1,11 @@
 #include "ui/main/tabs/badges/TasksTabBadge.h"
 
 #include "engine/signals/Signals.h"
-#include "progression/gametasks/IGameTasksService.h"
-#include "progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
-#include "progression/gametasks/signals/GameTaskCompletedSignal.h"
-#include "progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::Badges {
 

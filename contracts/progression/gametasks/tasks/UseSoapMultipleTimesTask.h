@@ -1,0 +1,8 @@
+#pragma once
+#include "contracts/progression/gametasks/tasks/GameTask.h"
+
+namespace Game::GameTasks {
+
+class UseSoapMultipleTimesTask final : public GameTask {};
+
+}  // namespace Game::GameTasks

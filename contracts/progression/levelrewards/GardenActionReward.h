@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+#include "contracts/progression/levelrewards/LevelReward.h"
+
+namespace Game::Progression::LevelRewards {
+
+// Garden energy points.
+class GardenActionReward final : public LevelReward {
+public:
+    std::int32_t amount = 0;
+
+    RewardType type() const override { return RewardType::GardenAction; }
+    void Fill(const LevelRewardConfig& data) override { FillNumber(data, amount); }
+};
+
+}  // namespace Game::Progression::LevelRewards

@@ -1,8 +1,0 @@
-#pragma once
-#include "progression/gametasks/tasks/GameTask.h"
-
-namespace Game::GameTasks {
-
-class TalkToPommiMultipleTimesTask final : public GameTask {};
-
-}  // namespace Game::GameTasks

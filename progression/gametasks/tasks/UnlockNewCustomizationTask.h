@@ -1,8 +1,0 @@
-#pragma once
-#include "progression/gametasks/tasks/GameTask.h"
-
-namespace Game::GameTasks {
-
-class UnlockNewCustomizationTask final : public GameTask {};
-
-}  // namespace Game::GameTasks
