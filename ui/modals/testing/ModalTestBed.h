@@ -70,11 +70,15 @@ public:
         const engine::SharedTask<bool> answer = pending->GetTask();
         co_return co_await answer;
     }
-    engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
+    engine::Task<bool> TryShowInterstitial(std::string placement) override {
+        interstitials.push_back(std::move(placement));
+        co_return false;
+    }
     void Finish(bool rewarded) {
         if (pending) pending->TrySetResult(rewarded);
     }
     std::vector<std::string> placements;
+    std::vector<std::string> interstitials;
     std::optional<engine::CompletionSource<bool>> pending;
 };
 
