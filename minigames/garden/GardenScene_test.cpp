@@ -1,0 +1,90 @@
+#include "minigames/garden/GardenScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "contracts/home/contexts/ContextType.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/scenes/SceneRegistry.h"
+#include "engine/signals/SignalBusInstaller.h"
+#include "engine/signals/Signals.h"
+#include "engine/ui/Button.h"
+#include "foundation/app/AppStateChangeSignal.h"
+#include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
+#include "foundation/bootstrap/AppBootstrappedSignal.h"
+#include "foundation/engine/scenes/IScenesService.h"
+#include "foundation/engine/scenes/ScenesServiceInstaller.h"
+#include "foundation/navigation/RootNavigatorsInstaller.h"
+#include "home/commands/gameplay/contexts/ApplyMainGameState.h"
+#include "minigames/garden/testing/GardenTestBed.h"
+#include "ui/root/RootNavigatorsLayout.h"
+
+namespace Game::MiniGames::Garden {
+namespace {
+
+using Game::Contexts::ContextController::ContextType;
+
+// The home scene's stand-in: it remembers the context it was asked to open.
+class Probe final : public engine::Component {
+public:
+    void Inject(engine::Injector& in) {
+        in.TryResolveId(context, Game::Commands::Gameplay::Contexts::ApplyMainGameState::INITIAL_CONTEXT_ID);
+    }
+    ContextType context = ContextType::None;
+};
+
+TEST(GardenSceneTest, LeavingStoresTheGardenAndLandsInTheSatietyContextOnce) {
+    Testing::GardenTestBed bed;
+    engine::SceneRegistry::Register(std::string(Game::Commands::Gameplay::Contexts::ApplyMainGameState::SCENE_NAME),
+                                    [](engine::SceneBuildContext& c) {
+                                        c.container.InjectInto(
+                                            *engine::GameObject::Create("probe")->AddComponent<Probe>());
+                                    });
+    engine::ProjectContext project;
+    auto& c = *project.GetContainer();
+    c.Install<engine::SignalBusInstaller>();
+    c.DeclareSignal<::Services::StartScreens::MainGameStateAppliedSignal>().OptionalSubscriber();
+    c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
+    c.DeclareSignal<::Services::AppState::AppStateChangeSignal>().OptionalSubscriber();
+    c.Install<Navigation::RootNavigatorsInstaller>(UI::Root::RootNavigatorsTemplates());
+    c.Install<::Services::Scenes::ScenesServiceInstaller>();
+    c.Bind<engine::KeyValueStore>().FromInstance(bed.store);
+    c.Bind<::Services::Analytics::IAnalyticsService>().FromInstance(
+        std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(bed.analytics));
+    c.Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
+        std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(bed.config));
+    c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
+        std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(bed.ads));
+    c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
+        std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(bed.rewards));
+    project.Start();
+    auto scenes = c.Resolve<::Services::Scenes::IScenesService>();
+    scenes->LoadScene(std::string(kGardenSceneName), engine::LoadSceneMode::Single).Forget();
+    bed.app.Frames(5);
+    ASSERT_TRUE(scenes->IsLoaded(std::string(kGardenSceneName)));
+    engine::GameObject* pot = engine::GameObject::Find("Pot0");
+    ASSERT_NE(pot, nullptr);
+    pot->GetComponent<GardenPlantBehaviour>()->HandlePlantSelection(true);
+
+    engine::GameObject* home = engine::GameObject::Find("HomeButton");
+    ASSERT_NE(home, nullptr);
+    home->GetComponent<engine::Button>()->OnClick().Invoke();
+    home->GetComponent<engine::Button>()->OnClick().Invoke();
+    bed.app.Frames(10);
+    EXPECT_EQ(std::count(bed.ads->interstitials.begin(), bed.ads->interstitials.end(), "gardenClose"), 1)
+        << "leaving runs once";
+    engine::GameObject* probe = engine::GameObject::Find("probe");
+    ASSERT_NE(probe, nullptr) << "the home scene is back";
+    EXPECT_EQ(probe->GetComponent<Probe>()->context, ContextType::Satiety);
+    EXPECT_FALSE(scenes->IsLoaded(std::string(kGardenSceneName)));
+    EXPECT_EQ(bed.store->GetInt("USER_ENERGY"), 20) << "stored as it ended: planting by hand spent nothing";
+    EXPECT_NE(bed.store->GetString("GARDEN/0").find("SproutState"), std::string::npos) << bed.store->GetString("GARDEN/0");
+    engine::SceneRegistry::Unregister(std::string(Game::Commands::Gameplay::Contexts::ApplyMainGameState::SCENE_NAME));
+}
+
+}  // namespace
+}  // namespace Game::MiniGames::Garden
