@@ -12,7 +12,12 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/signals/Signals.h"
+#include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "foundation/engine/input/InputPointer.h"
+#include "minigames/garden/GardenGamePlayManager.h"
+#include "minigames/garden/GardenPlantSelector.h"
 #include "foundation/app/AppStateChangeSignal.h"
 #include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
@@ -37,7 +42,7 @@ public:
     ContextType context = ContextType::None;
 };
 
-TEST(GardenSceneTest, LeavingStoresTheGardenAndLandsInTheSatietyContextOnce) {
+TEST(GardenSceneTest, APressOnAPotActsAndLeavingStoresTheGardenAndLandsInTheSatietyContextOnce) {
     Testing::GardenTestBed bed;
     engine::SceneRegistry::Register(std::string(Game::Commands::Gameplay::Contexts::ApplyMainGameState::SCENE_NAME),
                                     [](engine::SceneBuildContext& c) {
@@ -68,7 +73,14 @@ TEST(GardenSceneTest, LeavingStoresTheGardenAndLandsInTheSatietyContextOnce) {
     ASSERT_TRUE(scenes->IsLoaded(std::string(kGardenSceneName)));
     engine::GameObject* pot = engine::GameObject::Find("Pot0");
     ASSERT_NE(pot, nullptr);
-    pot->GetComponent<GardenPlantBehaviour>()->HandlePlantSelection(true);
+    auto garden = engine::SceneManager::Current().GetSceneContainer(
+        engine::SceneManager::Current().GetScene(std::string(kGardenSceneName)));
+    auto selector = garden->Resolve<GardenPlantSelector>();
+    auto* camera = garden->Resolve<engine::Camera>(GardenPlantSelector::GARDEN_CAMERA).get();
+    const engine::Vector3 onPot = camera->WorldToScreenPoint(pot->GetTransform()->GetPosition() + engine::Vector3{0, 0.5f, 0});
+    selector->HandlePointerDownListener(::Services::Input::InputPointer(onPot, {}, 0));
+    EXPECT_EQ(pot->GetComponent<GardenPlantBehaviour>()->GetOrderState(), 1) << "a press on the pot plants it";
+    EXPECT_EQ(garden->Resolve<GardenGamePlayManager>()->CurrentUserEnergy(), 19);
 
     engine::GameObject* home = engine::GameObject::Find("HomeButton");
     ASSERT_NE(home, nullptr);
@@ -81,7 +93,7 @@ TEST(GardenSceneTest, LeavingStoresTheGardenAndLandsInTheSatietyContextOnce) {
     ASSERT_NE(probe, nullptr) << "the home scene is back";
     EXPECT_EQ(probe->GetComponent<Probe>()->context, ContextType::Satiety);
     EXPECT_FALSE(scenes->IsLoaded(std::string(kGardenSceneName)));
-    EXPECT_EQ(bed.store->GetInt("USER_ENERGY"), 20) << "stored as it ended: planting by hand spent nothing";
+    EXPECT_EQ(bed.store->GetInt("USER_ENERGY"), 19) << "stored as it ended";
     EXPECT_NE(bed.store->GetString("GARDEN/0").find("SproutState"), std::string::npos) << bed.store->GetString("GARDEN/0");
     engine::SceneRegistry::Unregister(std::string(Game::Commands::Gameplay::Contexts::ApplyMainGameState::SCENE_NAME));
 }
