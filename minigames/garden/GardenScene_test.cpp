@@ -14,7 +14,10 @@
 #include "engine/signals/Signals.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/engine/input/InputPointer.h"
 #include "minigames/garden/GardenGamePlayManager.h"
 #include "minigames/garden/GardenPlantSelector.h"
@@ -78,7 +81,22 @@ TEST(GardenSceneTest, APressOnAPotActsAndLeavingStoresTheGardenAndLandsInTheSati
     auto selector = garden->Resolve<GardenPlantSelector>();
     auto* camera = garden->Resolve<engine::Camera>(GardenPlantSelector::GARDEN_CAMERA).get();
     const engine::Vector3 onPot = camera->WorldToScreenPoint(pot->GetTransform()->GetPosition() + engine::Vector3{0, 0.5f, 0});
+    // A finger held on the energy bar: its press never reaches a pot, nor does one while a button is selected.
+    const auto corners = engine::GameObject::Find("EnergyBar")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector3 onBar = (corners[0] + corners[2]) * 0.5f;
+    bed.app.app().Extension<engine::InputSimulator>().TouchDown(0, {onBar.x, onBar.y});
+    bed.app.Frames(2);
+    ASSERT_TRUE(engine::EventSystem::Current()->IsPointerOverGameObject(0));
     selector->HandlePointerDownListener(::Services::Input::InputPointer(onPot, {}, 0));
+    EXPECT_EQ(pot->GetComponent<GardenPlantBehaviour>()->GetOrderState(), 0) << "a press on the interface";
+    bed.app.app().Extension<engine::InputSimulator>().TouchUp(0);
+    bed.app.Frames(2);
+    engine::EventSystem::Current()->SetSelectedGameObject(engine::GameObject::Find("HomeButton"));
+    selector->HandlePointerDownListener(::Services::Input::InputPointer(onPot, {}, 1));
+    EXPECT_EQ(pot->GetComponent<GardenPlantBehaviour>()->GetOrderState(), 0) << "a button selected";
+    engine::EventSystem::Current()->SetSelectedGameObject(nullptr);
+
+    selector->HandlePointerDownListener(::Services::Input::InputPointer(onPot, {}, 1));
     EXPECT_EQ(pot->GetComponent<GardenPlantBehaviour>()->GetOrderState(), 1) << "a press on the pot plants it";
     EXPECT_EQ(garden->Resolve<GardenGamePlayManager>()->CurrentUserEnergy(), 19);
 
