@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
+#include "engine/core/Clock.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/app/tutorial/TutorialStepNames.h"
@@ -976,6 +978,68 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
             food += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.2f;
         }
     EXPECT_GT(food, 300) << "a food's colours on the white plate";
+}
+
+// A save with a ripe, a dead and a growing plant: the garden shows the ripe one's tick, the dead one's grey
+// and the energy bar; a tap on the ripe pot harvests it onto the reward presenter's card.
+TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("garden");
+    std::ofstream(scratch / "harvest.json") << R"([
+        {"frame": 110, "finger": 0, "phase": "down", "x": 85, "y": 385, "after": "open"},
+        {"frame": 112, "finger": 0, "phase": "up", "x": 85, "y": 385, "after": "open"}])";
+    auto run = [&](const std::string& name, const std::string& input) {
+        fs::create_directories(scratch / name);
+        {
+            auto seeded = engine::KeyValueStore::Open(scratch / name / "pet.db");
+            const engine::SystemClock clock;
+            const engine::DateTime now = engine::DateTime::UtcNow(clock);
+            auto pot = [&](Game::MiniGames::Garden::Memento::PlantStateType type, double startHours) {
+                Game::MiniGames::Garden::Memento::DefaultPlantMemento memento;
+                memento.state = {type, now.AddSeconds(startHours * 3600), now.AddSeconds((startHours + 24) * 3600),
+                                 false, true};
+                return memento.ToJson(clock);
+            };
+            using Game::MiniGames::Garden::Memento::PlantStateType;
+            seeded.SetString("GARDEN/0", pot(PlantStateType::GrowthState, -25));
+            seeded.SetString("GARDEN/1", pot(PlantStateType::GrowthState, -30));
+            seeded.SetString("GARDEN/2", pot(PlantStateType::SproutState, -1));
+            seeded.SetString("GARDEN/__dic_keys__", ",0,1,2");
+            seeded.SetInt("USER_ENERGY", 17);
+            EXPECT_TRUE(seeded.Save());
+        }
+        const Result r = RunPet(scratch, "--open garden --seed 4 --screenshot " + (scratch / (name + ".png")).string() +
+                                             " --frames 240 " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
+    };
+    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
+        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    };
+    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
+        return n;
+    };
+
+    const auto garden = run("shown", "");
+    ASSERT_TRUE(garden);
+    EXPECT_GT(count(garden, 60, 238, 110, 282, [](engine::Color c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.4f; }),
+              200)
+        << "the ripe pot's green tick";
+    EXPECT_GT(count(garden, 175, 375, 240, 420, [](engine::Color c) {
+                  return std::fabs(c.r - c.g) < 0.06f && std::fabs(c.g - c.b) < 0.06f && c.r < 0.5f;
+              }),
+              1000)
+        << "the dead pot's grey";
+    EXPECT_GT(count(garden, 210, 140, 350, 160, [&](engine::Color c) { return near(c, Palette::NeedEnergy); }), 1000)
+        << "17 of 20 on the energy bar";
+
+    const auto harvested = run("harvested", "--input " + (scratch / "harvest.json").string());
+    ASSERT_TRUE(harvested);
+    EXPECT_TRUE(near(harvested->GetPixel(160, harvested->Height() - 1 - 680), Palette::Accent))
+        << "the presenter's take button";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "foundation/app/tutorial/TutorialServiceInstaller.h"
 #include "app/bootstrap/game/BootstrapInstaller.h"
 #include "minigames/framework/MiniGamesServiceInstaller.h"
+#include "minigames/garden/GardenLoaderInstaller.h"
 #include "minigames/framework/PlayMiniGameModalOpener.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/events/InGameEventsInstaller.h"
@@ -59,6 +60,7 @@ void GameServicesInstaller::InstallBindings(engine::Container& container) {
     container.Install<Game::Services::GameTasks::GameTasksServiceInstaller>();
     container.Install<Game::Services::Presents::PresentServiceInstaller>();
     container.Install<Game::Services::MiniGames::MiniGamesServiceInstaller>();
+    container.Install<Game::MiniGames::Garden::GardenLoaderInstaller>();
     container.Install<Game::Services::Rarity::RarityServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoServiceInstaller>();
     container.Install<Game::Services::CrossPromo::CrossPromoPresenterInstaller>();

@@ -17,6 +17,7 @@
 #include "foundation/navigation/StackScreen.h"
 #include "minigames/framework/MiniGamesScreen.h"
 #include "minigames/garden/GardenScreen.h"
+#include "minigames/garden/GardenScreenPrefab.h"
 #include "progression/gametasks/TasksScreen.h"
 #include "ui/main/MainScreenPrefabs.h"
 
@@ -43,7 +44,7 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
         MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
                                                                                   MainScreenPrefabs::CustomizationLook),
         MainScreenPrefabs::StandIn<Screens::Tasks::TasksScreen>("TasksScreen", MainScreenPrefabs::TasksLook),
-        MainScreenPrefabs::StandIn<Screens::Garden::GardenScreen>("GardenScreen", MainScreenPrefabs::GardenLook),
+        Navigation::ScreenTemplate::Of<Screens::Garden::GardenScreen>(Screens::Garden::GardenScreenPrefab()),
     };
 }
 

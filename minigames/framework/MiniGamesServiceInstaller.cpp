@@ -3,7 +3,6 @@
 #include "engine/signals/Signals.h"
 #include "minigames/framework/MiniGameApplySignal.h"
 #include "minigames/framework/MiniGamesService.h"
-#include "minigames/garden/GardenLoader.h"
 
 namespace Game::Services::MiniGames {
 
@@ -11,7 +10,6 @@ void MiniGamesServiceInstaller::InstallBindings(engine::Container& container) {
     // Fired by the level rewards when a game is unlocked; the service may not be listening yet.
     container.DeclareSignal<MiniGameApplySignal>().OptionalSubscriber();
     container.Bind<IMiniGamesService, MiniGamesService>().To<MiniGamesService>().AsSingle().NonLazy();
-    container.Bind<Game::MiniGames::Garden::IGardenLoader>().To<Game::MiniGames::Garden::GardenLoader>().AsSingle();
 }
 
 }  // namespace Game::Services::MiniGames

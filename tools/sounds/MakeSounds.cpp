@@ -204,6 +204,81 @@ std::vector<float> BubblePop(int rate, int index) {
     return out;
 }
 
+// The garden's sounds: digging and the poof of soil, the snip of a harvest, the fertiliser's sprinkle, a
+// tap, the rising chime of a plant that grows, the dull "nothing to do", and a calm loop of birdsong over
+// a soft breeze, four seconds that loop without a seam.
+std::vector<std::pair<std::string, std::vector<float>>> GardenSounds() {
+    using engine::Waveform;
+    auto noise = [](float seconds, float amplitude, engine::Envelope envelope, std::uint64_t seed) {
+        engine::NoiseSettings n;
+        n.seconds = seconds;
+        n.amplitude = amplitude;
+        n.envelope = envelope;
+        n.seed = seed;
+        n.sampleRate = kRate;
+        return engine::Synth::Noise("noise", n);
+    };
+    std::vector<float> dig = Mix({{noise(0.12f, 0.45f, {0.002f, 0.05f, 0.3f, 0.05f}, 21)},
+                                  {noise(0.12f, 0.35f, {0.002f, 0.05f, 0.3f, 0.05f}, 22), 0.14f},
+                                  {Sweep(Waveform::Sine, 160, 90, 0.2f, 0.4f, {0.002f, 0.05f, 0.4f, 0.08f})}});
+    std::vector<float> cut = Mix({{noise(0.04f, 0.5f, {0.001f, 0.01f, 0.2f, 0.02f}, 31)},
+                                  {Sweep(Waveform::Triangle, 2400, 1200, 0.06f, 0.3f, {0.001f, 0.02f, 0.3f, 0.02f})},
+                                  {noise(0.04f, 0.45f, {0.001f, 0.01f, 0.2f, 0.02f}, 32), 0.09f},
+                                  {Sweep(Waveform::Triangle, 2600, 1300, 0.06f, 0.3f, {0.001f, 0.02f, 0.3f, 0.02f}), 0.09f}});
+    std::vector<Layer> sprinkle;
+    for (int i = 0; i < 7; ++i)
+        sprinkle.push_back({Note(Waveform::Sine, 1800.0f + 230.0f * static_cast<float>((i * 5) % 7), 0.09f, 0.22f,
+                                 {0.001f, 0.03f, 0.2f, 0.04f}),
+                            0.035f * static_cast<float>(i)});
+    sprinkle.push_back({noise(0.3f, 0.08f, {0.02f, 0.1f, 0.5f, 0.1f}, 41)});
+    std::vector<float> fertilize = Mix(sprinkle);
+    std::vector<float> tap = Click(900);
+    constexpr float G5 = 783.99f, B5 = 987.77f, D6 = 1174.66f;
+    std::vector<float> grow = Mix({{Sweep(Waveform::Sine, 300, 900, 0.25f, 0.22f)},
+                                   {Note(Waveform::Sine, G5, 0.3f, 0.25f), 0.1f},
+                                   {Note(Waveform::Sine, B5, 0.3f, 0.22f), 0.17f},
+                                   {Note(Waveform::Sine, D6, 0.4f, 0.2f), 0.24f}});
+    std::vector<float> poof = Mix({{noise(0.25f, 0.4f, {0.005f, 0.08f, 0.3f, 0.12f}, 51)},
+                                   {Sweep(Waveform::Sine, 240, 120, 0.2f, 0.25f, {0.005f, 0.06f, 0.3f, 0.1f})}});
+    std::vector<float> noAction = Mix({{Note(Waveform::Triangle, 220, 0.12f, 0.35f, {0.002f, 0.04f, 0.4f, 0.05f})},
+                                       {Note(Waveform::Triangle, 185, 0.16f, 0.35f, {0.002f, 0.05f, 0.4f, 0.07f}), 0.11f}});
+    // The loop: a breeze (slow noise swelling in whole cycles) and chirps placed well inside the loop.
+    const int length = kRate * 4, overlap = kRate / 10;
+    Sounds::SoundRandom random(929);
+    std::vector<float> breeze(static_cast<std::size_t>(length + overlap));
+    float low = 0, lower = 0;
+    for (float& n : breeze) {
+        low += 0.05f * (random.Noise() - low);
+        lower += 0.01f * (low - lower);
+        n = low - 0.5f * lower;
+    }
+    FadeTailIntoHead(breeze, length, overlap);
+    std::vector<float> background(static_cast<std::size_t>(length));
+    constexpr float twoPi = 6.2831853f;
+    for (int i = 0; i < length; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kRate);
+        background[static_cast<std::size_t>(i)] = 0.5f * (0.7f + 0.3f * std::sin(twoPi * 0.25f * t)) *
+                                                  breeze[static_cast<std::size_t>(i)];
+    }
+    for (int c = 0; c < 9; ++c) {
+        const int start = static_cast<int>(random.Range(0, length - kRate / 5));
+        const float from = static_cast<float>(random.Range(2600, 3600));
+        const int chirp = kRate / 12;
+        for (int i = 0; i < chirp; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kRate);
+            const float share = static_cast<float>(i) / static_cast<float>(chirp);
+            const float hz = from * (1 + 0.35f * std::sin(3.1415926f * share));
+            background[static_cast<std::size_t>(start + i)] +=
+                0.12f * std::sin(3.1415926f * share) * std::sin(twoPi * hz * t);
+        }
+    }
+    for (float& v : background) v = std::clamp(v, -1.0f, 1.0f);
+    return {{"gardenDig", std::move(dig)},         {"gardenCut", std::move(cut)},
+            {"gardenFertilize", std::move(fertilize)}, {"gardenTap", std::move(tap)},
+            {"gardenGrow", std::move(grow)},       {"gardenPoof", std::move(poof)},
+            {"gardenNoAction", std::move(noAction)}, {"gardenBackground", std::move(background)}};
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -293,6 +368,7 @@ int main(int argc, char** argv) {
     sounds.push_back({"burnerLoop", BurnerLoop(22050), 22050});
     sounds.push_back({"showerLoop", ShowerLoop(22050), 22050});
     for (int i = 0; i < 3; ++i) sounds.push_back({"bubblePop" + std::to_string(i + 1), BubblePop(22050, i), 22050});
+    for (auto& [name, samples] : GardenSounds()) sounds.push_back({name, std::move(samples)});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {

@@ -3,12 +3,15 @@
 // header-only. The dates are ISO 8601 texts with the local offset; they are kept as UTC.
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "contracts/minigames/garden/memento/IPlantMemento.h"
 
@@ -19,6 +22,37 @@ public:
     PlantMementoState state;
 
     PlantMementoState GetState() const override { return state; }
+
+    // The record of a pot without one: empty, both dates now.
+    static DefaultPlantMemento Empty(engine::DateTime nowUtc) {
+        DefaultPlantMemento memento;
+        memento.state.stateStartDate = nowUtc;
+        memento.state.stateEndDate = nowUtc;
+        return memento;
+    }
+
+    // The members in their stored order, the dates in the local offset in force.
+    std::string ToJson(const engine::IClock& clock) const {
+        nlohmann::ordered_json json;
+        json["plantState"] = std::string(PlantStateTypeNames[static_cast<std::size_t>(state.plantState)]);
+        json["stateStartDate"] = FormatDate(state.stateStartDate, clock.LocalOffsetMinutes());
+        json["stateEndDate"] = FormatDate(state.stateEndDate, clock.LocalOffsetMinutes());
+        json["isFertilizerApplied"] = state.isFertilizerApplied;
+        json["startedGrowth"] = state.startedGrowth;
+        return json.dump();
+    }
+
+    // "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm": the UTC moment shown at the given offset from UTC.
+    static std::string FormatDate(engine::DateTime utc, int offsetMinutes) {
+        const engine::DateTime local = utc.AddTicks(std::int64_t{offsetMinutes} * 60 * engine::DateTime::TicksPerSecond);
+        const auto fraction = static_cast<long long>(local.ticks % engine::DateTime::TicksPerSecond);
+        const int offset = std::abs(offsetMinutes);
+        char text[48];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%c%02d:%02d", local.Year(),
+                      local.Month(), local.Day(), local.Hour(), local.Minute(), local.Second(), fraction,
+                      offsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+        return text;
+    }
 
     // Throws std::invalid_argument for a text that is not a plant record.
     static DefaultPlantMemento Parse(std::string_view text) {
