@@ -82,7 +82,7 @@ public:
     std::vector<T> List(std::string_view what) {
         const auto view = ListView<T>(what);
         std::vector<T> values(view.size);
-        std::memcpy(values.data(), view.data, view.size * sizeof(T));
+        if (view.size != 0) std::memcpy(values.data(), view.data, view.size * sizeof(T));
         return values;
     }
     std::string Text(std::string_view what) {

@@ -211,7 +211,9 @@ TEST_F(DamagedSaveTest, AnUnholdableOrRunawayNumberIsNamedOnceAndTheNextPeriodic
         auto store = engine::KeyValueStore::Open(path);
         EXPECT_EQ(store.GetString("SAVING/BACKUP/" + std::string(c.key)), damaged) << c.name;
         ExpectOnlyFiniteNumbers(store, c.name);
-        for (const auto& modifier : nlohmann::json::parse(store.GetString(kModifiers, "{}"))["Item"]["$values"])
+        // Named: a range over a member of the parsed temporary would outlive it.
+        nlohmann::json modifiers = nlohmann::json::parse(store.GetString(kModifiers, "{}"));
+        for (const auto& modifier : modifiers["Item"]["$values"])
             EXPECT_LT(std::abs(modifier["_diffBySecond"].get<double>()), 60) << c.name;
     }
 }
