@@ -1,15 +1,13 @@
 #include <memory>
 
-#include "customization/presenter/PresenterScreen.h"
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
 #include "contracts/progression/levelrewards/CoinsLevelReward.h"
 #include "contracts/progression/levelrewards/FoodLevelReward.h"
 #include "contracts/progression/levelrewards/GardenActionReward.h"
 #include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "engine/di/Container.h"
-#include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
-#include "foundation/navigation/StackNavigator.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Presenter {
 namespace {
@@ -26,8 +24,7 @@ engine::Task<> OpenPresenter(engine::Container& project) {
     rewards.freeRewards = {coins, apple, garden};
     project.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>()
         ->EnqueueRewardConfigFromCustomRewards(rewards);
-    project.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens)
-        ->Push<PresenterScreen>();
+    project.Resolve<Game::Services::Customization::IPresenterScreenOpener>()->Open();
     co_return;
 }
 const Navigation::Openers::Registration presenterOpener{

@@ -3,39 +3,35 @@
 #include <exception>
 #include <utility>
 
-#include "customization/presenter/PresenterScreen.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/app/startscreens/PresenterClosedSignal.h"
-#include "foundation/navigation/NavigatorsIds.h"
-#include "foundation/navigation/StackNavigator.h"
 
 namespace Game::Services::Customization {
 
 void PresenterScreenPresenter::Inject(engine::Injector& in) {
     in.Resolve(_levelsRewardsService);
-    in.TryResolveId(_screensNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolve(_opener);
     in.Resolve(_signalBus);
 }
 
 void PresenterScreenPresenter::Present() {
-    if (_levelsRewardsService->RewardConfigsQueue().empty() || !_screensNavigator) {
+    if (_levelsRewardsService->RewardConfigsQueue().empty() || !_opener) {
         if (!_levelsRewardsService->RewardConfigsQueue().empty())
-            engine::Log::Error("PresenterScreenPresenter: no root stack to present {} queued rewards on",
+            engine::Log::Error("PresenterScreenPresenter: no presenter to show {} queued rewards on",
                                _levelsRewardsService->RewardConfigsQueue().size());
         _signalBus->Fire<::Services::StartScreens::PresenterClosedSignal>();
         return;
     }
-    engine::Routines::Run([navigator = _screensNavigator, bus = _signalBus] {
-        return PresentQueue(navigator, bus);
+    engine::Routines::Run([opener = _opener, bus = _signalBus] {
+        return PresentQueue(opener, bus);
     }).Forget();
 }
 
-engine::Task<> PresenterScreenPresenter::PresentQueue(std::shared_ptr<Navigation::StackNavigator> navigator,
+engine::Task<> PresenterScreenPresenter::PresentQueue(std::shared_ptr<IPresenterScreenOpener> opener,
                                                       std::shared_ptr<engine::SignalBus> signalBus) {
-    using UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen;
     try {
-        if (auto* screen = navigator->Push<PresenterScreen>()) co_await screen->GetPresenterAwaiter();
+        if (auto presented = opener->Open()) co_await *presented;
     } catch (const std::exception& e) {
         // The start screens after it still come.
         engine::Log::Error("PresenterScreenPresenter: the presentation failed: {}", e.what());

@@ -1,15 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "contracts/customization/presenter/IPresenterScreenOpener.h"
 #include "contracts/customization/presenter/IPresenterScreenPresenter.h"
 #include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 #include "engine/async/Task.h"
 #include "engine/di/Injector.h"
 #include "engine/signals/SignalBus.h"
-
-namespace Navigation {
-class StackNavigator;
-}
 
 namespace Game::Services::Customization {
 
@@ -21,11 +18,11 @@ public:
     void Present() override;
 
 private:
-    static engine::Task<> PresentQueue(std::shared_ptr<Navigation::StackNavigator> navigator,
+    static engine::Task<> PresentQueue(std::shared_ptr<IPresenterScreenOpener> opener,
                                        std::shared_ptr<engine::SignalBus> signalBus);
 
     std::shared_ptr<LevelsRewards::ILevelsRewardsService> _levelsRewardsService;
-    std::shared_ptr<Navigation::StackNavigator> _screensNavigator;
+    std::shared_ptr<IPresenterScreenOpener> _opener;
     std::shared_ptr<engine::SignalBus> _signalBus;
 };
 
