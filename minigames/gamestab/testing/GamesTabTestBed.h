@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ads/crosspromo/ICrossPromoService.h"
 #include "contracts/customization/service/ICustomizationService.h"
 #include "contracts/minigames/framework/IMiniGamesService.h"
 #include "contracts/minigames/framework/MiniGameConfig.h"
@@ -24,6 +25,8 @@
 #include "home/testing/ModifierListProperties.h"
 #include "minigames/framework/MiniGameApplySignal.h"
 #include "minigames/framework/MiniGameConfigsSet.h"
+#include "minigames/framework/PlayMiniGameModal.h"
+#include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "minigames/framework/testing/MiniGameFakes.h"
 #include "minigames/gamestab/MiniGamesScreen.h"
 #include "minigames/gamestab/MiniGamesScreenPrefab.h"
@@ -78,6 +81,15 @@ public:
     std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> item;
 };
 
+class ListedCrossPromo final : public Game::Services::CrossPromo::ICrossPromoService {
+public:
+    void Bootstrap() override {}
+    const std::vector<Game::Services::CrossPromo::CrossPromoMiniGamesData>& MiniGamesDataSet() const override {
+        return list;
+    }
+    std::vector<Game::Services::CrossPromo::CrossPromoMiniGamesData> list;
+};
+
 // Records each load and leaves it pending.
 class RecordingScenes final : public ::Services::Scenes::IScenesService {
 public:
@@ -126,6 +138,7 @@ protected:
         Bind<::Services::Tutorial::ITutorialService>(tutorial);
         Bind<Game::Services::MiniGames::IMiniGamesService>(miniGames);
         Bind<Game::Services::Customization::ICustomizationService>(customization);
+        Bind<Game::Services::CrossPromo::ICrossPromoService>(crossPromo);
         c.DeclareSignal<Game::Services::MiniGames::MiniGameApplySignal>().OptionalSubscriber();
         c.Bind<Game::Services::MiniGames::MiniGameConfigsSet>().FromInstance(catalogue);
         BindExtras(c);
@@ -139,7 +152,8 @@ protected:
             Owned::BindStandIn<Owned::StandInTasksScreen>(container, Tasks::TasksScreenKey::Id);
             Owned::BindStandIn<Owned::StandInGardenScreen>(container, Garden::GardenScreenKey::Id);
         };
-        Start({}, {Navigation::ScreenTemplate::Of<MiniGamesScreen>(MiniGamesScreenPrefab::Screen()),
+        Start({Navigation::ScreenTemplate::Of<Game::MiniGames::PlayMiniGameModal>(Game::MiniGames::PlayMiniGameModalPrefab())},
+              {Navigation::ScreenTemplate::Of<MiniGamesScreen>(MiniGamesScreenPrefab::Screen()),
                    Main::MainScreenPrefabs::StandIn<StandInTasksScreen>("TasksScreen", Main::MainScreenPrefabs::TasksLook)});
         screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
         bus = c.Resolve<engine::SignalBus>();
@@ -183,6 +197,7 @@ protected:
         std::make_shared<Game::MiniGames::Testing::StepsTutorial>();
     std::shared_ptr<ScriptedMiniGames> miniGames = std::make_shared<ScriptedMiniGames>();
     std::shared_ptr<OfferingCustomization> customization = std::make_shared<OfferingCustomization>();
+    std::shared_ptr<ListedCrossPromo> crossPromo = std::make_shared<ListedCrossPromo>();
     std::shared_ptr<Game::Services::MiniGames::MiniGameConfigsSet> catalogue = FixtureCatalogue();
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
