@@ -7,6 +7,7 @@
 #include "contracts/minigames/framework/IMiniGamesService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "foundation/utils/random/RandomTools.h"
@@ -53,6 +54,8 @@ void PlayMiniGameModal::CreateItems() {
             config->GameNameLocalizationKey, _miniGamesService->GetBestScore(config->Id, 0), false, 0,
             _miniGamesService->GetMultiplierForGame(config->Id));
         if (!item) continue;
+        if (engine::Image* background = item->backgroundImage.Get(); background && itemBackground)
+            background->SetColor(*itemBackground);
         if (auto* rect = item->GetComponent<engine::RectTransform>()) {
             rect->SetAnchorMin({0.5f, 0.5f});
             rect->SetAnchorMax({0.5f, 0.5f});

@@ -5,11 +5,13 @@
 // service, below this library, queues it through IPlayMiniGameModalOpener; its look is built by
 // PlayMiniGameModalPrefab.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Callbacks.h"
+#include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/di/Container.h"
@@ -53,6 +55,7 @@ public:
     // One offered game per anchor, in order.
     std::vector<engine::Ref<engine::RectTransform>> placement;
     engine::Prefab itemTemplate;
+    std::optional<engine::Color> itemBackground;  // the tiles' card colour here, to stand out on the modal's
 
     void Inject(engine::Injector& in) override;
     void Awake() override;

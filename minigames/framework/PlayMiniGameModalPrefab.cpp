@@ -10,6 +10,7 @@
 #include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/gamestab/MiniGamesScreenPrefab.h"
 #include "ui/kit/style/KitBuilders.h"
+#include "ui/kit/style/Palette.h"
 
 namespace Game::MiniGames {
 namespace {
@@ -48,6 +49,7 @@ engine::Prefab PlayMiniGameModalPrefab() {
                     modal->placement.emplace_back(anchor);
                 }
                 modal->itemTemplate = UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreenPrefab::Tile();
+                modal->itemBackground = UI::Kit::Style::Palette::Well;
                 return parts.root->GetGameObject();
             }};
 }

@@ -74,8 +74,12 @@ void MiniGameItem::Awake() {
         picture->GetGameObject()->SetActive(_thumbnail != nullptr);
     }
     if (engine::GameObject* card = standInCard.Get()) card->SetActive(_thumbnail == nullptr);
-    if (auto* name = nameText.Get()) name->SetKey(_nameKey);
-    if (auto* name = standInName.Get()) name->SetKey(_nameKey);
+    // A name the tables do not know yet shows as the game's own name.
+    for (auto* name : {nameText.Get(), standInName.Get()})
+        if (name) {
+            name->FallbackText = MiniGameId();
+            name->SetKey(_nameKey);
+        }
     if (engine::Text* score = scoreText.Get()) score->SetText(std::to_string(_bestScore));
     if (engine::Button* b = button.Get()) _click = b->OnClick().Add([this] { Press(); });
     if (engine::Image* chains = chainsImage.Get()) chains->GetGameObject()->SetActive(_locked);

@@ -15,6 +15,10 @@
 #include "contracts/minigames/framework/MiniGameConfig.h"
 #include "contracts/minigames/framework/MiniGamesScreenKey.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
+#include "contracts/progression/gametasks/signals/GameTaskRewardClaimedSignal.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/ui/EmojiSprite.h"
@@ -132,6 +136,11 @@ protected:
         c.DeclareSignal<UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal>()
             .OptionalSubscriber();
         c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
+        // What the tab bar's badges listen to.
+        c.DeclareSignal<Game::GameTasks::Signals::GameTaskCompletedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::GameTaskRewardClaimedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskCompletedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::GameTasks::Signals::DailyGameTaskRewardClaimedSignal>().OptionalSubscriber();
         c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
         Bind<::Services::Scenes::IScenesService>(scenes);
         Bind<Game::Services::Properties::IPropertiesService>(properties);
