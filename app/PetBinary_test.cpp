@@ -127,7 +127,7 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
         {"--scene nosuch" + data, 2, "no scene named \"nosuch\""},
         {"--screenshot " + (scratch / "x.png").string() + " --frames 0" + data, 2, "at least one frame"},
         {"--open nosuch" + data, 2, "loader"},
-        {"--open game:Snake" + data, 2, "nothing to open named \"game:Snake\""},
+        {"--open game:RunPommi" + data, 2, "nothing to open named \"game:RunPommi\""},
         {"--seed -4" + data, 2, "--seed needs a whole number"},
         {"--open help" + data, 0, "loader"},
         {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
