@@ -6,6 +6,7 @@
 
 #include "engine/async/Delay.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Injector.h"
 #include "engine/tween/TransformTweens.h"
@@ -61,12 +62,18 @@ void Field::GenerateCells() {
 }
 
 engine::Task<> Field::AnimateCells() {
+    // Diagonal k starts k steps after the first on the game clock, not a whole frame per step: at 60 frames a
+    // second the sweep keeps its pace, two or three diagonals in one frame.
+    const double start = engine::Time::TimeSinceStart();
+    const auto elapsedMs = [start] { return (engine::Time::TimeSinceStart() - start) * 1000.0; };
     for (int k = 0; k <= _columns + _rows - 2; ++k) {
         for (Cell* cell : _cells) {
             const GridPosition at = cell->GetGridPosition();
             if (at.x + at.y == k) engine::Tweens::Scale(cell->GetTransform(), _cellSize, REVEAL_TWEEN_SECONDS);
         }
-        co_await engine::DelayMs(REVEAL_STEP_MS);
+        const double due = static_cast<double>((k + 1) * REVEAL_STEP_MS);
+        const auto waited = [elapsedMs, due] { return elapsedMs() + 1e-6 >= due; };
+        co_await engine::WaitUntil(waited);
     }
 }
 
