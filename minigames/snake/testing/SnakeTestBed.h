@@ -57,10 +57,6 @@ protected:
         project.GetContainer()->Install<::Services::Input::InputServiceInstaller>();
         Begin();
     }
-    void TearDown() override {
-        MiniGameContract::TearDown();
-        engine::SceneRegistry::Unregister(std::string(kSnakeSceneName));
-    }
 
     std::shared_ptr<engine::Container> Scene() const { return GameScene(); }
     template <class T>
