@@ -94,8 +94,8 @@ void AddCamera(const SnakeArt& art) {
     sun->GetTransform()->SetRotation(engine::Quaternion::LookRotation({0.3f, -0.8f, 0.5f}));
     auto* light = sun->AddComponent<engine::Light>();
     light->SetColor(engine::Color(1.0f, 0.97f, 0.9f));
-    light->SetIntensity(0.9f);
-    engine::RenderSettings::SetAmbientLight(engine::Color(0.5f, 0.5f, 0.48f));
+    light->SetIntensity(0.75f);
+    engine::RenderSettings::SetAmbientLight(engine::Color(0.42f, 0.42f, 0.4f));
 }
 
 engine::ParticleSystem* Particles(const char* name, engine::Transform* parent, std::shared_ptr<engine::Material> material,
