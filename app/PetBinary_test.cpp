@@ -127,7 +127,7 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
         {"--scene nosuch" + data, 2, "no scene named \"nosuch\""},
         {"--screenshot " + (scratch / "x.png").string() + " --frames 0" + data, 2, "at least one frame"},
         {"--open nosuch" + data, 2, "loader"},
-        {"--open game:Snake" + data, 2, "nothing to open named \"game:Snake\""},
+        {"--open game:RunPommi" + data, 2, "nothing to open named \"game:RunPommi\""},
         {"--seed -4" + data, 2, "--seed needs a whole number"},
         {"--open help" + data, 0, "loader"},
         {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
@@ -1040,6 +1040,36 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
     ASSERT_TRUE(harvested);
     EXPECT_TRUE(near(harvested->GetPixel(160, harvested->Height() - 1 - 680), Palette::Accent))
         << "the presenter's take button";
+}
+
+// The snake's opening played by the committed touch script: the tap, the walk into the first box and the
+// right swipe. Afterwards the two companions walk right along the box's row, the hint is gone and the
+// next box waits in (6, 7); the walk never reaches it, so the picture says so whenever it is taken.
+TEST(PetBinaryTest, TheSnakesOpeningScriptEndsWithTwoCompanionsWalkingRight) {
+    const fs::path scratch = Scratch("snake");
+    const fs::path png = scratch / "snake.png";
+    const fs::path script = fs::path(PET_ASSETS_DIR).parent_path() / "minigames" / "snake" / "testdata" / "OpeningRun.json";
+    const Result r = RunPet(scratch, "--seed 1 --open game:Snake --input " + script.string() + " --screenshot " +
+                                         png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int h = image->Height();
+    const auto at = [&](int x, int yFromTop) { return image->GetPixel(x, h - 1 - yFromTop); };
+    // The meadow's two greens are green above all; a companion or the box is not.
+    const auto meadow = [](engine::Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.15f; };
+    // Cell (x, 11)'s middle and cell (6, 7)'s, in window pixels of the 540x960 window.
+    const auto column = [](int x) { return static_cast<int>(140 + 43.5f * static_cast<float>(x)); };
+    // Along the middle of the box's row the two companions and the warm tiles under them cover two or three
+    // cells' width wherever they walk (one shrinks and grows again as it wraps round).
+    int covered = 0;
+    for (int x = column(0) - 20; x <= column(6) + 20; ++x) covered += !meadow(at(x, 360));
+    EXPECT_GE(covered, 35) << "companions in the box's row";
+    EXPECT_LE(covered, 140) << "two of them";
+    EXPECT_FALSE(meadow(at(column(6), 500))) << "the box in (6, 7)";
+    EXPECT_TRUE(meadow(at(column(3), 500))) << "the centre cell is empty again";
+    const engine::Color hint = at(270, 885);
+    EXPECT_LT(hint.r + hint.g + hint.b, 2.7f) << "no hint card";
 }
 
 }  // namespace

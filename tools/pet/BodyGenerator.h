@@ -36,5 +36,8 @@ struct ShippedBody {
 ShippedBody Ship(const GeneratedBody& body);
 // assets/animators/Quorbeline.json
 nlohmann::json GenerateAnimatorGraph();
+// assets/animators/SnakeSegment.json and SnakeBox.json, the snake game's companions and box
+nlohmann::json GenerateSnakeSegmentGraph();
+nlohmann::json GenerateSnakeBoxGraph();
 
 }  // namespace PetTools
