@@ -36,5 +36,8 @@ struct ShippedBody {
 ShippedBody Ship(const GeneratedBody& body);
 // assets/animators/Quorbeline.json
 nlohmann::json GenerateAnimatorGraph();
+// The dancers' graph (the music-and-dance game): triggers Walk, Jump, Dance, DanceAlt and Happy move the
+// whole rig, since the dancers have no soft body or face to play.
+nlohmann::json GenerateDancerGraph();
 
 }  // namespace PetTools

@@ -5,6 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
+#include "engine/async/Delay.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "foundation/navigation/Openers.h"
 #include "contracts/home/commands/Command.h"
@@ -15,6 +16,10 @@
 namespace Game::MiniGames {
 
 using Services::MiniGames::MiniGameType;
+
+namespace {
+constexpr float kSettleSeconds = 1.0f;
+}  // namespace
 
 std::vector<std::string> MiniGameOpeners::Register() {
     std::vector<std::string> registered;
@@ -28,6 +33,9 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
+                // The pet tab, just shown, still runs its entrance; a game loaded before it ends would be
+                // replaced by the home scene again. A player cannot reach a tile that fast.
+                co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;
                 params.multiplyer = 1;

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+// The test bed first: it includes the home scene's commands in the order their names need.
+#include "minigames/framework/testing/MiniGameContract.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "contracts/minigames/framework/IGameOverHandler.h"
+#include "contracts/minigames/framework/IMiniGameManager.h"
+#include "contracts/minigames/framework/IMiniGamesEventsProvider.h"
+#include "contracts/minigames/framework/IPauseHandler.h"
+#include "contracts/minigames/framework/IQuitHandler.h"
+#include "contracts/minigames/framework/IResumeHandler.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/utils/events/InvokableEvent.h"
+#include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
+#include "minigames/musicdance/Items/NoteItem.h"
+#include "minigames/musicdance/Items/NoteTarget.h"
+#include "minigames/musicdance/Items/Pool/NoteItemsPool.h"
+#include "minigames/musicdance/MusicAndDanceCompanionsManager.h"
+#include "minigames/musicdance/MusicAndDanceGenerator.h"
+#include "minigames/musicdance/MusicAndDanceModeProvider.h"
+#include "minigames/musicdance/MusicAndDanceScene.h"
+#include "minigames/musicdance/MusicAndDanceUI.h"
+#include "ui/components/healthbar/HealthBar.h"
+#include "ui/main/testing/KeyedRemoteConfig.h"
+
+namespace Game::MiniGames::MusicAndDance {
+namespace {
+
+using Items::NoteParams;
+using Items::NoteParamsList;
+using UI::Root::ScreensNavigator::Screens::Main::Testing::KeyedRemoteConfig;
+
+class FlagManager final : public IMiniGameManager {
+public:
+    bool IsPaused() const override { return paused; }
+    void Pause() override { paused = true; }
+    void Resume() override { paused = false; }
+    void Respawn() override {}
+    void Restart() override {}
+    void GameOver() override {}
+    void StartGame() override {}
+    void Quit() override {}
+    Utils::Events::Event<>& OnGameOver() override { return _onGameOver; }
+    bool paused = false;
+
+private:
+    Utils::Events::InvokableEvent<> _onGameOver;
+};
+
+class ModeTest : public ::testing::Test {
+protected:
+    std::shared_ptr<MusicAndDanceModeProvider> Make() {
+        container->Bind<IMiniGameManager>().FromInstance(std::static_pointer_cast<IMiniGameManager>(manager));
+        container->Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
+            std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(config));
+        container->Bind<MusicAndDanceModeProvider>().To<MusicAndDanceModeProvider>().AsSingle();
+        container->Bind<MusicAndDanceGenerator>().To<MusicAndDanceGenerator>().AsSingle();
+        return container->Resolve<MusicAndDanceModeProvider>();
+    }
+    void TearDown() override {
+        if (auto mode = container->TryResolve<MusicAndDanceModeProvider>()) mode->Dispose();
+    }
+    engine::testing::TestApp app;
+    std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    std::shared_ptr<FlagManager> manager = std::make_shared<FlagManager>();
+    std::shared_ptr<KeyedRemoteConfig> config = std::make_shared<KeyedRemoteConfig>();
+};
+
+TEST_F(ModeTest, TheRampStepsOncePerSecondOfPlayAndNeverWhilePausedOrFrozen) {
+    auto mode = Make();
+    mode->Initialize();
+    auto expect = [&](int k) {
+        EXPECT_EQ(mode->RampSteps(), k);
+        EXPECT_NEAR(mode->GetParameters().spawnNotesDelay, 2.0f - 0.01f * k, 1e-4f);
+        EXPECT_NEAR(mode->GetParameters().notesSpeed, 1.0f + 0.005f * k, 1e-4f);
+    };
+    expect(1);
+    app.Seconds(3.05);
+    expect(4);
+    manager->paused = true;
+    app.Seconds(2);
+    expect(4);
+    manager->paused = false;
+    mode->TutorialStop(true);
+    app.Seconds(2);
+    expect(4);
+    mode->TutorialStop(false);
+    app.Seconds(2.1);
+    EXPECT_GE(mode->RampSteps(), 5);
+}
+
+TEST_F(ModeTest, TheSpawnWaitNeverDropsBelowTheReveal) {
+    config->values["musicAndDanceParameters"] = R"({"spawnNotesDelay": 0.3, "spawnNoteDelayDecreaseAmountPerSecond": 0.2,
+        "notesSpeed": 1, "notesSpeedIncreadeAmountPerSecond": 0, "changeTargetNotesEvery": 5, "receiveCoinsEvery": 5,
+        "receiveCoinsAmount": 10})";
+    auto mode = Make();
+    mode->Initialize();
+    EXPECT_EQ(mode->SpawnWaitMilliseconds(), 250);
+    app.Seconds(10);
+    EXPECT_LT(mode->GetParameters().spawnNotesDelay, 0);
+    EXPECT_EQ(mode->SpawnWaitMilliseconds(), 250);
+}
+
+TEST_F(ModeTest, DifficultyWordsAreExactAndAnUnreadableRecordPlaysTheDefaults) {
+    struct Case {
+        const char* difficulty;
+        bool easy;
+    };
+    for (const Case& c : {Case{"easy", true}, Case{"normal", false}, Case{"Easy", false}, Case{"EASY", false}}) {
+        config->values["musicAndDanceDifficulty"] = c.difficulty;
+        auto mode = std::make_shared<MusicAndDanceModeProvider>();
+        container = std::make_shared<engine::Container>();
+        mode = Make();
+        mode->ParseRemoteConfig();
+        EXPECT_EQ(mode->MusicAndDanceEasyMode(), c.easy) << c.difficulty;
+    }
+    for (const char* record : {"", "{not json", R"({"spawnNotesDelay": "soon"})"}) {
+        config->values["musicAndDanceParameters"] = record;
+        container = std::make_shared<engine::Container>();
+        auto mode = Make();
+        mode->ParseRemoteConfig();
+        EXPECT_EQ(mode->GetParameters(), MusicAndDanceModeProvider::DefaultParameters()) << record;
+    }
+}
+
+TEST_F(ModeTest, EachNoteMatchesExactlyOneTargetAndEasyTargetsAreColours) {
+    Make();
+    auto generator = container->Resolve<MusicAndDanceGenerator>();
+    engine::Random::Shared().Seed(7);
+    // Targets [Blue, One, Two]: drawn by hand into the generator's list through its own draws.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        generator->ClearCurrentTargetsParams();
+        for (int i = 0; i < 3; ++i) generator->GetRandomParam();
+        const auto& t = generator->CurrentTargetsParams();
+        if (t == NoteParamsList{NoteParams::Blue, NoteParams::One, NoteParams::Two}) break;
+    }
+    ASSERT_EQ(generator->CurrentTargetsParams(), (NoteParamsList{NoteParams::Blue, NoteParams::One, NoteParams::Two}));
+    std::set<NoteParams> forNumbers;
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(generator->GetRandomWithParam(NoteParams::Blue), (NoteParamsList{NoteParams::Blue, NoteParams::Three}));
+        for (NoteParams n : {NoteParams::One, NoteParams::Two}) {
+            const auto marks = generator->GetRandomWithParam(n);
+            ASSERT_EQ(marks.size(), 2u);
+            EXPECT_EQ(marks[0], n);
+            EXPECT_TRUE(marks[1] == NoteParams::Green || marks[1] == NoteParams::Purple);
+            forNumbers.insert(marks[1]);
+        }
+        const auto note = generator->GetRandomParamsFromTarget();
+        ASSERT_EQ(note.size(), 2u);
+        const auto& targets = generator->CurrentTargetsParams();
+        EXPECT_EQ(std::count(targets.begin(), targets.end(), note[0]), 1);
+        EXPECT_EQ(std::count(targets.begin(), targets.end(), note[1]), 0);
+    }
+    EXPECT_EQ(forNumbers.size(), 2u);
+
+    config->values["musicAndDanceDifficulty"] = "easy";
+    container->Resolve<MusicAndDanceModeProvider>()->ParseRemoteConfig();
+    for (int run = 0; run < 50; ++run) {
+        generator->ClearCurrentTargetsParams();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Items::IsColour(generator->GetRandomParam()));
+    }
+}
+
+// The game's scene in a visit's test bed, started as its tile starts it.
+class MusicAndDanceSceneTest : public Testing::MiniGameContract {
+protected:
+    void Load(int multiplier = 1) {
+        app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
+        gameSceneName = std::string(kMusicAndDanceSceneName);
+        catalogue = {Services::MiniGames::MiniGameType::MusicAndDance};
+        Begin();
+        RegisterMusicAndDanceScene();
+        engine::Random::Shared().Seed(3);
+        Game::Commands::Navigation::MiniGameLoadingParams params;
+        params.type = Services::MiniGames::MiniGameType::MusicAndDance;
+        params.multiplyer = multiplier;
+        params.ignoreEnergy = true;
+        auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
+        command->WithParams(params);
+        command->Execute().Forget();
+        for (int i = 0; i < 120 && !Board(); ++i) app.Frame();
+        app.Frames(3);
+        ASSERT_NE(Board(), nullptr);
+    }
+    static MusicAndDanceUI* Board() {
+        engine::GameObject* canvas = engine::GameObject::Find("MusicAndDanceBoard");
+        return canvas ? canvas->GetComponent<MusicAndDanceUI>() : nullptr;
+    }
+    std::shared_ptr<MusicAndDanceModeProvider> Mode() { return GameScene()->Resolve<MusicAndDanceModeProvider>(); }
+    int Lives() { return Board()->GetGameObject()->GetComponentInChildren<UI::Components::HealthBar::HealthBar>()->Health(); }
+    int Score() { return GameScene()->Resolve<Services::MiniGames::IMiniGameProgressManager>()->GetScore(); }
+    Items::NoteTarget* Target(std::size_t i) { return Board()->NoteTargets().at(i).Get(); }
+    // A note with the given marks, dropped at `at` (world units).
+    Items::NoteItem* Drop(NoteParamsList marks, engine::Vector3 at, bool tutorial = false) {
+        Board()->CreateNoteItem(std::move(marks), tutorial).Forget();
+        Items::NoteItem* note = Board()->NoteItems().back().Get();
+        note->GetTransform()->SetPosition(at);
+        Board()->HandleNoteDragEnd(note);
+        return note;
+    }
+    engine::Vector3 At(std::size_t target, float dx = 0) {
+        return Target(target)->GetTransform()->GetPosition() + engine::Vector3{dx, 0, 0};
+    }
+    // Holds spawning and falling so the board holds only what a test puts on it.
+    void Freeze() {
+        Mode()->TutorialStop(true);
+        app.Frames(2);
+    }
+};
+
+// Beside the game's own handlers, so the contract can count what the session drove.
+class RecordingHandler final : public Services::MiniGames::IPauseHandler,
+                               public Services::MiniGames::IResumeHandler,
+                               public Services::MiniGames::IGameOverHandler,
+                               public Services::MiniGames::IQuitHandler {
+public:
+    engine::Task<> Pause() override { return Record("Pause"); }
+    engine::Task<> Resume() override { return Record("Resume"); }
+    engine::Task<> GameOver() override { return Record("GameOver"); }
+    engine::Task<> Quit() override { return Record("Quit"); }
+    std::vector<std::string> calls;
+
+private:
+    engine::Task<> Record(const char* call) {
+        calls.emplace_back(call);
+        co_return;
+    }
+};
+
+TEST_F(MusicAndDanceSceneTest, KeepsTheMiniGameContract) {
+    Load();
+    auto recorder = std::make_shared<RecordingHandler>();
+    GameScene()->Resolve<Services::MiniGames::IMiniGamesEventsProvider>()->AddHandler(*recorder);
+    Testing::ExpectKeepsTheMiniGameContract(
+        *this,
+        [this] {
+            Freeze();
+            const NoteParams mark = Target(0)->Param();
+            for (int i = 0; i < 3; ++i) Drop(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomWithParam(mark), At(0));
+        },
+        [recorder](const std::string& call) {
+            return static_cast<int>(std::count(recorder->calls.begin(), recorder->calls.end(), call));
+        });
+    EXPECT_GT(completedScores.size(), 0u);
+}
+
+TEST_F(MusicAndDanceSceneTest, DropsAreJudgedByTheTargetsInReach) {
+    Load();
+    Freeze();
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    const float spacing = (At(1) - At(0)).x;
+    ASSERT_GT(spacing, 2.0f) << "neighbouring targets are not both in reach of one drop";
+    // Matching and non-matching targets both in reach: a point and no life lost.
+    const NoteParams first = Target(0)->Param();
+    Drop(generator->GetRandomWithParam(first), At(0, spacing / 2 - 0.1f));
+    EXPECT_EQ(Score(), 1);
+    EXPECT_EQ(Lives(), 3);
+    // A mark no target shows: one life, the shake on the later target in reach.
+    const NoteParams second = Target(1)->Param();
+    const auto wrong = generator->GetRandomWithParam(second)[1];
+    NoteParams other = Items::IsColour(wrong) ? NoteParams::One : NoteParams::Blue;
+    for (NoteParams p : {NoteParams::One, NoteParams::Two, NoteParams::Three, NoteParams::Blue, NoteParams::Purple, NoteParams::Green}) {
+        const auto& t = generator->CurrentTargetsParams();
+        if (Items::IsColour(p) != Items::IsColour(wrong) && std::find(t.begin(), t.end(), p) == t.end()) other = p;
+    }
+    const engine::Vector3 between = (At(0) + At(1)) * 0.5f;
+    const engine::Vector3 restOfSecond = Target(1)->GetTransform()->GetPosition();
+    Drop({wrong, other}, between);
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_EQ(Score(), 1);
+    app.Seconds(0.05);
+    EXPECT_NE(Target(1)->GetTransform()->GetPosition().x, restOfSecond.x) << "the later target shakes";
+    app.Seconds(1);
+    EXPECT_NEAR(Target(1)->GetTransform()->GetPosition().x, restOfSecond.x, 1e-3f);
+    // A wrong tutorial note costs nothing; a drop out of reach goes back and is not judged.
+    Drop({wrong, other}, between, true);
+    EXPECT_EQ(Lives(), 2);
+    Items::NoteItem* away = Drop(generator->GetRandomWithParam(first), At(1) + engine::Vector3{0, 6, 0});
+    EXPECT_EQ(Score(), 1);
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_TRUE(away->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(MusicAndDanceSceneTest, TheFifthRightDropChangesTheTargetsClearsTheBoardAndBringsADancer) {
+    Load();
+    Freeze();
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    auto dancers = GameScene()->Resolve<MusicAndDanceCompanionsManager>();
+    const std::size_t before = dancers->TemplatesLeft();
+    for (int i = 0; i < 4; ++i) Drop(generator->GetRandomWithParam(Target(0)->Param()), At(0));
+    Board()->CreateNoteItem(generator->GetRandomWithParam(Target(1)->Param()), false).Forget();
+    Items::NoteItem* held = Board()->NoteItems().back().Get();
+    EXPECT_FALSE(Board()->TargetOnChange());
+    Drop(generator->GetRandomWithParam(Target(0)->Param()), At(0));
+    EXPECT_EQ(Score(), 5);
+    EXPECT_TRUE(Board()->TargetOnChange());
+    EXPECT_TRUE(Board()->NoteItems().empty()) << "the change clears the board";
+    EXPECT_FALSE(held->GetGameObject()->ActiveSelf());
+    // A note handed back during the change was never judged.
+    Board()->HandleNoteDragEnd(held);
+    EXPECT_EQ(Lives(), 3);
+    app.Seconds(1.5);
+    EXPECT_FALSE(Board()->TargetOnChange());
+    EXPECT_EQ(dancers->TemplatesLeft(), before - 1);
+    app.Seconds(1.5);
+    EXPECT_EQ(dancers->ActiveCompanions().size(), 2u) << "the pet and a companion dance";
+}
+
+TEST_F(MusicAndDanceSceneTest, ANoteFallsOutOfTheBoardInFiveSecondsAndCostsALifeUnlessHeld) {
+    Load();
+    Freeze();
+    Board()->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false).Forget();
+    Items::NoteItem* note = Board()->NoteItems().back().Get();
+    engine::RectTransform* rect = note->RectTransformComponent();
+    // Speed 1 from here on: the ramp holds while frozen.
+    EXPECT_NEAR(Mode()->GetParameters().notesSpeed, 1.005f, 1e-4f);
+    Mode()->TutorialStop(false);
+    const float h = note->BoardSize().y;
+    app.Seconds(2.5);
+    EXPECT_NEAR(rect->GetAnchoredPosition().y, -h * 0.5f, h * 0.03f);
+    EXPECT_FALSE(note->IsOffscreen());
+    app.Seconds(2.6);
+    EXPECT_LT(Lives(), 3);
+}
+
+TEST_F(MusicAndDanceSceneTest, TwoNotesLostInOneFrameOnTheLastLifeOfferOneContinueAndAContinueClearsTheBoard) {
+    Load();
+    Freeze();
+    auto* lives = Board()->GetGameObject()->GetComponentInChildren<UI::Components::HealthBar::HealthBar>();
+    lives->TryDecrementHealth();
+    lives->TryDecrementHealth();
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    for (int i = 0; i < 2; ++i) {
+        Board()->CreateNoteItem(generator->GetRandomParamsFromTarget(), false).Forget();
+        Board()->NoteItems().back()->RectTransformComponent()->SetAnchoredPosition({300, -5000});
+    }
+    Mode()->TutorialStop(false);
+    app.Seconds(0.8);
+    ASSERT_NE(ContinueOffer(), nullptr);
+    EXPECT_LE(modals->GetQueueSize(), 1) << "no second offer waits behind the first";
+    Manager()->Respawn();
+    app.Seconds(0.3);
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_TRUE(Board()->NoteItems().empty());
+}
+
+}  // namespace
+}  // namespace Game::MiniGames::MusicAndDance
