@@ -1042,5 +1042,55 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
+// The music-and-dance game from its opener, seeded: three targets along the bottom, a falling note, the pet
+// dancing behind; a note dragged onto its target fills the progress bar's first step.
+TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragScores) {
+    const fs::path scratch = Scratch("musicdance");
+    {
+        std::ofstream drag(scratch / "drag.json");
+        drag << R"([
+  {"frame": 150, "after": "open", "finger": 0, "phase": "down", "x": 136, "y": 405},
+  {"frame": 152, "after": "open", "finger": 0, "phase": "move", "x": 180, "y": 480},
+  {"frame": 154, "after": "open", "finger": 0, "phase": "move", "x": 300, "y": 650},
+  {"frame": 156, "after": "open", "finger": 0, "phase": "move", "x": 420, "y": 820},
+  {"frame": 158, "after": "open", "finger": 0, "phase": "move", "x": 440, "y": 845},
+  {"frame": 160, "after": "open", "finger": 0, "phase": "up", "x": 440, "y": 845}
+])";
+    }
+    const auto run = [&](const std::string& name, int frames, const std::string& input) {
+        const Result r = RunPet(scratch, "--open game:MusicAndDance --seed 3 --screenshot " +
+                                             (scratch / (name + ".png")).string() + " --frames " + std::to_string(frames) +
+                                             " " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
+    };
+    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
+        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+    };
+    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
+        return n;
+    };
+    const engine::Color green{0.2f, 0.85f, 0.35f, 1}, white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
+
+    const auto board = run("board", 190, "");
+    ASSERT_TRUE(board);
+    EXPECT_GT(count(board, 70, 815, 130, 875, [&](engine::Color c) { return near(c, green); }), 2500) << "a green target";
+    for (int x : {270, 440})
+        EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
+            << "a number's white target at " << x;
+    EXPECT_GT(count(board, 80, 385, 190, 495, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
+    EXPECT_GT(count(board, 150, 520, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
+        << "the pet dancing";
+    EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
+
+    const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
+    ASSERT_TRUE(scored);
+    EXPECT_GT(count(scored, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 150)
+        << "the bar's first step";
+}
+
 }  // namespace
 }  // namespace app

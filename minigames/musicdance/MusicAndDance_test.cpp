@@ -23,6 +23,8 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/utils/events/InvokableEvent.h"
@@ -35,6 +37,7 @@
 #include "minigames/musicdance/MusicAndDanceModeProvider.h"
 #include "minigames/musicdance/MusicAndDanceScene.h"
 #include "minigames/musicdance/MusicAndDanceUI.h"
+#include "pet/needs/EnergyProperty.h"
 #include "ui/components/healthbar/HealthBar.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
 
@@ -357,6 +360,260 @@ TEST_F(MusicAndDanceSceneTest, TwoNotesLostInOneFrameOnTheLastLifeOfferOneContin
     app.Seconds(0.3);
     EXPECT_EQ(Lives(), 3);
     EXPECT_TRUE(Board()->NoteItems().empty());
+}
+
+TEST_F(MusicAndDanceSceneTest, WithChangeEveryZeroEveryDropChangesTheTargets) {
+    remoteConfig->values["musicAndDanceParameters"] = R"({"spawnNotesDelay": 2, "spawnNoteDelayDecreaseAmountPerSecond": 0,
+        "notesSpeed": 1, "notesSpeedIncreadeAmountPerSecond": 0, "changeTargetNotesEvery": 0, "receiveCoinsEvery": 5,
+        "receiveCoinsAmount": 10})";
+    Load();
+    Freeze();
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    Drop(generator->GetRandomWithParam(Target(0)->Param()), At(1) + engine::Vector3{0, 6, 0});
+    EXPECT_EQ(Score(), 0);
+    EXPECT_TRUE(Board()->TargetOnChange()) << "a drop out of reach changes them too";
+}
+
+TEST_F(MusicAndDanceSceneTest, APurpleTargetTurningTwoBurstsInPurpleBeforeTheSignShowsOnWhite) {
+    Load();
+    Freeze();
+    Items::NoteTarget* target = Target(0);
+    target->SetupNoteTarget(NoteParams::Purple, true).Forget();
+    engine::GameObject* colour = target->GetTransform()->Find("Colour")->GetGameObject();
+    engine::GameObject* sign = target->GetTransform()->Find("Sign")->GetGameObject();
+    EXPECT_FALSE(sign->ActiveSelf());
+    target->SetupNoteTarget(NoteParams::Two, false).Forget();
+    EXPECT_EQ(target->Param(), NoteParams::Two);
+    const engine::Color burst = target->DestroyEffect()->Main().startColor.min;
+    EXPECT_NEAR(burst.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(burst.g, 0.1f, 1e-3f);
+    EXPECT_NEAR(burst.b, 0.9f, 1e-3f);
+    app.Frames(3);
+    EXPECT_TRUE(target->IsChanging());
+    EXPECT_FALSE(colour->ActiveSelf()) << "nothing shows while it bursts";
+    app.Seconds(1.2);
+    EXPECT_FALSE(target->IsChanging());
+    EXPECT_TRUE(colour->ActiveSelf());
+    EXPECT_TRUE(sign->ActiveSelf());
+    const engine::Color white = colour->GetComponent<engine::Image>()->GetColor();
+    EXPECT_GT(std::min({white.r, white.g, white.b}), 0.95f) << "the number sits on white";
+}
+
+TEST_F(MusicAndDanceSceneTest, NotesPulseSlowlyThriceThenFasterAndAReusedNotePulsesOnce) {
+    Load();
+    Freeze();
+    Mode()->TutorialStop(false);
+    Board()->TutorialDisable(true);
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    Board()->CreateNoteItem(generator->GetRandomParamsFromTarget(), false).Forget();
+    engine::Ref<Items::NoteItem> note = Board()->NoteItems().back();
+    app.Seconds(0.26);
+    EXPECT_GT(note->Pulse()->GetLocalScale().x, 1.2f) << "a slow pulse peaks at 250 ms";
+    app.Seconds(2.25 - 0.26 + 0.05);
+    EXPECT_EQ(note->PulseCount(), 3) << "three slow pulses of 500 ms and a 250 ms rest each";
+    app.Seconds(1.0);
+    EXPECT_EQ(note->PulseCount(), 5) << "then 250 ms pulses with the rest";
+    // Back to the pool and out again within a rest: one routine pulses it, from the start.
+    auto pool = GameScene()->Resolve<Items::Pool::NoteItemsPool>();
+    pool->Despawn(note, {});
+    Utils::Pools::MonoSpawnParams spawn;
+    spawn.parent = Board()->GetTransform();
+    engine::Ref<Items::NoteItem> again = pool->Spawn(spawn, {engine::Prefab{}, false});
+    ASSERT_EQ(again.Get(), note.Get());
+    app.Seconds(2.3);
+    EXPECT_EQ(again->PulseCount(), 3);
+}
+
+TEST_F(MusicAndDanceSceneTest, AHeldNoteNeitherFallsNorIsLost) {
+    Load();
+    Freeze();
+    Board()->TutorialDisable(true);
+    Board()->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false).Forget();
+    Items::NoteItem* note = Board()->NoteItems().back().Get();
+    engine::PointerEventData data;
+    note->OnBeginDrag(data);
+    ASSERT_TRUE(note->IsDragging());
+    note->RectTransformComponent()->SetAnchoredPosition({300, -note->BoardSize().y * 1.5f});
+    Mode()->TutorialStop(false);
+    app.Seconds(1);
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_NEAR(note->RectTransformComponent()->GetAnchoredPosition().y, -note->BoardSize().y * 1.5f, 1e-3f);
+    // Paused: a held note still moves and drops, a free one cannot be picked up.
+    Manager()->Pause();
+    app.Frames(2);
+    data.delta = {0, 40};
+    note->OnDrag(data);
+    note->OnEndDrag(data);
+    EXPECT_FALSE(note->IsDragging());
+    note->OnBeginDrag(data);
+    EXPECT_FALSE(note->IsDragging());
+}
+
+// A player's round through the input simulator: the oldest note on the live board dragged, in screen
+// pixels, onto the target of its mark.
+class MusicAndDanceRoundTest : public MusicAndDanceSceneTest {
+protected:
+    engine::Vector2 Screen(engine::Vector3 world) {
+        const engine::Vector3 p = engine::GameObject::Find("MusicAndDanceCamera")->GetComponent<engine::Camera>()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Drag(engine::Vector3 from, engine::Vector3 to) {
+        auto& input = app.app().Extension<engine::InputSimulator>();
+        input.TouchDown(0, Screen(from));
+        app.Frames(2);
+        for (int i = 1; i <= 6; ++i) {
+            input.TouchMove(0, Screen(from + (to - from) * (static_cast<float>(i) / 6.0f)));
+            app.Frame();
+        }
+        input.TouchUp(0);
+        app.Frames(2);
+    }
+    Items::NoteItem* Oldest() {
+        for (int i = 0; i < 300; ++i) {
+            if (!Board()->NoteItems().empty() && !Board()->TargetOnChange()) {
+                Items::NoteItem* note = Board()->NoteItems().front().Get();
+                // Past its reveal, and low enough not to sit under the score.
+                if (note && note->RectTransformComponent()->GetAnchoredPosition().y < -150) return note;
+            }
+            app.Frame();
+        }
+        return nullptr;
+    }
+    Items::NoteTarget* TargetOf(Items::NoteItem* note, bool matching) {
+        for (const auto& t : Board()->NoteTargets()) {
+            const auto& marks = note->Params();
+            const bool matches = std::find(marks.begin(), marks.end(), t->Param()) != marks.end();
+            if (matches == matching) return t.Get();
+        }
+        return nullptr;
+    }
+    float Energy() const { return properties->Get<Game::Properties::EnergyProperty>()->Progress(); }
+};
+
+TEST_F(MusicAndDanceRoundTest, FiveRightDropsScoreChangeTheTargetsAndBringADancerThreeWrongOnesEndTheRun) {
+    Load();
+    const float energy = Energy();
+    auto dancers = GameScene()->Resolve<MusicAndDanceCompanionsManager>();
+    for (int drop = 0; drop < 5; ++drop) {
+        Items::NoteItem* note = Oldest();
+        ASSERT_NE(note, nullptr);
+        Items::NoteTarget* target = TargetOf(note, true);
+        ASSERT_NE(target, nullptr);
+        Drag(note->GetTransform()->GetPosition(), target->GetTransform()->GetPosition());
+        ASSERT_EQ(Score(), drop + 1) << "drop " << drop;
+        if (drop < 4) {
+            EXPECT_NEAR(Energy(), energy, 1e-4f);
+        }
+    }
+    EXPECT_NEAR(energy - Energy(), 0.1f, 1e-3f) << "the fifth right drop costs the pet's energy";
+    EXPECT_TRUE(Board()->TargetOnChange());
+    app.Seconds(3);
+    EXPECT_EQ(dancers->ActiveCompanions().size(), 2u);
+    for (int drop = 0; drop < 3; ++drop) {
+        Items::NoteItem* note = Oldest();
+        ASSERT_NE(note, nullptr);
+        Items::NoteTarget* target = TargetOf(note, false);
+        ASSERT_NE(target, nullptr);
+        Drag(note->GetTransform()->GetPosition(), target->GetTransform()->GetPosition());
+        // Caught again while it springs back.
+        app.Seconds(0.1);
+    }
+    app.Seconds(0.8);
+    ASSERT_NE(ContinueOffer(), nullptr);
+    ContinueOffer()->HandleCloseButtonClick();
+    app.Seconds(3);
+    ASSERT_NE(RewardScreen(), nullptr);
+    EXPECT_EQ(coins->balance, 413);
+}
+
+// The floor without a scene: positions along x, entry points at either side.
+class DancersTest : public ::testing::Test {
+protected:
+    using Controller = Behaviours::MusicAndDanceCompanionController;
+    void SetUp() override {
+        for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) floor.floorPositions.emplace_back(Point("Floor", {x, 0, 0}));
+        floor.spawnPoints.emplace_back(Point("Left", {-8, 0, 0}));
+        floor.spawnPoints.emplace_back(Point("Right", {8, 0, 0}));
+    }
+    static engine::Transform* Point(const char* name, engine::Vector3 at) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        return go->GetTransform();
+    }
+    static Controller* Dancer(const std::string& name, bool featured) {
+        auto* c = engine::GameObject::Create(name)->AddComponent<Controller>();
+        c->Setup(featured, featured);
+        return c;
+    }
+    std::shared_ptr<MusicAndDanceCompanionsManager> Make(int companions) {
+        pet = Dancer("Pet", true);
+        pet->GetTransform()->SetPosition({3, 0, 0});
+        floor.pet = pet;
+        for (int i = 0; i < companions; ++i)
+            floor.companions.push_back(engine::Prefab{"C" + std::to_string(i), [i](engine::Transform* parent) {
+                auto* c = Dancer("C" + std::to_string(i), false);
+                c->GetTransform()->SetParent(parent, false);
+                return c->GetGameObject();
+            }});
+        auto manager = std::make_shared<MusicAndDanceCompanionsManager>(floor, container);
+        app.Frames(2);
+        return manager;
+    }
+    engine::testing::TestApp app;
+    std::shared_ptr<engine::Container> container = std::make_shared<engine::Container>();
+    MusicAndDanceFloor floor;
+    Controller* pet = nullptr;
+};
+
+TEST_F(DancersTest, TheFirstStageBringsACompanionToTheFeaturedSpotAndMovesThePetAlong) {
+    auto manager = Make(2);
+    EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.5f, 1e-4f) << "the pet starts enlarged on the featured spot";
+    manager->SetNextStage();
+    app.Frames(1);
+    ASSERT_EQ(engine::GameObject::Find("C0") || engine::GameObject::Find("C1"), true);
+    Controller* companion = (engine::GameObject::Find("C0") ? engine::GameObject::Find("C0") : engine::GameObject::Find("C1"))
+                                ->GetComponent<Controller>();
+    EXPECT_NEAR(companion->GetTransform()->GetPosition().x, 8, 0.5f) << "from the entry point nearest the featured spot";
+    app.Seconds(1.0);
+    EXPECT_GT(companion->GetTransform()->GetPosition().x, 3.0f) << "a two-second walk";
+    app.Seconds(1.5);
+    EXPECT_NEAR(companion->GetTransform()->GetPosition().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(companion->GetTransform()->GetLocalScale().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(pet->GetTransform()->GetPosition().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.0f, 1e-3f);
+    EXPECT_STREQ(pet->LastTrigger(), "Happy");
+    ASSERT_EQ(manager->ActiveCompanions().size(), 2u);
+    EXPECT_EQ(manager->TemplatesLeft(), 1u);
+}
+
+TEST_F(DancersTest, WithoutCompanionsThePetWalksAlongAndReturnsToTheFeaturedSpotEnlarged) {
+    auto manager = Make(0);
+    for (float x : {1.0f, -1.0f, -3.0f}) {
+        manager->SetNextStage();
+        app.Seconds(2);
+        EXPECT_NEAR(pet->GetTransform()->GetPosition().x, x, 1e-3f);
+        EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.0f, 1e-3f);
+    }
+    manager->SetNextStage();
+    app.Seconds(2);
+    EXPECT_NEAR(pet->GetTransform()->GetPosition().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.5f, 1e-3f);
+}
+
+TEST_F(DancersTest, TwoStagesWithinOneWalkInBringTheSecondCompanionAfterTheFirst) {
+    auto manager = Make(2);
+    manager->SetNextStage();
+    app.Seconds(0.5);
+    manager->SetNextStage();
+    EXPECT_EQ(manager->PendingStages(), 1) << "the second waits for the walk-in";
+    app.Seconds(2.0);
+    app.Seconds(3.0);
+    EXPECT_EQ(manager->TemplatesLeft(), 0u);
+    ASSERT_EQ(manager->ActiveCompanions().size(), 3u);
+    std::set<float> spots;
+    for (const auto& d : manager->ActiveCompanions()) spots.insert(std::round(d->GetTransform()->GetPosition().x));
+    EXPECT_EQ(spots.size(), 3u) << "no two dancers share a spot";
+    EXPECT_NEAR(manager->ActiveCompanions().back()->GetTransform()->GetPosition().x, 3.0f, 1e-3f);
 }
 
 }  // namespace

@@ -145,8 +145,9 @@ void NoteItem::OnBeginDrag(engine::PointerEventData&) {
     if (IsPaused() || _isDragging) return;
     _isDragging = true;
     _despawned = false;
+    // Taken again while it springs back: the drag starts where the player caught it.
+    engine::Tweens::Kill(GetGameObject());
     _dragBeginAnchorPos = RectTransformComponent()->GetAnchoredPosition();
-    engine::Tweens::Kill(GetTransform());
     engine::Tweens::Scale(GetTransform(), 1.2f, 0.2f);
 }
 
