@@ -980,6 +980,19 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
     EXPECT_GT(food, 300) << "a food's colours on the white plate";
 }
 
+bool NearColour(engine::Color a, engine::Color b, float tolerance = 0.08f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+// The pixels of a screenshot's box (x and y from the top-left) that `match` accepts.
+template <class Match>
+int CountPixels(const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, Match match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
+    return n;
+}
+
 // A save with a ripe, a dead and a growing plant: the garden shows the ripe one's tick, the dead one's grey
 // and the energy bar; a tap on the ripe pot harvests it onto the reward presenter's card.
 TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) {
@@ -1014,13 +1027,10 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
     const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+        return NearColour(a, b, tolerance);
     };
-    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
-        return n;
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
     };
 
     const auto garden = run("shown", "");
@@ -1049,9 +1059,9 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
     {
         std::ofstream drag(scratch / "drag.json");
         drag << R"([
-  {"frame": 150, "after": "open", "finger": 0, "phase": "down", "x": 136, "y": 405},
-  {"frame": 152, "after": "open", "finger": 0, "phase": "move", "x": 180, "y": 480},
-  {"frame": 154, "after": "open", "finger": 0, "phase": "move", "x": 300, "y": 650},
+  {"frame": 150, "after": "open", "finger": 0, "phase": "down", "x": 136, "y": 545},
+  {"frame": 152, "after": "open", "finger": 0, "phase": "move", "x": 180, "y": 600},
+  {"frame": 154, "after": "open", "finger": 0, "phase": "move", "x": 300, "y": 700},
   {"frame": 156, "after": "open", "finger": 0, "phase": "move", "x": 420, "y": 820},
   {"frame": 158, "after": "open", "finger": 0, "phase": "move", "x": 440, "y": 845},
   {"frame": 160, "after": "open", "finger": 0, "phase": "up", "x": 440, "y": 845}
@@ -1065,13 +1075,10 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
     const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+        return NearColour(a, b, tolerance);
     };
-    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
-        return n;
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
     };
     const engine::Color green{0.2f, 0.85f, 0.35f, 1}, white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
 
@@ -1081,8 +1088,8 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
     for (int x : {270, 440})
         EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
             << "a number's white target at " << x;
-    EXPECT_GT(count(board, 80, 385, 190, 495, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
-    EXPECT_GT(count(board, 150, 520, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
+    EXPECT_GT(count(board, 80, 520, 190, 630, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
+    EXPECT_GT(count(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
         << "the pet dancing";
     EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
 

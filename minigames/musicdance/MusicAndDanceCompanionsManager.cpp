@@ -29,9 +29,13 @@ MusicAndDanceCompanionsManager::MusicAndDanceCompanionsManager(MusicAndDanceFloo
     }
 }
 
-void MusicAndDanceCompanionsManager::Dispose() { _lifetime.Cancel(); }
+void MusicAndDanceCompanionsManager::Dispose() {
+    _lifetime.Cancel();
+}
 
-std::size_t MusicAndDanceCompanionsManager::LastFloorIndex() const { return _listDanceFloorPosition.size() - 1; }
+std::size_t MusicAndDanceCompanionsManager::LastFloorIndex() const {
+    return _listDanceFloorPosition.size() - 1;
+}
 
 engine::Vector3 MusicAndDanceCompanionsManager::FloorPosition(std::size_t index) const {
     const engine::Transform* t = _listDanceFloorPosition.at(index).Get();
@@ -106,7 +110,8 @@ void MusicAndDanceCompanionsManager::ChangePositions() {
         if (d->CurrentPosIndex != 0) {
             d->SetActiveSizeStage(false);
             d->CurrentPosIndex -= 1;
-            d->TraslaleTo(FloorPosition(static_cast<std::size_t>(d->CurrentPosIndex)), featured, kMoveSeconds);
+            d->TraslaleTo(FloorPosition(static_cast<std::size_t>(d->CurrentPosIndex)), featured,
+                          kMoveSeconds);
         } else {
             d->SetActiveSizeStage(true);
             d->CurrentPosIndex = static_cast<int>(LastFloorIndex());

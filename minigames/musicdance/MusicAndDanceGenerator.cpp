@@ -18,13 +18,16 @@ const NoteParamsList kColours{NoteParams::Blue, NoteParams::Green, NoteParams::P
 const NoteParamsList kNumbers{NoteParams::One, NoteParams::Two, NoteParams::Three};
 
 NoteParamsList Without(NoteParamsList candidates, const NoteParamsList& taken) {
-    std::erase_if(candidates, [&](NoteParams p) { return std::find(taken.begin(), taken.end(), p) != taken.end(); });
+    std::erase_if(candidates,
+                  [&](NoteParams p) { return std::find(taken.begin(), taken.end(), p) != taken.end(); });
     return candidates;
 }
 
 }  // namespace
 
-void MusicAndDanceGenerator::Inject(engine::Injector& in) { in.Resolve(_modeProvider); }
+void MusicAndDanceGenerator::Inject(engine::Injector& in) {
+    in.Resolve(_modeProvider);
+}
 
 NoteParams MusicAndDanceGenerator::GetRandomParam() {
     auto& random = engine::Random::Shared();
@@ -36,20 +39,24 @@ NoteParams MusicAndDanceGenerator::GetRandomParam() {
         engine::Log::Error("Cannot choose random parameter");
         return kind.front();
     }
-    const NoteParams chosen = candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+    const NoteParams chosen =
+        candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
     _currentNoteParams.push_back(chosen);
     return chosen;
 }
 
 NoteParamsList MusicAndDanceGenerator::GetRandomWithParam(NoteParams param) {
-    const NoteParamsList& other = Items::IsColour(param) ? kNumbers : Items::IsNumber(param) ? kColours : NoteParamsList{};
+    const NoteParamsList& other = Items::IsColour(param)   ? kNumbers
+                                  : Items::IsNumber(param) ? kColours
+                                                           : NoteParamsList{};
     const NoteParamsList candidates = Without(other, _currentNoteParams);
     if (candidates.empty()) {
         engine::Log::Error("Cannot choose random parameter");
         return {};
     }
     auto& random = engine::Random::Shared();
-    return {param, candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))]};
+    return {param,
+            candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))]};
 }
 
 NoteParamsList MusicAndDanceGenerator::GetRandomParamsFromTarget() {

@@ -60,12 +60,14 @@ void MusicAndDanceModeProvider::Step() {
 
 int MusicAndDanceModeProvider::SpawnWaitMilliseconds() const {
     const float seconds = std::max(_musicAndDanceParameters.spawnNotesDelay, kShortestSpawnDelay);
-    return std::max(static_cast<int>(std::floor(seconds * 1000.0f)), static_cast<int>(kShortestSpawnDelay * 1000));
+    return std::max(static_cast<int>(std::floor(seconds * 1000.0f)),
+                    static_cast<int>(kShortestSpawnDelay * 1000));
 }
 
 void MusicAndDanceModeProvider::ParseRemoteConfig() {
     const auto difficulty = _remoteConfig->GetValue(kDifficultyKey);
-    const std::string mode = difficulty.Value.is_string() ? difficulty.Value.get<std::string>() : std::string();
+    const std::string mode =
+        difficulty.Value.is_string() ? difficulty.Value.get<std::string>() : std::string();
     _easyMode = mode == MUSIC_AND_DANCE_DIFFICULTY_EASY;
     if (mode != MUSIC_AND_DANCE_DIFFICULTY_EASY && mode != MUSIC_AND_DANCE_DIFFICULTY_NORMAL)
         engine::Log::Error("Unknown Music&Dance difficulty mode!");

@@ -5,7 +5,9 @@
 
 namespace Game::MiniGames::MusicAndDance {
 
-void MusicAndDanceMusicPlayer::Inject(engine::Injector& in) { in.Resolve(_events); }
+void MusicAndDanceMusicPlayer::Inject(engine::Injector& in) {
+    in.Resolve(_events);
+}
 
 void MusicAndDanceMusicPlayer::Initialize() {
     _events->AddHandler(*this);

@@ -3,13 +3,13 @@
 // session's pause, resume, game over and continue wait on it as they will on the real player.
 #include <memory>
 
-#include "engine/async/Task.h"
-#include "engine/di/IInitializable.h"
-#include "engine/di/ILateDisposable.h"
 #include "contracts/minigames/framework/IGameOverHandler.h"
 #include "contracts/minigames/framework/IPauseHandler.h"
 #include "contracts/minigames/framework/IRespawnHandler.h"
 #include "contracts/minigames/framework/IResumeHandler.h"
+#include "engine/async/Task.h"
+#include "engine/di/IInitializable.h"
+#include "engine/di/ILateDisposable.h"
 
 namespace engine {
 class Injector;

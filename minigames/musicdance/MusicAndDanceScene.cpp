@@ -69,8 +69,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
-using Items::NoteParamToSprite;
 using Items::NoteParams;
+using Items::NoteParamToSprite;
 using nlohmann::json;
 using UI::Kit::Style::KitBuilders;
 using UI::Kit::Style::Metrics;
@@ -79,8 +79,12 @@ using UI::Kit::Style::Palette;
 // Below the root screens (10): the header and the modals stay over the board.
 constexpr int kBoardSortingOrder = 5;
 
-Color ColorOf(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()}; }
-Vector3 PointOf(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
+Color ColorOf(const json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.at(3).get<float>()};
+}
+Vector3 PointOf(const json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+}
 
 std::filesystem::path AssetsRoot() {
     engine::App* app = engine::App::TryCurrent();
@@ -97,7 +101,8 @@ json ReadJson(const std::filesystem::path& path) {
 // The floor's tiles change colour on a steady beat.
 class FloorGlow final : public engine::Component {
 public:
-    void Setup(std::vector<engine::Ref<engine::MeshRenderer>> tiles, std::vector<Color> colours, float seconds) {
+    void Setup(std::vector<engine::Ref<engine::MeshRenderer>> tiles, std::vector<Color> colours,
+               float seconds) {
         _tiles = std::move(tiles);
         _colours = std::move(colours);
         _seconds = seconds > 0.05f ? seconds : 0.05f;
@@ -116,7 +121,8 @@ private:
         if (_colours.empty()) return;
         for (std::size_t i = 0; i < _tiles.size(); ++i)
             if (engine::MeshRenderer* tile = _tiles[i].Get())
-                tile->GetMaterial()->SetColor(_colours[(i * 2 + static_cast<std::size_t>(_phase) + i / 7) % _colours.size()]);
+                tile->GetMaterial()->SetColor(
+                    _colours[(i * 2 + static_cast<std::size_t>(_phase) + i / 7) % _colours.size()]);
     }
     std::vector<engine::Ref<engine::MeshRenderer>> _tiles;
     std::vector<Color> _colours;
@@ -169,22 +175,27 @@ Art MakeArt(const std::filesystem::path& root) {
     art.tile = engine::UiSprites::RoundedRect(40);
     art.sparkle = UI::Kit::Style::KitArt::Sparkle(64);
     const NoteParams colours[] = {NoteParams::Blue, NoteParams::Purple, NoteParams::Green};
-    for (NoteParams c : colours) art.marks.push_back({c, art.tile, ColorOf(marks.at(std::string(Items::ToString(c))))});
-    for (int i = 0; i < 3; ++i) art.marks.push_back({static_cast<NoteParams>(i), DigitSprite(i), ColorOf(marks.at("sign"))});
+    for (NoteParams c : colours)
+        art.marks.push_back({c, art.tile, ColorOf(marks.at(std::string(Items::ToString(c))))});
+    for (int i = 0; i < 3; ++i)
+        art.marks.push_back({static_cast<NoteParams>(i), DigitSprite(i), ColorOf(marks.at("sign"))});
     art.white = {NoteParams::One, art.tile, ColorOf(marks.at("white"))};
     const json& burst = art.values.at("burst");
-    art.burst = {ColorOf(burst.at("blue")), ColorOf(burst.at("purple")), ColorOf(burst.at("green")), ColorOf(burst.at("white"))};
+    art.burst = {ColorOf(burst.at("blue")), ColorOf(burst.at("purple")), ColorOf(burst.at("green")),
+                 ColorOf(burst.at("white"))};
     return art;
 }
 
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 at,
+                            Vector2 size) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     KitBuilders::Place(rect, anchor, anchor, {0.5f, 0.5f}, at, size);
     return rect;
 }
 
-engine::Image* Picture(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,
-                       Color color, Vector2 size, bool raycast = false) {
+engine::Image* Picture(const std::string& name, engine::Transform* parent,
+                       std::shared_ptr<engine::Sprite> sprite, Color color, Vector2 size,
+                       bool raycast = false) {
     engine::Image* image = engine::UiFactory::CreateImage(name, parent, color);
     image->SetSprite(std::move(sprite));
     image->SetRaycastTarget(raycast);
@@ -193,8 +204,8 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, std::
 }
 
 // A burst of canvas particles, stopped until played.
-engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, const Art& art, Color color, int count,
-                              float speed, float size, float lifetime) {
+engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, const Art& art, Color color,
+                              int count, float speed, float size, float lifetime) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     KitBuilders::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* system = rect->GetGameObject()->AddComponent<engine::ParticleSystem>();
@@ -222,36 +233,44 @@ engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent
 
 engine::Prefab NoteTemplate(std::shared_ptr<const Art> art) {
     return engine::Prefab{"NoteItem", [art](engine::Transform* parent) {
-        const float size = art->values.at("noteSize").get<float>();
-        engine::RectTransform* root = engine::RectTransform::Create("NoteItem", parent);
-        KitBuilders::Place(root, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {size, size});
-        engine::RectTransform* pulse = engine::RectTransform::Create("Pulse", root->GetTransform());
-        pulse->Stretch();
-        Picture("Tile", pulse->GetTransform(), art->tile, ColorOf(art->values.at("noteTile")), {size, size}, true);
-        engine::Image* colour = Picture("Colour", pulse->GetTransform(), art->disc, Color::White(), {size * 0.62f, size * 0.62f});
-        engine::Image* sign = Picture("Sign", pulse->GetTransform(), nullptr, Color::White(), {size * 0.44f, size * 0.44f});
-        auto* note = root->GetGameObject()->AddComponent<Items::NoteItem>();
-        // The colour shows as a disc on the tile, the number on it.
-        std::vector<NoteParamToSprite> rows = art->marks;
-        for (auto& row : rows)
-            if (Items::IsColour(row.noteParam)) row.sprite = art->disc;
-        note->Setup(std::move(rows), colour, sign, pulse->GetTransform());
-        return root->GetGameObject();
-    }};
+                              const float size = art->values.at("noteSize").get<float>();
+                              engine::RectTransform* root = engine::RectTransform::Create("NoteItem", parent);
+                              KitBuilders::Place(root, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {size, size});
+                              engine::RectTransform* pulse =
+                                  engine::RectTransform::Create("Pulse", root->GetTransform());
+                              pulse->Stretch();
+                              Picture("Tile", pulse->GetTransform(), art->tile,
+                                      ColorOf(art->values.at("noteTile")), {size, size}, true);
+                              engine::Image* colour = Picture("Colour", pulse->GetTransform(), art->disc,
+                                                              Color::White(), {size * 0.62f, size * 0.62f});
+                              engine::Image* sign = Picture("Sign", pulse->GetTransform(), nullptr,
+                                                            Color::White(), {size * 0.44f, size * 0.44f});
+                              auto* note = root->GetGameObject()->AddComponent<Items::NoteItem>();
+                              // The colour shows as a disc on the tile, the number on it.
+                              std::vector<NoteParamToSprite> rows = art->marks;
+                              for (auto& row : rows)
+                                  if (Items::IsColour(row.noteParam)) row.sprite = art->disc;
+                              note->Setup(std::move(rows), colour, sign, pulse->GetTransform());
+                              return root->GetGameObject();
+                          }};
 }
 
 engine::Prefab TargetTemplate(std::shared_ptr<const Art> art) {
-    return engine::Prefab{"NoteTarget", [art](engine::Transform* parent) {
-        const float size = art->values.at("targetSize").get<float>();
-        engine::RectTransform* root = engine::RectTransform::Create("NoteTarget", parent);
-        KitBuilders::Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size, size});
-        engine::Image* colour = Picture("Colour", root->GetTransform(), art->tile, Color::White(), {size, size});
-        engine::Image* sign = Picture("Sign", root->GetTransform(), nullptr, Color::White(), {size * 0.6f, size * 0.6f});
-        engine::ParticleSystem* burst = Burst("Burst", root->GetTransform(), *art, Color::White(), 26, 520, 46, 0.6f);
-        auto* target = root->GetGameObject()->AddComponent<Items::NoteTarget>();
-        target->Setup(art->marks, art->white, colour, sign, burst, art->burst);
-        return root->GetGameObject();
-    }};
+    return engine::Prefab{
+        "NoteTarget", [art](engine::Transform* parent) {
+            const float size = art->values.at("targetSize").get<float>();
+            engine::RectTransform* root = engine::RectTransform::Create("NoteTarget", parent);
+            KitBuilders::Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size, size});
+            engine::Image* colour =
+                Picture("Colour", root->GetTransform(), art->tile, Color::White(), {size, size});
+            engine::Image* sign =
+                Picture("Sign", root->GetTransform(), nullptr, Color::White(), {size * 0.6f, size * 0.6f});
+            engine::ParticleSystem* burst =
+                Burst("Burst", root->GetTransform(), *art, Color::White(), 26, 520, 46, 0.6f);
+            auto* target = root->GetGameObject()->AddComponent<Items::NoteTarget>();
+            target->Setup(art->marks, art->white, colour, sign, burst, art->burst);
+            return root->GetGameObject();
+        }};
 }
 
 UI::Components::HealthBar::HealthBar* AddLives(engine::Transform* parent) {
@@ -259,12 +278,15 @@ UI::Components::HealthBar::HealthBar* AddLives(engine::Transform* parent) {
     auto* group = row->GetGameObject()->AddComponent<engine::CanvasGroup>();
     std::vector<engine::Image*> icons;
     for (int i = 0; i < UI::Components::HealthBar::HealthBar::MaxHealth; ++i) {
-        engine::Image* icon = KitBuilders::EmojiImage("Life" + std::to_string(i), row->GetTransform(), U'\u2764', 72);
-        KitBuilders::Place(icon->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1) * 86.0f, 0}, {72, 72});
+        engine::Image* icon =
+            KitBuilders::EmojiImage("Life" + std::to_string(i), row->GetTransform(), U'\u2764', 72);
+        KitBuilders::Place(icon->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {(i - 1) * 86.0f, 0}, {72, 72});
         icons.push_back(icon);
     }
     auto* lives = row->GetGameObject()->AddComponent<UI::Components::HealthBar::HealthBar>();
-    lives->Setup(engine::UiSprites::Emoji(U'\u2764', 72), engine::UiSprites::Emoji(U'\U0001F90D', 72), icons, group);
+    lives->Setup(engine::UiSprites::Emoji(U'\u2764', 72), engine::UiSprites::Emoji(U'\U0001F90D', 72), icons,
+                 group);
     return lives;
 }
 
@@ -288,24 +310,27 @@ Widgets::MinigameProgressBar* AddProgressBar(engine::Transform* parent, const Ar
     engine::Text* next = level("NextLevel", size.x / 2 + 55, "2");
     auto star = [&](const char* name, float share) {
         engine::Image* s = Picture(name, back->GetTransform(), nullptr, Color::White(), {70, 70});
-        KitBuilders::Place(s->GetRectTransform(), {share, 0.5f}, {share, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70});
+        KitBuilders::Place(s->GetRectTransform(), {share, 0.5f}, {share, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                           {70, 70});
         return s;
     };
     engine::Image* first = star("FirstStar", 0.3f);
     engine::Image* second = star("SecondStar", 0.6f);
     auto* progress = bar->GetGameObject()->AddComponent<Widgets::MinigameProgressBar>();
-    progress->Setup({fillPivot->GetTransform(), cur, next, first, second, engine::UiSprites::Emoji(U'\u2B50', 72),
-                     engine::EmojiSprite::Create("\u2B50", ColorOf(art.values.at("starOff")))},
-                    10);
+    progress->Setup(
+        {fillPivot->GetTransform(), cur, next, first, second, engine::UiSprites::Emoji(U'\u2B50', 72),
+         engine::EmojiSprite::Create("\u2B50", ColorOf(art.values.at("starOff")))},
+        10);
     return progress;
 }
 
 Behaviours::ComboText* AddComboText(engine::Transform* parent, const Art& art) {
     engine::RectTransform* rect = Rect("ComboText", parent, {0.5f, 0.5f}, {0, 250}, {900, 200});
-    engine::Text* text = KitBuilders::Title("Praise", rect->GetTransform(), "", ColorOf(art.values.at("praiseColor")));
+    engine::Text* text =
+        KitBuilders::Title("Praise", rect->GetTransform(), "", ColorOf(art.values.at("praiseColor")));
     text->GetRectTransform()->Stretch();
-    engine::ParticleSystem* burst = Burst("PraiseBurst", rect->GetTransform(), art, ColorOf(art.values.at("praiseColor")),
-                                          30, 700, 50, 0.7f);
+    engine::ParticleSystem* burst = Burst("PraiseBurst", rect->GetTransform(), art,
+                                          ColorOf(art.values.at("praiseColor")), 30, 700, 50, 0.7f);
     std::vector<std::string> words;
     for (const auto& w : art.values.at("praise")) words.push_back(w.get<std::string>());
     auto* combo = rect->GetGameObject()->AddComponent<Behaviours::ComboText>();
@@ -313,10 +338,11 @@ Behaviours::ComboText* AddComboText(engine::Transform* parent, const Art& art) {
     return combo;
 }
 
-MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* camera, const std::shared_ptr<const Art>& art) {
+MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* camera,
+                          const std::shared_ptr<const Art>& art) {
     const json& v = art->values;
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("MusicAndDanceBoard", kBoardSortingOrder,
-                                                             Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(
+        "MusicAndDanceBoard", kBoardSortingOrder, Metrics::ReferenceResolution, Metrics::ReferenceMatch);
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
     canvas->SetPlaneDistance(v.at("planeDistance").get<float>());
@@ -329,8 +355,8 @@ MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* ca
     const float targetSize = v.at("targetSize").get<float>();
     for (std::size_t i = 0; i < v.at("targetSlotsX").size(); ++i) {
         const float x = v.at("targetSlotsX").at(i).get<float>();
-        engine::RectTransform* slot = Rect("Slot" + std::to_string(i), slots->GetTransform(), {0.5f, 0}, {x, slotY},
-                                           {targetSize, targetSize});
+        engine::RectTransform* slot = Rect("Slot" + std::to_string(i), slots->GetTransform(), {0.5f, 0},
+                                           {x, slotY}, {targetSize, targetSize});
         Picture("Plate", slot->GetTransform(), engine::UiSprites::Circle(128), ColorOf(v.at("targetPlate")),
                 {targetSize * 1.3f, targetSize * 1.3f});
         slotList.push_back(slot->GetTransform());
@@ -349,9 +375,11 @@ MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* ca
     KitBuilders::Place(close->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
                        {-Metrics::Margin - 75, -330}, {150, 150});
     Behaviours::ComboText* combo = AddComboText(board, *art);
-    engine::ParticleSystem* wave = Burst("ClearWave", slots->GetTransform(), *art, Color::White(), 60, 1400, 60, 0.8f);
+    engine::ParticleSystem* wave =
+        Burst("ClearWave", slots->GetTransform(), *art, Color::White(), 60, 1400, 60, 0.8f);
     wave->GetTransform()->SetLocalPosition({0, -700, 0});
-    engine::ParticleSystem* blink = Burst("DiscoBlink", board, *art, ColorOf(v.at("praiseColor")), 14, 320, 36, 0.3f);
+    engine::ParticleSystem* blink =
+        Burst("DiscoBlink", board, *art, ColorOf(v.at("praiseColor")), 14, 320, 36, 0.3f);
 
     auto* ui = canvas->GetGameObject()->AddComponent<MusicAndDanceUI>();
     MusicAndDanceUI::SceneValues values;
@@ -367,8 +395,8 @@ MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* ca
     values.cleareWave = wave;
     values.discoBlink = blink;
     ui->Setup(values);
-    context.container.Install(Items::Pool::NotesPoolInstaller(values.noteItemTemplate, pool->GetTransform(), canvas,
-                                                               v.at("notesPreInstantiated").get<int>()));
+    context.container.Install(Items::Pool::NotesPoolInstaller(
+        values.noteItemTemplate, pool->GetTransform(), canvas, v.at("notesPreInstantiated").get<int>()));
     return ui;
 }
 
@@ -399,9 +427,10 @@ std::shared_ptr<const engine::AnimatorController> DancerGraph(const std::filesys
 
 // The pet's generated body without its soft body or face rig: the skinned body and eyes on the bones, in
 // `colour`, standing on its feet at the object's origin, `height` units tall.
-GameObject* BuildDancer(const std::string& name, const std::shared_ptr<const Game::Care::QuorbelineBody>& body,
-                        const std::shared_ptr<const engine::AnimatorController>& graph, Color colour, float height,
-                        engine::Transform* parent, bool featured, float multiplier) {
+GameObject* BuildDancer(const std::string& name,
+                        const std::shared_ptr<const Game::Care::QuorbelineBody>& body,
+                        const std::shared_ptr<const engine::AnimatorController>& graph, Color colour,
+                        float height, engine::Transform* parent, bool featured, float multiplier) {
     GameObject* root = GameObject::Create(name, parent);
     const engine::Bounds bounds = body->meshes.at("Body")->GetBounds();
     const float scale = bounds.Size().y > 0 ? height / bounds.Size().y : 1.0f;
@@ -414,10 +443,13 @@ GameObject* BuildDancer(const std::string& name, const std::shared_ptr<const Gam
     std::vector<engine::Transform*> bones;
     std::map<std::string, engine::Transform*> byName;
     for (const auto& bone : body->bones) {
-        engine::Transform* boneParent = bone.parent >= 0 ? bones.at(static_cast<std::size_t>(bone.parent)) : rig->GetTransform();
+        engine::Transform* boneParent =
+            bone.parent >= 0 ? bones.at(static_cast<std::size_t>(bone.parent)) : rig->GetTransform();
         GameObject* go = GameObject::Create(bone.name, boneParent);
         // Bone positions are in the pet's own space, which is the model's.
-        const Vector3 parentAt = bone.parent >= 0 ? body->bones.at(static_cast<std::size_t>(bone.parent)).position : Vector3::Zero();
+        const Vector3 parentAt = bone.parent >= 0
+                                     ? body->bones.at(static_cast<std::size_t>(bone.parent)).position
+                                     : Vector3::Zero();
         go->GetTransform()->SetLocalPosition(bone.position - parentAt);
         bones.push_back(go->GetTransform());
         byName[bone.name] = go->GetTransform();
@@ -463,13 +495,15 @@ MusicAndDanceFloor AddFloor(const std::filesystem::path& root, const Art& art) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             GameObject* tile = GameObject::Create("Tile", grid->GetTransform());
-            tile->GetTransform()->SetLocalPosition({(c - (columns - 1) / 2.0f) * size, (r - (rows - 1) / 2.0f) * size, 0});
+            tile->GetTransform()->SetLocalPosition(
+                {(c - (columns - 1) / 2.0f) * size, (r - (rows - 1) / 2.0f) * size, 0});
             tile->AddComponent<engine::MeshFilter>()->SetSharedMesh(quad);
             auto* renderer = tile->AddComponent<engine::MeshRenderer>();
             renderer->SetSharedMaterial(std::make_shared<engine::Material>("Unlit/Color"));
             tiles.emplace_back(renderer);
         }
-    floor->AddComponent<FloorGlow>()->Setup(std::move(tiles), std::move(colours), floorValues.at("blinkSeconds").get<float>());
+    floor->AddComponent<FloorGlow>()->Setup(std::move(tiles), std::move(colours),
+                                            floorValues.at("blinkSeconds").get<float>());
 
     const json& d = art.values.at("dancers");
     MusicAndDanceFloor out;
@@ -489,8 +523,8 @@ MusicAndDanceFloor AddFloor(const std::filesystem::path& root, const Art& art) {
         Game::Care::QuorbelineBody::RegisterShader();
         auto body = SharedBody(root);
         auto graph = DancerGraph(root);
-        GameObject* pet = BuildDancer("PetDancer", body, graph, ColorOf(d.at("pet")), height, floor->GetTransform(), true,
-                                      multiplier);
+        GameObject* pet = BuildDancer("PetDancer", body, graph, ColorOf(d.at("pet")), height,
+                                      floor->GetTransform(), true, multiplier);
         pet->GetTransform()->SetPosition(out.floorPositions.back()->GetPosition());
         out.pet = pet->GetComponent<Behaviours::MusicAndDanceCompanionController>();
         const float companionHeight = height * d.at("companionScale").get<float>();
@@ -498,12 +532,14 @@ MusicAndDanceFloor AddFloor(const std::filesystem::path& root, const Art& art) {
         for (const auto& c : d.at("companions")) {
             const Color colour = ColorOf(c);
             const std::string name = "Companion" + std::to_string(index++);
-            out.companions.push_back(engine::Prefab{name, [body, graph, colour, companionHeight, multiplier, name](engine::Transform* parent) {
-                return BuildDancer(name, body, graph, colour, companionHeight, parent, false, multiplier);
-            }});
+            out.companions.push_back(engine::Prefab{
+                name, [body, graph, colour, companionHeight, multiplier, name](engine::Transform* parent) {
+                    return BuildDancer(name, body, graph, colour, companionHeight, parent, false, multiplier);
+                }});
         }
     } catch (const std::exception& e) {
-        engine::Log::Error("music and dance: the floor has no dancers, the pet's body could not be loaded: {}", e.what());
+        engine::Log::Error(
+            "music and dance: the floor has no dancers, the pet's body could not be loaded: {}", e.what());
     }
     return out;
 }

@@ -45,7 +45,8 @@ using UI::Root::ScreensNavigator::Components::Header::HeaderSetup;
 
 void MusicAndDanceUI::Setup(SceneValues values) {
     if (values.noteItemTargetContainers.empty() ||
-        values.noteItemTargetContainers.size() > static_cast<std::size_t>(MusicAndDanceGenerator::kMaxTargets))
+        values.noteItemTargetContainers.size() >
+            static_cast<std::size_t>(MusicAndDanceGenerator::kMaxTargets))
         throw std::invalid_argument("the music-and-dance board needs one to three target slots, not " +
                                     std::to_string(values.noteItemTargetContainers.size()));
     _noteItemsContainer = values.noteItemsContainer;
@@ -77,7 +78,8 @@ void MusicAndDanceUI::Inject(engine::Injector& in) {
 
 void MusicAndDanceUI::Start() {
     _events->AddHandler(*this);
-    _headerSetup = std::make_shared<const HeaderSetup>(false, true, true, true, false, CoinPanelPosition::Center);
+    _headerSetup =
+        std::make_shared<const HeaderSetup>(false, true, true, true, false, CoinPanelPosition::Center);
     if (_header) _header->AddVisualSetup(_headerSetup);
     if (engine::Button* close = _closeButton.Get()) {
         engine::Ref<MusicAndDanceUI> self(this);
@@ -97,12 +99,14 @@ void MusicAndDanceUI::Start() {
             effect->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         }
     if (auto* bar = _progressBar.Get())
-        bar->OnActiveStar().AddListener(Utils::Events::Listener<bool>(this, &MusicAndDanceUI::HandleStarActive));
-    BindData<std::int32_t>([this] { return _progress->GetScore(); },
-                           [this](const std::int32_t& score) {
-                               if (engine::Text* text = _notesSortedText.Get()) text->SetText(std::to_string(score));
-                           },
-                           [](const std::int32_t& previous, const std::int32_t& current) { return previous != current; });
+        bar->OnActiveStar().AddListener(
+            Utils::Events::Listener<bool>(this, &MusicAndDanceUI::HandleStarActive));
+    BindData<std::int32_t>(
+        [this] { return _progress->GetScore(); },
+        [this](const std::int32_t& score) {
+            if (engine::Text* text = _notesSortedText.Get()) text->SetText(std::to_string(score));
+        },
+        [](const std::int32_t& previous, const std::int32_t& current) { return previous != current; });
     _started = true;
 
     SpawnNoteTargets();
@@ -115,7 +119,8 @@ void MusicAndDanceUI::OnDestroy() {
     _events->RemoveHandler(*this);
     if (_header) _header->RemoveVisualSetup(_headerSetup);
     if (auto* bar = _progressBar.Get())
-        bar->OnActiveStar().RemoveListener(Utils::Events::Listener<bool>(this, &MusicAndDanceUI::HandleStarActive));
+        bar->OnActiveStar().RemoveListener(
+            Utils::Events::Listener<bool>(this, &MusicAndDanceUI::HandleStarActive));
     if (_audio)
         for (const auto& source : {_successSource, _mistakeSource, _waveSource})
             if (source.Get()) _audio->ReleaseSource(source);
@@ -126,8 +131,8 @@ void MusicAndDanceUI::SpawnNoteTargets() {
     if (!container) return;
     for (const auto& slot : _slots) {
         const Items::NoteParams mark = _generator->GetRandomParam();
-        NoteTarget* target =
-            NoteTarget::CreateFromTemplate(_values.noteTargetTemplate, slot.Get(), *container, _miniGameManager);
+        NoteTarget* target = NoteTarget::CreateFromTemplate(_values.noteTargetTemplate, slot.Get(),
+                                                            *container, _miniGameManager);
         if (!target) {
             engine::Log::Error("the music-and-dance target template makes no target");
             continue;
@@ -172,7 +177,8 @@ engine::Task<> MusicAndDanceUI::CreateNoteItem(Items::NoteParamsList marks, bool
     NoteItem* item = note.Get();
     if (!item) co_return;
     item->SetupNoteItem(marks, spawnedByTutorial);
-    item->OnNoteDragEnd().AddListener(Utils::Events::Listener<NoteItem*>(this, &MusicAndDanceUI::HandleNoteDragEnd));
+    item->OnNoteDragEnd().AddListener(
+        Utils::Events::Listener<NoteItem*>(this, &MusicAndDanceUI::HandleNoteDragEnd));
     _noteItems.push_back(note);
     if (_targetOnChange) co_return;
 
@@ -186,7 +192,8 @@ engine::Task<> MusicAndDanceUI::CreateNoteItem(Items::NoteParamsList marks, bool
 }
 
 void MusicAndDanceUI::ReturnNote(NoteItem* note) {
-    note->OnNoteDragEnd().RemoveListener(Utils::Events::Listener<NoteItem*>(this, &MusicAndDanceUI::HandleNoteDragEnd));
+    note->OnNoteDragEnd().RemoveListener(
+        Utils::Events::Listener<NoteItem*>(this, &MusicAndDanceUI::HandleNoteDragEnd));
     _pool->Despawn(engine::Ref<NoteItem>(note), {});
 }
 
@@ -204,12 +211,14 @@ void MusicAndDanceUI::Play(const engine::Ref<engine::AudioSource>& source) {
 void MusicAndDanceUI::SendAnalytics(int score) {
     if (!_analytics || score <= 0) return;
     if (score % 10 != 0 && !(score % 5 == 0 && score <= 25)) return;
-    _analytics->TrackEvent("music", "game_notes_completed", nlohmann::ordered_json{{"level", std::to_string(score)}});
+    _analytics->TrackEvent("music", "game_notes_completed",
+                           nlohmann::ordered_json{{"level", std::to_string(score)}});
 }
 
 void MusicAndDanceUI::HandleNoteDragEnd(NoteItem* const& note) {
     // A note the board no longer holds (taken back while held) has nothing left to judge.
-    auto held = std::find_if(_noteItems.begin(), _noteItems.end(), [&](const auto& n) { return n.Get() == note; });
+    auto held =
+        std::find_if(_noteItems.begin(), _noteItems.end(), [&](const auto& n) { return n.Get() == note; });
     if (!note || held == _noteItems.end()) return;
     const int before = _notesPlaced;
     const bool tutorialNote = note->SpawnedByTutorial();
@@ -280,7 +289,8 @@ engine::Task<> MusicAndDanceUI::ChangeTargetNotes() {
     Play(_waveSource);
     std::vector<engine::Task<>> setups;
     for (const auto& ref : _noteTargets)
-        if (NoteTarget* target = ref.Get()) setups.push_back(target->SetupNoteTarget(_generator->GetRandomParam(), false));
+        if (NoteTarget* target = ref.Get())
+            setups.push_back(target->SetupNoteTarget(_generator->GetRandomParam(), false));
     ReturnAllNotes();
     co_await engine::WhenAll(std::move(setups));
     _targetOnChange = false;
@@ -292,7 +302,9 @@ engine::Task<> MusicAndDanceUI::Respawn() {
     co_return;
 }
 
-void MusicAndDanceUI::HandleClosePress() { _exitFlow->HandleExitButtonClick(); }
+void MusicAndDanceUI::HandleClosePress() {
+    _exitFlow->HandleExitButtonClick();
+}
 
 void MusicAndDanceUI::HandleStarActive(const bool& isLast) {
     if (!isLast) _companions->TriggerAnimationOnActiveCompanions(Behaviours::DanceTrigger::DanceAlt);

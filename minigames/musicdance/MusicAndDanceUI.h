@@ -65,7 +65,8 @@ namespace Items::Pool {
 class NoteItemsPool;
 }
 
-class MusicAndDanceUI final : public UI::Kit::Screens::DataBindingView, public Services::MiniGames::IRespawnHandler {
+class MusicAndDanceUI final : public UI::Kit::Screens::DataBindingView,
+                              public Services::MiniGames::IRespawnHandler {
 public:
     // Within this distance (world units, in the screen plane) of a target a note is in its reach.
     static constexpr float kReach = 2.0f;

@@ -108,7 +108,8 @@ TEST_F(ModeTest, TheRampStepsOncePerSecondOfPlayAndNeverWhilePausedOrFrozen) {
 }
 
 TEST_F(ModeTest, TheSpawnWaitNeverDropsBelowTheReveal) {
-    config->values["musicAndDanceParameters"] = R"({"spawnNotesDelay": 0.3, "spawnNoteDelayDecreaseAmountPerSecond": 0.2,
+    config->values["musicAndDanceParameters"] =
+        R"({"spawnNotesDelay": 0.3, "spawnNoteDelayDecreaseAmountPerSecond": 0.2,
         "notesSpeed": 1, "notesSpeedIncreadeAmountPerSecond": 0, "changeTargetNotesEvery": 5, "receiveCoinsEvery": 5,
         "receiveCoinsAmount": 10})";
     auto mode = Make();
@@ -124,7 +125,8 @@ TEST_F(ModeTest, DifficultyWordsAreExactAndAnUnreadableRecordPlaysTheDefaults) {
         const char* difficulty;
         bool easy;
     };
-    for (const Case& c : {Case{"easy", true}, Case{"normal", false}, Case{"Easy", false}, Case{"EASY", false}}) {
+    for (const Case& c :
+         {Case{"easy", true}, Case{"normal", false}, Case{"Easy", false}, Case{"EASY", false}}) {
         config->values["musicAndDanceDifficulty"] = c.difficulty;
         auto mode = std::make_shared<MusicAndDanceModeProvider>();
         container = std::make_shared<engine::Container>();
@@ -152,10 +154,12 @@ TEST_F(ModeTest, EachNoteMatchesExactlyOneTargetAndEasyTargetsAreColours) {
         const auto& t = generator->CurrentTargetsParams();
         if (t == NoteParamsList{NoteParams::Blue, NoteParams::One, NoteParams::Two}) break;
     }
-    ASSERT_EQ(generator->CurrentTargetsParams(), (NoteParamsList{NoteParams::Blue, NoteParams::One, NoteParams::Two}));
+    ASSERT_EQ(generator->CurrentTargetsParams(),
+              (NoteParamsList{NoteParams::Blue, NoteParams::One, NoteParams::Two}));
     std::set<NoteParams> forNumbers;
     for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(generator->GetRandomWithParam(NoteParams::Blue), (NoteParamsList{NoteParams::Blue, NoteParams::Three}));
+        EXPECT_EQ(generator->GetRandomWithParam(NoteParams::Blue),
+                  (NoteParamsList{NoteParams::Blue, NoteParams::Three}));
         for (NoteParams n : {NoteParams::One, NoteParams::Two}) {
             const auto marks = generator->GetRandomWithParam(n);
             ASSERT_EQ(marks.size(), 2u);
@@ -193,7 +197,8 @@ protected:
         params.type = Services::MiniGames::MiniGameType::MusicAndDance;
         params.multiplyer = multiplier;
         params.ignoreEnergy = true;
-        auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
+        auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(
+            *project.GetContainer());
         command->WithParams(params);
         command->Execute().Forget();
         for (int i = 0; i < 120 && !Board(); ++i) app.Frame();
@@ -204,8 +209,15 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Find("MusicAndDanceBoard");
         return canvas ? canvas->GetComponent<MusicAndDanceUI>() : nullptr;
     }
-    std::shared_ptr<MusicAndDanceModeProvider> Mode() { return GameScene()->Resolve<MusicAndDanceModeProvider>(); }
-    int Lives() { return Board()->GetGameObject()->GetComponentInChildren<UI::Components::HealthBar::HealthBar>()->Health(); }
+    std::shared_ptr<MusicAndDanceModeProvider> Mode() {
+        return GameScene()->Resolve<MusicAndDanceModeProvider>();
+    }
+    int Lives() {
+        return Board()
+            ->GetGameObject()
+            ->GetComponentInChildren<UI::Components::HealthBar::HealthBar>()
+            ->Health();
+    }
     int Score() { return GameScene()->Resolve<Services::MiniGames::IMiniGameProgressManager>()->GetScore(); }
     Items::NoteTarget* Target(std::size_t i) { return Board()->NoteTargets().at(i).Get(); }
     // A note with the given marks, dropped at `at` (world units).
@@ -254,7 +266,8 @@ TEST_F(MusicAndDanceSceneTest, KeepsTheMiniGameContract) {
         [this] {
             Freeze();
             const NoteParams mark = Target(0)->Param();
-            for (int i = 0; i < 3; ++i) Drop(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomWithParam(mark), At(0));
+            for (int i = 0; i < 3; ++i)
+                Drop(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomWithParam(mark), At(0));
         },
         [recorder](const std::string& call) {
             return static_cast<int>(std::count(recorder->calls.begin(), recorder->calls.end(), call));
@@ -277,9 +290,11 @@ TEST_F(MusicAndDanceSceneTest, DropsAreJudgedByTheTargetsInReach) {
     const NoteParams second = Target(1)->Param();
     const auto wrong = generator->GetRandomWithParam(second)[1];
     NoteParams other = Items::IsColour(wrong) ? NoteParams::One : NoteParams::Blue;
-    for (NoteParams p : {NoteParams::One, NoteParams::Two, NoteParams::Three, NoteParams::Blue, NoteParams::Purple, NoteParams::Green}) {
+    for (NoteParams p : {NoteParams::One, NoteParams::Two, NoteParams::Three, NoteParams::Blue,
+                         NoteParams::Purple, NoteParams::Green}) {
         const auto& t = generator->CurrentTargetsParams();
-        if (Items::IsColour(p) != Items::IsColour(wrong) && std::find(t.begin(), t.end(), p) == t.end()) other = p;
+        if (Items::IsColour(p) != Items::IsColour(wrong) && std::find(t.begin(), t.end(), p) == t.end())
+            other = p;
     }
     const engine::Vector3 between = (At(0) + At(1)) * 0.5f;
     const engine::Vector3 restOfSecond = Target(1)->GetTransform()->GetPosition();
@@ -327,7 +342,9 @@ TEST_F(MusicAndDanceSceneTest, TheFifthRightDropChangesTheTargetsClearsTheBoardA
 TEST_F(MusicAndDanceSceneTest, ANoteFallsOutOfTheBoardInFiveSecondsAndCostsALifeUnlessHeld) {
     Load();
     Freeze();
-    Board()->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false).Forget();
+    Board()
+        ->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false)
+        .Forget();
     Items::NoteItem* note = Board()->NoteItems().back().Get();
     engine::RectTransform* rect = note->RectTransformComponent();
     // Speed 1 from here on: the ramp holds while frozen.
@@ -341,7 +358,8 @@ TEST_F(MusicAndDanceSceneTest, ANoteFallsOutOfTheBoardInFiveSecondsAndCostsALife
     EXPECT_LT(Lives(), 3);
 }
 
-TEST_F(MusicAndDanceSceneTest, TwoNotesLostInOneFrameOnTheLastLifeOfferOneContinueAndAContinueClearsTheBoard) {
+TEST_F(MusicAndDanceSceneTest,
+       TwoNotesLostInOneFrameOnTheLastLifeOfferOneContinueAndAContinueClearsTheBoard) {
     Load();
     Freeze();
     auto* lives = Board()->GetGameObject()->GetComponentInChildren<UI::Components::HealthBar::HealthBar>();
@@ -363,7 +381,8 @@ TEST_F(MusicAndDanceSceneTest, TwoNotesLostInOneFrameOnTheLastLifeOfferOneContin
 }
 
 TEST_F(MusicAndDanceSceneTest, WithChangeEveryZeroEveryDropChangesTheTargets) {
-    remoteConfig->values["musicAndDanceParameters"] = R"({"spawnNotesDelay": 2, "spawnNoteDelayDecreaseAmountPerSecond": 0,
+    remoteConfig->values["musicAndDanceParameters"] =
+        R"({"spawnNotesDelay": 2, "spawnNoteDelayDecreaseAmountPerSecond": 0,
         "notesSpeed": 1, "notesSpeedIncreadeAmountPerSecond": 0, "changeTargetNotesEvery": 0, "receiveCoinsEvery": 5,
         "receiveCoinsAmount": 10})";
     Load();
@@ -428,7 +447,9 @@ TEST_F(MusicAndDanceSceneTest, AHeldNoteNeitherFallsNorIsLost) {
     Load();
     Freeze();
     Board()->TutorialDisable(true);
-    Board()->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false).Forget();
+    Board()
+        ->CreateNoteItem(GameScene()->Resolve<MusicAndDanceGenerator>()->GetRandomParamsFromTarget(), false)
+        .Forget();
     Items::NoteItem* note = Board()->NoteItems().back().Get();
     engine::PointerEventData data;
     note->OnBeginDrag(data);
@@ -454,7 +475,9 @@ TEST_F(MusicAndDanceSceneTest, AHeldNoteNeitherFallsNorIsLost) {
 class MusicAndDanceRoundTest : public MusicAndDanceSceneTest {
 protected:
     engine::Vector2 Screen(engine::Vector3 world) {
-        const engine::Vector3 p = engine::GameObject::Find("MusicAndDanceCamera")->GetComponent<engine::Camera>()->WorldToScreenPoint(world);
+        const engine::Vector3 p = engine::GameObject::Find("MusicAndDanceCamera")
+                                      ->GetComponent<engine::Camera>()
+                                      ->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
     void Drag(engine::Vector3 from, engine::Vector3 to) {
@@ -506,6 +529,7 @@ TEST_F(MusicAndDanceRoundTest, FiveRightDropsScoreChangeTheTargetsAndBringADance
         }
     }
     EXPECT_NEAR(energy - Energy(), 0.1f, 1e-3f) << "the fifth right drop costs the pet's energy";
+    EXPECT_EQ(Actions("music"), std::vector<std::string>{"game_notes_completed"}) << "at 5 points";
     EXPECT_TRUE(Board()->TargetOnChange());
     app.Seconds(3);
     EXPECT_EQ(dancers->ActiveCompanions().size(), 2u);
@@ -531,7 +555,8 @@ class DancersTest : public ::testing::Test {
 protected:
     using Controller = Behaviours::MusicAndDanceCompanionController;
     void SetUp() override {
-        for (float x : {-3.0f, -1.0f, 1.0f, 3.0f}) floor.floorPositions.emplace_back(Point("Floor", {x, 0, 0}));
+        for (float x : {-3.0f, -1.0f, 1.0f, 3.0f})
+            floor.floorPositions.emplace_back(Point("Floor", {x, 0, 0}));
         floor.spawnPoints.emplace_back(Point("Left", {-8, 0, 0}));
         floor.spawnPoints.emplace_back(Point("Right", {8, 0, 0}));
     }
@@ -550,11 +575,12 @@ protected:
         pet->GetTransform()->SetPosition({3, 0, 0});
         floor.pet = pet;
         for (int i = 0; i < companions; ++i)
-            floor.companions.push_back(engine::Prefab{"C" + std::to_string(i), [i](engine::Transform* parent) {
-                auto* c = Dancer("C" + std::to_string(i), false);
-                c->GetTransform()->SetParent(parent, false);
-                return c->GetGameObject();
-            }});
+            floor.companions.push_back(
+                engine::Prefab{"C" + std::to_string(i), [i](engine::Transform* parent) {
+                                   auto* c = Dancer("C" + std::to_string(i), false);
+                                   c->GetTransform()->SetParent(parent, false);
+                                   return c->GetGameObject();
+                               }});
         auto manager = std::make_shared<MusicAndDanceCompanionsManager>(floor, container);
         app.Frames(2);
         return manager;
@@ -567,13 +593,16 @@ protected:
 
 TEST_F(DancersTest, TheFirstStageBringsACompanionToTheFeaturedSpotAndMovesThePetAlong) {
     auto manager = Make(2);
-    EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.5f, 1e-4f) << "the pet starts enlarged on the featured spot";
+    EXPECT_NEAR(pet->GetTransform()->GetLocalScale().x, 1.5f, 1e-4f)
+        << "the pet starts enlarged on the featured spot";
     manager->SetNextStage();
     app.Frames(1);
     ASSERT_EQ(engine::GameObject::Find("C0") || engine::GameObject::Find("C1"), true);
-    Controller* companion = (engine::GameObject::Find("C0") ? engine::GameObject::Find("C0") : engine::GameObject::Find("C1"))
-                                ->GetComponent<Controller>();
-    EXPECT_NEAR(companion->GetTransform()->GetPosition().x, 8, 0.5f) << "from the entry point nearest the featured spot";
+    Controller* companion =
+        (engine::GameObject::Find("C0") ? engine::GameObject::Find("C0") : engine::GameObject::Find("C1"))
+            ->GetComponent<Controller>();
+    EXPECT_NEAR(companion->GetTransform()->GetPosition().x, 8, 0.5f)
+        << "from the entry point nearest the featured spot";
     app.Seconds(1.0);
     EXPECT_GT(companion->GetTransform()->GetPosition().x, 3.0f) << "a two-second walk";
     app.Seconds(1.5);
@@ -611,7 +640,8 @@ TEST_F(DancersTest, TwoStagesWithinOneWalkInBringTheSecondCompanionAfterTheFirst
     EXPECT_EQ(manager->TemplatesLeft(), 0u);
     ASSERT_EQ(manager->ActiveCompanions().size(), 3u);
     std::set<float> spots;
-    for (const auto& d : manager->ActiveCompanions()) spots.insert(std::round(d->GetTransform()->GetPosition().x));
+    for (const auto& d : manager->ActiveCompanions())
+        spots.insert(std::round(d->GetTransform()->GetPosition().x));
     EXPECT_EQ(spots.size(), 3u) << "no two dancers share a spot";
     EXPECT_NEAR(manager->ActiveCompanions().back()->GetTransform()->GetPosition().x, 3.0f, 1e-3f);
 }

@@ -13,14 +13,17 @@
 
 namespace Game::MiniGames::MusicAndDance::Behaviours {
 
-void ComboText::Setup(engine::Text* text, engine::ParticleSystem* particles, std::vector<std::string> listText) {
+void ComboText::Setup(engine::Text* text, engine::ParticleSystem* particles,
+                      std::vector<std::string> listText) {
     _text = text;
     _particleSystem = particles;
     _listText = std::move(listText);
     _targetScale = GetTransform()->GetLocalScale().x;
 }
 
-void ComboText::Start() { GetTransform()->SetLocalScale(engine::Vector3::Zero()); }
+void ComboText::Start() {
+    GetTransform()->SetLocalScale(engine::Vector3::Zero());
+}
 
 void ComboText::ShowText() {
     engine::Text* text = _text.Get();

@@ -61,9 +61,15 @@ void MusicAndDanceCompanionController::SetTrigger(const char* name) {
 
 void MusicAndDanceCompanionController::TriggerAnimation(DanceTrigger trigger) {
     switch (trigger) {
-        case DanceTrigger::Dance: SetTrigger("Dance"); break;
-        case DanceTrigger::DanceAlt: SetTrigger("DanceAlt"); break;
-        case DanceTrigger::Happy: SetTrigger("Happy"); break;
+        case DanceTrigger::Dance:
+            SetTrigger("Dance");
+            break;
+        case DanceTrigger::DanceAlt:
+            SetTrigger("DanceAlt");
+            break;
+        case DanceTrigger::Happy:
+            SetTrigger("Happy");
+            break;
     }
 }
 
@@ -83,13 +89,17 @@ engine::Task<> MusicAndDanceCompanionController::Turn(engine::Vector3 point, flo
     co_await engine::Tweens::Rotate(t, Facing(t->GetPosition(), point), seconds).AwaitCompletion();
 }
 
-engine::Task<> MusicAndDanceCompanionController::GoToDanceFloorAnimation(engine::Vector3 pos, engine::Vector3 lookAt) {
+engine::Task<> MusicAndDanceCompanionController::GoToDanceFloorAnimation(engine::Vector3 pos,
+                                                                         engine::Vector3 lookAt) {
     _walkingIn = true;
     SetTrigger(WALK_ANIMATION_TRIGGER);
     FaceNow(pos);
     SetActiveSizeStage(true);
     engine::Transform* t = GetTransform();
-    co_await engine::Tweens::Move(t, pos, kWalkInSeconds).SetEase(engine::Ease::Linear).SetTarget(this).AwaitCompletion();
+    co_await engine::Tweens::Move(t, pos, kWalkInSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
+        .AwaitCompletion();
     co_await engine::Tweens::Rotate(t, Facing(pos, lookAt), kTurnSeconds).SetTarget(this).AwaitCompletion();
     TriggerAnimation(DanceTrigger::Dance);
     _walkingIn = false;

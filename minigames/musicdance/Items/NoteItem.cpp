@@ -38,7 +38,9 @@ void NoteItem::Inject(engine::Injector& in) {
     in.TryResolveId(_spawnedByTutorial, kSpawnedByTutorialId);
 }
 
-engine::RectTransform* NoteItem::RectTransformComponent() const { return GetGameObject()->GetComponent<engine::RectTransform>(); }
+engine::RectTransform* NoteItem::RectTransformComponent() const {
+    return GetGameObject()->GetComponent<engine::RectTransform>();
+}
 
 engine::Transform* NoteItem::Pulse() const {
     engine::Transform* pulse = _pulse.Get();
@@ -48,10 +50,13 @@ engine::Transform* NoteItem::Pulse() const {
 engine::Vector2 NoteItem::BoardSize() const {
     const engine::Canvas* canvas = _canvas.Get();
     const float scale = canvas ? canvas->GetScaleFactor() : 1.0f;
-    return {static_cast<float>(engine::Screen::Width()) / scale, static_cast<float>(engine::Screen::Height()) / scale};
+    return {static_cast<float>(engine::Screen::Width()) / scale,
+            static_cast<float>(engine::Screen::Height()) / scale};
 }
 
-bool NoteItem::IsPaused() const { return _miniGameManager && _miniGameManager->IsPaused(); }
+bool NoteItem::IsPaused() const {
+    return _miniGameManager && _miniGameManager->IsPaused();
+}
 
 void NoteItem::SetupNoteItem(const NoteParamsList& paramsList, bool isTutorial) {
     _noteParams = paramsList;
@@ -92,7 +97,9 @@ bool NoteItem::IsBelowTutorialHeight() const {
     return RectTransformComponent()->GetAnchoredPosition().y < -BoardSize().y / 2;
 }
 
-void NoteItem::OnSetup() { GetGameObject()->SetActive(false); }
+void NoteItem::OnSetup() {
+    GetGameObject()->SetActive(false);
+}
 
 void NoteItem::OnSpawn() {
     ++_spawnGeneration;

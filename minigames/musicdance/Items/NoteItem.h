@@ -59,8 +59,8 @@ public:
     static constexpr int kPulseRestMs = 250;
 
     // The template's values. `pulse` is the part that pulses (the root grows and lifts on a drag).
-    void Setup(std::vector<NoteParamToSprite> noteParamToSprite, engine::Image* colorImage, engine::Image* signImage,
-               engine::Transform* pulse);
+    void Setup(std::vector<NoteParamToSprite> noteParamToSprite, engine::Image* colorImage,
+               engine::Image* signImage, engine::Transform* pulse);
     void Inject(engine::Injector& in) override;
 
     const NoteParamsList& Params() const { return _noteParams; }

@@ -21,15 +21,20 @@ namespace Game::MiniGames::MusicAndDance::Items {
 
 engine::Color NoteTargetBurstColours::For(NoteParams old) const {
     switch (old) {
-        case NoteParams::Blue: return blue;
-        case NoteParams::Purple: return purple;
-        case NoteParams::Green: return green;
-        default: return white;
+        case NoteParams::Blue:
+            return blue;
+        case NoteParams::Purple:
+            return purple;
+        case NoteParams::Green:
+            return green;
+        default:
+            return white;
     }
 }
 
 NoteTarget* NoteTarget::CreateFromTemplate(const engine::Prefab& prefab, engine::Transform* slot,
-                                           engine::Container& container, std::shared_ptr<IMiniGameManager> manager) {
+                                           engine::Container& container,
+                                           std::shared_ptr<IMiniGameManager> manager) {
     auto child = container.CreateSubContainer();
     child->Bind<IMiniGameManager>().FromInstance(std::move(manager));
     engine::InstantiateOptions options;
@@ -39,8 +44,8 @@ NoteTarget* NoteTarget::CreateFromTemplate(const engine::Prefab& prefab, engine:
 }
 
 void NoteTarget::Setup(std::vector<NoteParamToSprite> noteParamToSprite, NoteParamToSprite whiteColorSprite,
-                       engine::Image* colorImage, engine::Image* signImage, engine::ParticleSystem* destroyEffect,
-                       NoteTargetBurstColours colours) {
+                       engine::Image* colorImage, engine::Image* signImage,
+                       engine::ParticleSystem* destroyEffect, NoteTargetBurstColours colours) {
     _noteParamToSprite = std::move(noteParamToSprite);
     _whiteColorSprite = std::move(whiteColorSprite);
     _noteColorImage = colorImage;
@@ -50,7 +55,9 @@ void NoteTarget::Setup(std::vector<NoteParamToSprite> noteParamToSprite, NotePar
     if (destroyEffect) destroyEffect->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
-void NoteTarget::Inject(engine::Injector& in) { in.TryResolve(_miniGameManager); }
+void NoteTarget::Inject(engine::Injector& in) {
+    in.TryResolve(_miniGameManager);
+}
 
 void NoteTarget::Start() {
     if (engine::ParticleSystem* burst = _destroyEffect.Get())

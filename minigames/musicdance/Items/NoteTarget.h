@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/SequenceHandle.h"
 #include "minigames/musicdance/Items/NoteItem.h"
 #include "minigames/musicdance/Items/NoteParams.h"
@@ -45,7 +45,8 @@ public:
     static constexpr float kShakeNear = 0.2f;
 
     static NoteTarget* CreateFromTemplate(const engine::Prefab& prefab, engine::Transform* slot,
-                                          engine::Container& container, std::shared_ptr<IMiniGameManager> manager);
+                                          engine::Container& container,
+                                          std::shared_ptr<IMiniGameManager> manager);
 
     void Setup(std::vector<NoteParamToSprite> noteParamToSprite, NoteParamToSprite whiteColorSprite,
                engine::Image* colorImage, engine::Image* signImage, engine::ParticleSystem* destroyEffect,

@@ -15,14 +15,14 @@ void TutorialMusicAndDanceScoreManager::Inject(engine::Injector& in) {
 }
 
 void TutorialMusicAndDanceScoreManager::Initialize() {
-    _progressManager->OnScoreChange().AddListener(
-        Utils::Events::Listener<std::int32_t>(this, &TutorialMusicAndDanceScoreManager::HandleEntersIncreased));
+    _progressManager->OnScoreChange().AddListener(Utils::Events::Listener<std::int32_t>(
+        this, &TutorialMusicAndDanceScoreManager::HandleEntersIncreased));
 }
 
 void TutorialMusicAndDanceScoreManager::Dispose() {
     _lifetime.Cancel();
-    _progressManager->OnScoreChange().RemoveListener(
-        Utils::Events::Listener<std::int32_t>(this, &TutorialMusicAndDanceScoreManager::HandleEntersIncreased));
+    _progressManager->OnScoreChange().RemoveListener(Utils::Events::Listener<std::int32_t>(
+        this, &TutorialMusicAndDanceScoreManager::HandleEntersIncreased));
 }
 
 void TutorialMusicAndDanceScoreManager::HandleEntersIncreased(const std::int32_t& score) {

@@ -16,7 +16,8 @@ namespace Game::MiniGames::MusicAndDance::Tutorial {
 
 class TutorialMusicAndDanceScoreManager final : public TutorialManagerBase {
 public:
-    static constexpr Services::MiniGames::MiniGameType GameType = Services::MiniGames::MiniGameType::MusicAndDance;
+    static constexpr Services::MiniGames::MiniGameType GameType =
+        Services::MiniGames::MiniGameType::MusicAndDance;
     static constexpr const char* TUTORIAL_SCORE = "TUTORIAL_SCORE";
     static constexpr int kDelayMs = 500;
 

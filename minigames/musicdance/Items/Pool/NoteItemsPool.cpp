@@ -33,8 +33,8 @@ engine::Ref<Items::NoteItem> NoteItemsCreator::CreateFromTemplate(const engine::
 engine::Ref<Items::NoteItem> NoteItemsCreator::Create(NoteObjectParams params) {
     auto container = _container.lock();
     if (!container) throw std::runtime_error("the notes pool outlived its scene");
-    return CreateFromTemplate(params.NoteItem, _poolContainer.Get(), *container, container->Resolve<IMiniGameManager>(),
-                              params.SpawnedByTutorial);
+    return CreateFromTemplate(params.NoteItem, _poolContainer.Get(), *container,
+                              container->Resolve<IMiniGameManager>(), params.SpawnedByTutorial);
 }
 
 NotesPoolInstaller::NotesPoolInstaller(engine::Prefab noteTemplate, engine::Transform* poolContainer,

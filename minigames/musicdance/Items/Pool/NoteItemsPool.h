@@ -36,7 +36,8 @@ public:
     using NoteItemsPoolBase::NoteItemsPoolBase;
 };
 
-class NoteItemsCreator final : public Utils::Pools::PoolObjectCreator<engine::Ref<Items::NoteItem>, NoteObjectParams> {
+class NoteItemsCreator final
+    : public Utils::Pools::PoolObjectCreator<engine::Ref<Items::NoteItem>, NoteObjectParams> {
 public:
     NoteItemsCreator(engine::Ref<engine::Transform> poolContainer, std::weak_ptr<engine::Container> container)
         : _poolContainer(std::move(poolContainer)), _container(std::move(container)) {}
@@ -44,7 +45,8 @@ public:
     engine::Ref<Items::NoteItem> Create(NoteObjectParams params) override;
 
     // A note made from the template under `parent`, injected from a child of `container`.
-    static engine::Ref<Items::NoteItem> CreateFromTemplate(const engine::Prefab& prefab, engine::Transform* parent,
+    static engine::Ref<Items::NoteItem> CreateFromTemplate(const engine::Prefab& prefab,
+                                                           engine::Transform* parent,
                                                            engine::Container& container,
                                                            std::shared_ptr<IMiniGameManager> manager,
                                                            bool spawnedByTutorial);
