@@ -1052,8 +1052,8 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
-// The music-and-dance game from its opener, seeded: three targets along the bottom, a falling note, the pet
-// dancing behind; a note dragged onto its target fills the progress bar's first step.
+// The music-and-dance game from its opener, seeded: three number targets along the bottom, a falling note,
+// the pet dancing behind under the disco ball; a note dragged onto its target fills the bar's first step.
 TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragScores) {
     const fs::path scratch = Scratch("musicdance");
     {
@@ -1080,18 +1080,22 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
     const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
         return CountPixels(shot, x0, y0, x1, y1, match);
     };
-    const engine::Color green{0.2f, 0.85f, 0.35f, 1}, white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
+    const engine::Color white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
 
     const auto board = run("board", 190, "");
     ASSERT_TRUE(board);
-    EXPECT_GT(count(board, 70, 815, 130, 875, [&](engine::Color c) { return near(c, green); }), 2500) << "a green target";
-    for (int x : {270, 440})
+    for (int x : {100, 270, 440})
         EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
             << "a number's white target at " << x;
     EXPECT_GT(count(board, 80, 520, 190, 630, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
     EXPECT_GT(count(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
         << "the pet dancing";
     EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
+    EXPECT_GT(count(board, 220, 280, 320, 380, [](engine::Color c) {
+                  return c.b > 0.45f && c.b >= c.r && std::fabs(c.r - c.g) < 0.08f && c.r > 0.3f;
+              }),
+              2500)
+        << "the disco ball's mirror tiles";
 
     const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
     ASSERT_TRUE(scored);

@@ -1,5 +1,7 @@
 #include "minigames/musicdance/MusicAndDanceScene.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
@@ -33,6 +37,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/ui/Button.h"
@@ -51,6 +56,7 @@
 #include "minigames/framework/widgets/MinigameProgressBar.h"
 #include "minigames/musicdance/Behaviours/ComboText.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
+#include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
 #include "minigames/musicdance/Items/NoteTarget.h"
 #include "minigames/musicdance/Items/Pool/NoteItemsPool.h"
@@ -544,6 +550,155 @@ MusicAndDanceFloor AddFloor(const std::filesystem::path& root, const Art& art) {
     return out;
 }
 
+// A vertical gradient, top to bottom, as a sprite of one unit's width.
+std::shared_ptr<engine::Sprite> GradientSprite(Color top, Color bottom) {
+    constexpr int kWidth = 8;
+    constexpr int kHeight = 256;
+    auto texture = std::make_shared<engine::Texture2D>(kWidth, kHeight);
+    std::vector<Color> pixels(static_cast<std::size_t>(kWidth * kHeight));
+    for (int y = 0; y < kHeight; ++y) {
+        const float t = static_cast<float>(y) / (kHeight - 1);  // 0 at the bottom row
+        const Color c(bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
+                      bottom.b + (top.b - bottom.b) * t, 1);
+        for (int x = 0; x < kWidth; ++x) pixels[static_cast<std::size_t>(y * kWidth + x)] = c;
+    }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    return engine::Sprite::Create(std::move(texture), static_cast<float>(kWidth));
+}
+
+// Mirror tiles in greys and blues between dark grout, eight by eight.
+std::shared_ptr<engine::Texture2D> MirrorTiles(const json& values) {
+    constexpr int kTiles = 8;
+    constexpr int kTile = 16;
+    constexpr int kSize = kTiles * kTile;
+    engine::Random random(values.at("seed").get<int>());
+    const Color grout = ColorOf(values.at("grout"));
+    const Color light = ColorOf(values.at("light"));
+    const Color dark = ColorOf(values.at("dark"));
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    std::vector<Color> pixels(static_cast<std::size_t>(kSize * kSize), grout);
+    for (int ty = 0; ty < kTiles; ++ty)
+        for (int tx = 0; tx < kTiles; ++tx) {
+            const float t = random.Value();
+            const Color c(dark.r + (light.r - dark.r) * t, dark.g + (light.g - dark.g) * t,
+                          dark.b + (light.b - dark.b) * t, 1);
+            for (int y = 2; y < kTile - 1; ++y)
+                for (int x = 2; x < kTile - 1; ++x)
+                    pixels[static_cast<std::size_t>((ty * kTile + y) * kSize + tx * kTile + x)] = c;
+        }
+    texture->SetPixels(pixels);
+    texture->Apply();
+    return texture;
+}
+
+// The icosphere with every face its own, each showing one mirror tile: a flat-faceted ball.
+std::shared_ptr<engine::Mesh> FacetedBall(float radius, int subdivisions) {
+    const auto round = engine::MeshGenerator::Icosphere(radius, subdivisions);
+    const auto& vertices = round->GetVertices();
+    const std::vector<int> triangles = round->GetTriangles();
+    std::vector<Vector3> flat;
+    std::vector<Vector2> uv;
+    std::vector<int> indices;
+    constexpr float kTile = 1.0f / 8.0f;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::size_t face = i / 3;
+        const float u = static_cast<float>(face % 8) * kTile;
+        const float v = static_cast<float>((face / 8) % 8) * kTile;
+        const Vector2 corners[3] = {{u + kTile * 0.2f, v + kTile * 0.2f},
+                                    {u + kTile * 0.8f, v + kTile * 0.2f},
+                                    {u + kTile * 0.5f, v + kTile * 0.8f}};
+        for (int k = 0; k < 3; ++k) {
+            indices.push_back(static_cast<int>(flat.size()));
+            flat.push_back(vertices[static_cast<std::size_t>(triangles[i + static_cast<std::size_t>(k)])]);
+            uv.push_back(corners[k]);
+        }
+    }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices(std::move(flat));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(indices));
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// Small four-pointed glints scattered on clear, repeating sideways.
+std::shared_ptr<engine::Texture2D> SparkleTexture(const json& values) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 128;
+    engine::Random random(values.at("seed").get<int>());
+    const Color glint = ColorOf(values.at("colour"));
+    auto texture = std::make_shared<engine::Texture2D>(kWidth, kHeight);
+    std::vector<Color> pixels(static_cast<std::size_t>(kWidth * kHeight),
+                              Color(glint.r, glint.g, glint.b, 0));
+    const int count = values.at("count").get<int>();
+    for (int n = 0; n < count; ++n) {
+        const int cx = random.Range(0, kWidth);
+        const int cy = random.Range(4, kHeight - 4);
+        const int arm = random.Range(2, 6);
+        for (int d = -arm; d <= arm; ++d) {
+            const float a = glint.a * (1.0f - static_cast<float>(std::abs(d)) / static_cast<float>(arm + 1));
+            for (const auto& [x, y] : {std::pair{cx + d, cy}, std::pair{cx, cy + d}}) {
+                const int wx = (x + kWidth) % kWidth;
+                if (y < 0 || y >= kHeight) continue;
+                Color& p = pixels[static_cast<std::size_t>(y * kWidth + wx)];
+                p.a = std::max(p.a, a);
+            }
+        }
+    }
+    texture->SetPixels(pixels);
+    texture->SetWrapMode(engine::TextureWrapMode::Repeat);
+    texture->Apply();
+    return texture;
+}
+
+void AddShow(const Art& art) {
+    const json& show = art.values.at("show");
+    GameObject* root = GameObject::Create("Show");
+    // The background: two pictures filling the view far behind the floor, the next over the current.
+    const json& background = show.at("background");
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (const auto& pair : background.at("gradients"))
+        pictures.push_back(GradientSprite(ColorOf(pair.at(0)), ColorOf(pair.at(1))));
+    auto picture = [&](const char* name, float z, int order) {
+        GameObject* go = GameObject::Create(name, root->GetTransform());
+        go->GetTransform()->SetPosition({0, 0, z});
+        // A picture is one unit by 32: stretched over more than the widest view.
+        go->GetTransform()->SetLocalScale({12, 18.0f / 32.0f, 1});
+        auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSortingOrder(order);
+        return sprite;
+    };
+    engine::SpriteRenderer* current = picture("BackgroundCurrent", 40, 0);
+    engine::SpriteRenderer* next = picture("BackgroundNext", 39.9f, 1);
+    current->SetSprite(pictures.front());
+    next->SetSprite(pictures.size() > 1 ? pictures[1] : pictures.front());
+    next->SetColor(Color(1, 1, 1, 0));
+    root->AddComponent<Behaviours::BackgroundGradient>()->Setup(pictures, current, next,
+                                                                background.at("changeSpeed").get<int>(),
+                                                                background.at("changeDelay").get<int>());
+
+    const json& sparkles = show.at("sparkles");
+    GameObject* band = GameObject::Create("Sparkles", root->GetTransform());
+    band->GetTransform()->SetPosition(PointOf(sparkles.at("at")));
+    band->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MeshGenerator::Quad(
+        sparkles.at("size").at(0).get<float>(), sparkles.at("size").at(1).get<float>()));
+    auto sparkleMaterial = std::make_shared<engine::Material>("Unlit/Transparent");
+    sparkleMaterial->SetMainTexture(SparkleTexture(sparkles));
+    band->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(sparkleMaterial);
+    band->AddComponent<Behaviours::Sparkles>()->Setup(sparkles.at("speed").get<float>());
+
+    const json& ball = show.at("discoBall");
+    GameObject* disco = GameObject::Create("DiscoBall", root->GetTransform());
+    disco->GetTransform()->SetPosition(PointOf(ball.at("at")));
+    disco->AddComponent<engine::MeshFilter>()->SetSharedMesh(FacetedBall(ball.at("radius").get<float>(), 1));
+    auto mirror = std::make_shared<engine::Material>("Unlit/Texture");
+    mirror->SetMainTexture(MirrorTiles(ball));
+    disco->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(mirror);
+    disco->AddComponent<Behaviours::DiscoBall>();
+}
+
 engine::Camera* AddCamera(const Art& art) {
     GameObject* go = GameObject::Create("MusicAndDanceCamera");
     go->SetTag("MainCamera");
@@ -571,6 +726,7 @@ void BuildMusicAndDanceScene(engine::SceneBuildContext& context) {
     const std::filesystem::path root = AssetsRoot();
     auto art = std::make_shared<const Art>(MakeArt(root));
     engine::Camera* camera = AddCamera(*art);
+    AddShow(*art);
     MusicAndDanceFloor floor = AddFloor(root, *art);
     MusicAndDanceUI* board = AddBoard(context, camera, art);
     ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);

@@ -22,13 +22,16 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/utils/events/InvokableEvent.h"
+#include "minigames/musicdance/Behaviours/ComboText.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
+#include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
 #include "minigames/musicdance/Items/NoteTarget.h"
 #include "minigames/musicdance/Items/Pool/NoteItemsPool.h"
@@ -37,6 +40,7 @@
 #include "minigames/musicdance/MusicAndDanceModeProvider.h"
 #include "minigames/musicdance/MusicAndDanceScene.h"
 #include "minigames/musicdance/MusicAndDanceUI.h"
+#include "minigames/musicdance/Tutorial/TutorialMusicAndDanceScoreManager.h"
 #include "pet/needs/EnergyProperty.h"
 #include "ui/components/healthbar/HealthBar.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
@@ -191,6 +195,7 @@ protected:
         gameSceneName = std::string(kMusicAndDanceSceneName);
         catalogue = {Services::MiniGames::MiniGameType::MusicAndDance};
         Begin();
+        if (tutorialOpen) tutorial->completed.clear();
         RegisterMusicAndDanceScene();
         engine::Random::Shared().Seed(3);
         Game::Commands::Navigation::MiniGameLoadingParams params;
@@ -231,6 +236,7 @@ protected:
     engine::Vector3 At(std::size_t target, float dx = 0) {
         return Target(target)->GetTransform()->GetPosition() + engine::Vector3{dx, 0, 0};
     }
+    bool tutorialOpen = false;
     // Holds spawning and falling so the board holds only what a test puts on it.
     void Freeze() {
         Mode()->TutorialStop(true);
@@ -548,6 +554,102 @@ TEST_F(MusicAndDanceRoundTest, FiveRightDropsScoreChangeTheTargetsAndBringADance
     app.Seconds(3);
     ASSERT_NE(RewardScreen(), nullptr);
     EXPECT_EQ(coins->balance, 413);
+}
+
+TEST_F(MusicAndDanceSceneTest, TheDiscoBallDropsInAndTurnsTheSparklesDriftAndBothHoldWhilePaused) {
+    Load();
+    auto* ball = engine::GameObject::Find("DiscoBall")->GetComponent<Behaviours::DiscoBall>();
+    auto* sparkles = engine::GameObject::Find("Sparkles")->GetComponent<Behaviours::Sparkles>();
+    // The scene has run a few frames already: the drop is under way.
+    const float rest = ball->InitialPosition().y;
+    EXPECT_GT(ball->GetTransform()->GetPosition().y, rest + 3.0f);
+    app.Seconds(0.45);
+    EXPECT_LT(ball->GetTransform()->GetPosition().y, rest + 1.0f)
+        << "half-way down it has nearly arrived (out-back)";
+    app.Seconds(0.6);
+    EXPECT_NEAR(ball->GetTransform()->GetPosition().y, rest, 1e-3f);
+    const float angle = ball->Angle();
+    const float offset = sparkles->OffsetX();
+    app.Seconds(2);
+    EXPECT_NEAR(ball->Angle() - angle, 20.0f, 0.5f) << "10 degrees a second";
+    EXPECT_NEAR(sparkles->OffsetX() - offset, 0.1f, 0.005f) << "0.05 texture widths a second";
+    Manager()->Pause();
+    app.Frames(2);
+    const float pausedAngle = ball->Angle();
+    const float pausedOffset = sparkles->OffsetX();
+    app.Seconds(1);
+    EXPECT_EQ(ball->Angle(), pausedAngle);
+    EXPECT_EQ(sparkles->OffsetX(), pausedOffset);
+}
+
+TEST_F(MusicAndDanceSceneTest, TheBackgroundFadesInTheScenesNextPictureAfterItsDelay) {
+    Load();
+    auto* background = engine::GameObject::Find("Show")->GetComponent<Behaviours::BackgroundGradient>();
+    const auto given = background->Next()->GetSprite();
+    EXPECT_EQ(background->Next()->GetColor().a, 0.0f);
+    app.Seconds(2.5);
+    EXPECT_EQ(background->Next()->GetColor().a, 0.0f) << "nothing before the delay";
+    app.Seconds(1.5);
+    const float mid = background->Next()->GetColor().a;
+    EXPECT_GT(mid, 0.1f);
+    EXPECT_LT(mid, 0.9f);
+    EXPECT_EQ(background->Next()->GetSprite(), given);
+    // 255 steps of at least a frame each.
+    app.Seconds(4.0);
+    EXPECT_EQ(background->Current()->GetSprite(), given) << "the faded-in picture is the current one";
+    EXPECT_EQ(background->Next()->GetColor().a, 0.0f);
+}
+
+TEST_F(MusicAndDanceSceneTest, ASecondPraiseStartsOverFromNothingWithAnotherWord) {
+    Load();
+    auto* combo = engine::GameObject::Find("ComboText")->GetComponent<Behaviours::ComboText>();
+    combo->ShowText();
+    app.Seconds(0.2);
+    const std::string first = combo->Shown();
+    EXPECT_GT(combo->GetTransform()->GetLocalScale().x, 0.3f);
+    combo->ShowText();
+    EXPECT_EQ(combo->GetTransform()->GetLocalScale().x, 0.0f);
+    EXPECT_NE(combo->Shown(), first);
+    app.Seconds(0.5);
+    EXPECT_NEAR(combo->GetTransform()->GetLocalScale().x, 1.0f, 1e-3f);
+}
+
+// The first-run period: the goal ends the run on the reward screen.
+class MusicAndDanceTutorialTest : public MusicAndDanceSceneTest {
+protected:
+    void LoadInTutorial() {
+        tutorialOpen = true;
+        Load();
+    }
+    void Sort(int notes) {
+        auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+        for (int i = 0; i < notes; ++i) {
+            while (Board()->TargetOnChange()) app.Frame();
+            Drop(generator->GetRandomWithParam(Target(0)->Param()), At(0));
+        }
+    }
+};
+
+TEST_F(MusicAndDanceTutorialTest, TheTenthRightDropShowsTheRewardScreenHalfASecondLaterOnce) {
+    LoadInTutorial();
+    Freeze();
+    ASSERT_NE(GameScene()->TryResolve<Tutorial::TutorialMusicAndDanceScoreManager>(), nullptr);
+    Sort(10);
+    app.Seconds(0.4);
+    EXPECT_EQ(RewardScreen(), nullptr);
+    app.Seconds(0.2);
+    ASSERT_NE(RewardScreen(), nullptr);
+    auto* shown = RewardScreen();
+    GameScene()->Resolve<Services::MiniGames::IMiniGameProgressManager>()->AddScore(1);
+    app.Seconds(1);
+    EXPECT_EQ(RewardScreen(), shown);
+    EXPECT_EQ(screens->GetStackSize(), 1);
+}
+
+TEST_F(MusicAndDanceTutorialTest, AGoalOfZeroOrTheStepDoneRunsWithoutIt) {
+    remoteConfig->values["tutorialMusicAndDanceScore"] = 0;
+    LoadInTutorial();
+    EXPECT_EQ(GameScene()->TryResolve<Tutorial::TutorialMusicAndDanceScoreManager>(), nullptr);
 }
 
 // The floor without a scene: positions along x, entry points at either side.

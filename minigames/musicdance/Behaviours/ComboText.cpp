@@ -30,8 +30,13 @@ void ComboText::ShowText() {
     if (!text || _listText.empty()) return;
     engine::Tweens::Kill(text);
     engine::Tweens::Kill(GetTransform());
+    // Another word than the one showing, so a second star in quick succession reads as a new praise.
     const int count = static_cast<int>(_listText.size());
-    _shown = _listText[static_cast<std::size_t>(engine::Random::Shared().Range(0, count))];
+    std::size_t pick = static_cast<std::size_t>(engine::Random::Shared().Range(0, count));
+    if (count > 1 && _listText[pick] == _shown)
+        pick = (pick + 1 + static_cast<std::size_t>(engine::Random::Shared().Range(0, count - 1))) %
+               _listText.size();
+    _shown = _listText[pick];
     text->SetText(_shown);
     GetGameObject()->SetActive(true);
     if (engine::ParticleSystem* particles = _particleSystem.Get()) particles->Play();
