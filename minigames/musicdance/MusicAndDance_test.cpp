@@ -614,6 +614,30 @@ TEST_F(MusicAndDanceSceneTest, ASecondPraiseStartsOverFromNothingWithAnotherWord
     EXPECT_NEAR(combo->GetTransform()->GetLocalScale().x, 1.0f, 1e-3f);
 }
 
+TEST_F(MusicAndDanceSceneTest, ABurstThatNeverEndsHoldsAMarkChangeOnlyForItsOwnLength) {
+    Load();
+    Freeze();
+    Items::NoteTarget* target = Target(0);
+    target->DestroyEffect()->Main().loop = true;
+    target->SetupNoteTarget(NoteParams::Blue, false).Forget();
+    app.Seconds(0.2);
+    EXPECT_TRUE(target->IsChanging());
+    app.Seconds(1.5);
+    EXPECT_FALSE(target->IsChanging());
+    EXPECT_EQ(target->Param(), NoteParams::Blue);
+}
+
+TEST(MusicAndDanceBoardTest, MoreThanThreeTargetSlotsAreRefused) {
+    engine::testing::TestApp app;
+    auto* board = engine::GameObject::Create("Board")->AddComponent<MusicAndDanceUI>();
+    MusicAndDanceUI::SceneValues values;
+    for (int i = 0; i < 4; ++i)
+        values.noteItemTargetContainers.push_back(engine::GameObject::Create("Slot")->GetTransform());
+    EXPECT_THROW(board->Setup(values), std::invalid_argument);
+    values.noteItemTargetContainers.clear();
+    EXPECT_THROW(board->Setup(values), std::invalid_argument);
+}
+
 // The first-run period: the goal ends the run on the reward screen.
 class MusicAndDanceTutorialTest : public MusicAndDanceSceneTest {
 protected:
