@@ -980,6 +980,19 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
     EXPECT_GT(food, 300) << "a food's colours on the white plate";
 }
 
+bool NearColour(engine::Color a, engine::Color b, float tolerance = 0.08f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+// The pixels of a screenshot's box (x and y from the top-left) that `match` accepts.
+template <class Match>
+int CountPixels(const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, Match match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
+    return n;
+}
+
 // A save with a ripe, a dead and a growing plant: the garden shows the ripe one's tick, the dead one's grey
 // and the energy bar; a tap on the ripe pot harvests it onto the reward presenter's card.
 TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) {
@@ -1014,13 +1027,10 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
     const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+        return NearColour(a, b, tolerance);
     };
-    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
-        return n;
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
     };
 
     const auto garden = run("shown", "");
@@ -1070,6 +1080,57 @@ TEST(PetBinaryTest, TheSnakesOpeningScriptEndsWithTwoCompanionsWalkingRight) {
     EXPECT_TRUE(meadow(at(column(3), 500))) << "the centre cell is empty again";
     const engine::Color hint = at(270, 885);
     EXPECT_LT(hint.r + hint.g + hint.b, 2.7f) << "no hint card";
+}
+
+// The music-and-dance game from its opener, seeded: three number targets along the bottom, a falling note,
+// the pet dancing behind under the disco ball; a note dragged onto its target fills the bar's first step.
+TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragScores) {
+    const fs::path scratch = Scratch("musicdance");
+    {
+        std::ofstream drag(scratch / "drag.json");
+        drag << R"([
+  {"frame": 150, "after": "open", "finger": 0, "phase": "down", "x": 136, "y": 545},
+  {"frame": 152, "after": "open", "finger": 0, "phase": "move", "x": 180, "y": 600},
+  {"frame": 154, "after": "open", "finger": 0, "phase": "move", "x": 300, "y": 700},
+  {"frame": 156, "after": "open", "finger": 0, "phase": "move", "x": 420, "y": 820},
+  {"frame": 158, "after": "open", "finger": 0, "phase": "move", "x": 440, "y": 845},
+  {"frame": 160, "after": "open", "finger": 0, "phase": "up", "x": 440, "y": 845}
+])";
+    }
+    const auto run = [&](const std::string& name, int frames, const std::string& input) {
+        const Result r = RunPet(scratch, "--open game:MusicAndDance --seed 3 --screenshot " +
+                                             (scratch / (name + ".png")).string() + " --frames " + std::to_string(frames) +
+                                             " " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
+    };
+    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
+        return NearColour(a, b, tolerance);
+    };
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
+    };
+    const engine::Color white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
+
+    const auto board = run("board", 190, "");
+    ASSERT_TRUE(board);
+    for (int x : {100, 270, 440})
+        EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
+            << "a number's white target at " << x;
+    EXPECT_GT(count(board, 80, 520, 190, 630, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
+    EXPECT_GT(count(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
+        << "the pet dancing";
+    EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
+    EXPECT_GT(count(board, 220, 280, 320, 380, [](engine::Color c) {
+                  return c.b > 0.45f && c.b >= c.r && std::fabs(c.r - c.g) < 0.08f && c.r > 0.3f;
+              }),
+              2500)
+        << "the disco ball's mirror tiles";
+
+    const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
+    ASSERT_TRUE(scored);
+    EXPECT_GT(count(scored, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 150)
+        << "the bar's first step";
 }
 
 }  // namespace

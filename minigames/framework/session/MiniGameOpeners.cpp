@@ -6,6 +6,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
+#include "engine/async/Delay.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "foundation/navigation/Openers.h"
 #include "contracts/home/commands/Command.h"
