@@ -949,6 +949,9 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
                                  "MiniGameScreenShownAfterGameOpening", "MiniGameOpening", "RecordAndSpeech",
                                  "GardenTutorial"})
             kv.SetInt(std::string("TUTORIAL/") + step, 1);
+        // The first run reached level 1; its rewards were given then, so no presenter covers the context.
+        kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
         auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
         const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
                                                   {"CleaningProperty", 0.9f}, {"EnergyProperty", 0.9f},
