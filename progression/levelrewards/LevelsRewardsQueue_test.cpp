@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -139,17 +139,20 @@ TEST(LevelsRewardsQueueTest, EachReachedLevelIsQueuedOnceFreeThenPremiumAndOrder
          {"0:150", "0:200", "premium 0:1000", "premium 0:2000", "1:Banana", "premium 1:Cake", "2:Blue",
           "3:cat_hat"},
          {3, 3}},
-        {"past the table's end", three, 7, std::pair{2, 2}, {"0:200", "premium 0:2000", "premium 1:Cake", "3:cat_hat"},
+        {"past the table's end",
+         three,
+         7,
+         std::pair{2, 2},
+         {"0:200", "premium 0:2000", "premium 1:Cake", "3:cat_hat"},
          {3, 3}},
         {"a counter at the table's end", three, 7, std::pair{3, 3}, {}, {3, 3}},
-        {"empty entries still count as levels",
-         {{}, {}, {"0:5"}},
+        {"empty entries still count as levels", {{}, {}, {"0:5"}}, 3, std::nullopt, {"0:5"}, {3, 3}},
+        {"a premium counter behind the free one",
+         three,
          3,
-         std::nullopt,
-         {"0:5"},
+         std::pair{3, 1},
+         {"premium 0:1000", "premium 0:2000", "premium 1:Cake"},
          {3, 3}},
-        {"a premium counter behind the free one", three, 3, std::pair{3, 1},
-         {"premium 0:1000", "premium 0:2000", "premium 1:Cake"}, {3, 3}},
         {"counters ahead of the level", three, 2, std::pair{3, 3}, {}, {3, 3}},
         {"counters below 0 read as 0", three, 1, std::pair{-4, -1}, {"0:100", "1:Apple"}, {1, 1}},
     };
@@ -203,7 +206,8 @@ struct DataDir {
     std::filesystem::path path;
 };
 
-const nlohmann::ordered_json kThreeLevels = Table({{"0:100", "1:Apple"}, {"0:150", "1:Banana"}, {"2:Cyan", "0:200"}});
+const nlohmann::ordered_json kThreeLevels =
+    Table({{"0:100", "1:Apple"}, {"0:150", "1:Banana"}, {"2:Cyan", "0:200"}});
 
 TEST(LevelsRewardsQueueTest, TheQueueOutlivesARestartUntilItIsApplied) {
     DataDir dir;
@@ -222,8 +226,10 @@ TEST(LevelsRewardsQueueTest, TheQueueOutlivesARestartUntilItIsApplied) {
         Rewards::LevelRewards early;
         early.freeRewards = {coins};
         run.service->EnqueueRewardConfigFromCustomRewards(early);
+        const auto* earlyQueue = &run.service->RewardConfigsQueue();
         run.Started();
         EXPECT_EQ(Queued(*run.service), (Strings{"0:150", "0:200", "0:7", "1:Banana", "2:Cyan"}));
+        EXPECT_EQ(&run.service->RewardConfigsQueue(), earlyQueue) << "still the queue a caller already holds";
         run.stock.LoseFocus();
     }
     {
@@ -242,7 +248,8 @@ TEST(LevelsRewardsQueueTest, TheQueueOutlivesARestartUntilItIsApplied) {
     QueueRun run(kThreeLevels, 3, dir.Open());
     run.Started();
     EXPECT_TRUE(run.service->RewardConfigsQueue().empty()) << "the applied queue was saved empty";
-    const auto saved = run.stock.store->GetString(std::string("savedKeys/") + LevelsRewardsService::REWARDS_CONFIG_QUEUE_KEY);
+    const auto saved = run.stock.store->GetString(std::string("savedKeys/") +
+                                                  LevelsRewardsService::REWARDS_CONFIG_QUEUE_KEY);
     EXPECT_EQ(nlohmann::json::parse(saved),
               nlohmann::json::parse(R"({"$type": "SaveContainer<Queue<LevelRewardConfig>>",
                                         "Item": {"$type": "Queue<LevelRewardConfig>", "$values": []}})"));
@@ -262,7 +269,8 @@ TEST(LevelsRewardsQueueTest, ASavedQueueAppliesEveryKindAndDropsAnUnknownOne) {
                 {"$type": "LevelRewardConfig", "type": 5, "value": "2", "isPremium": false},
                 {"$type": "LevelRewardConfig", "type": 6, "value": "Worm", "isPremium": true},
                 {"$type": "LevelRewardConfig", "type": 9, "value": "1", "isPremium": false}]}})");
-        store->SetString("savedKeys/__dic_keys__", std::string(",") + LevelsRewardsService::REWARDS_CONFIG_QUEUE_KEY);
+        store->SetString("savedKeys/__dic_keys__",
+                         std::string(",") + LevelsRewardsService::REWARDS_CONFIG_QUEUE_KEY);
         store->SetInt("USER_ENERGY", 10);
         ASSERT_TRUE(store->Save());
     }
@@ -275,7 +283,9 @@ TEST(LevelsRewardsQueueTest, ASavedQueueAppliesEveryKindAndDropsAnUnknownOne) {
     EXPECT_TRUE(run.service->RewardConfigsQueue().empty());
     EXPECT_EQ(run.Foods(FoodType::Pepper), peppers + 1) << "food 3 is the pepper";
     EXPECT_EQ(run.experience->gains, std::vector<float>{40});
-    EXPECT_EQ(run.stock.store->GetInt(Game::Progression::LevelRewards::Appliers::GardenApplier::USER_ENERGY, -1), 12);
+    EXPECT_EQ(
+        run.stock.store->GetInt(Game::Progression::LevelRewards::Appliers::GardenApplier::USER_ENERGY, -1),
+        12);
     const auto worms = run.stock.food->GetSubstanceRecordByType(FoodType::Worm);
     ASSERT_NE(worms, nullptr);
     EXPECT_EQ(worms->count, 1);
@@ -315,7 +325,8 @@ TEST(LevelsRewardsQueueTest, AStoredRewardIsWrittenAsItsTypeNumberAndItsTextAndR
         {garden, false, R"({"type": 5, "value": "5", "isPremium": false})"},
         {substance, true, R"({"type": 6, "value": "Pancake", "isPremium": true})"},
         {game, false, R"({"type": 7, "value": "Plank", "isPremium": false})"},
-        {std::make_shared<Rewards::MiniGameReward>(), true, R"({"type": 7, "value": null, "isPremium": true})"},
+        {std::make_shared<Rewards::MiniGameReward>(), true,
+         R"({"type": 7, "value": null, "isPremium": true})"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.json);
@@ -326,12 +337,16 @@ TEST(LevelsRewardsQueueTest, AStoredRewardIsWrittenAsItsTypeNumberAndItsTextAndR
         EXPECT_EQ(written.get<LevelRewardConfig>(), config);
         const auto reward = Rewards::ToLevelReward(written.get<LevelRewardConfig>());
         ASSERT_NE(reward, nullptr);
-        EXPECT_EQ(Stored(Rewards::ToRewardConfig(*reward, row.isPremium)), Stored(config)) << "the same reward";
+        EXPECT_EQ(Stored(Rewards::ToRewardConfig(*reward, row.isPremium)), Stored(config))
+            << "the same reward";
     }
     // Older or hand-made forms: a type by name, a value as a number.
-    const auto read = [](const char* json) { return Stored(nlohmann::json::parse(json).get<LevelRewardConfig>()); };
+    const auto read = [](const char* json) {
+        return Stored(nlohmann::json::parse(json).get<LevelRewardConfig>());
+    };
     EXPECT_EQ(read(R"({"type": "Food", "value": 3})"), "1:3");
-    EXPECT_EQ(read(R"({"type": 9, "value": "x", "isPremium": true})"), "premium 9:x") << "an unknown type is kept";
+    EXPECT_EQ(read(R"({"type": 9, "value": "x", "isPremium": true})"), "premium 9:x")
+        << "an unknown type is kept";
 }
 
 }  // namespace

@@ -105,14 +105,13 @@ engine::Task<> LevelsRewardsService::Bootstrap() {
 void LevelsRewardsService::TakeUpSavedQueue() {
     if (!_savingService) return;
     _rewardConfigsContainer = _savingService->GetPackage<QueuedRewardConfigsItem>(REWARDS_CONFIG_QUEUE_KEY);
-    if (const QueuedRewardConfigsItem saved = _rewardConfigsContainer->GetItem()) {
-        // Rewards handed over before the start (a food box, squishing coins) join the queue an earlier run
-        // saved rather than being dropped with the start queue.
-        saved->insert(saved->end(), _rewardConfigsQueue->begin(), _rewardConfigsQueue->end());
-        _rewardConfigsQueue = saved;
-    } else {
-        _rewardConfigsContainer->SetItem(_rewardConfigsQueue);
-    }
+    // The queue an earlier run saved goes first; rewards handed over before the start (a food box, squishing
+    // coins) stay after it rather than being dropped. The live queue stays the same object, so a reference
+    // taken before the start still holds it.
+    if (const QueuedRewardConfigsItem saved = _rewardConfigsContainer->GetItem();
+        saved && saved != _rewardConfigsQueue)
+        _rewardConfigsQueue->insert(_rewardConfigsQueue->begin(), saved->begin(), saved->end());
+    _rewardConfigsContainer->SetItem(_rewardConfigsQueue);
 }
 
 void LevelsRewardsService::ParseLevelRewards() {
