@@ -231,7 +231,8 @@ TEST_F(GameCompositionTest, TheBundledLevelTableNamesOnlyItemsAndGamesTheGameHas
     auto& c = *project.GetContainer();
     std::string error;
     const auto table = Configs::RemoteConfig::TryParseJson<std::vector<LevelRewardsConfig>>(
-        c.Resolve<Services::RemoteConfig::IRemoteConfigService>()->GetValue("levelsRewards").StringValue(), &error);
+        c.Resolve<Services::RemoteConfig::IRemoteConfigService>()->GetValue("levelsRewards").StringValue(),
+        &error);
     ASSERT_TRUE(table && error.empty()) << error;
     EXPECT_EQ(table->size(), 25u) << "one entry per level";
     const auto service = c.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>();
@@ -256,7 +257,8 @@ TEST_F(GameCompositionTest, TheBundledLevelTableNamesOnlyItemsAndGamesTheGameHas
             }
             if (const auto* game = dynamic_cast<const Rewards::MiniGameReward*>(reward.get())) {
                 ASSERT_TRUE(game->MiniGameId()) << where;
-                const auto scene = Game::Commands::Navigation::MiniGameLoadCommand::SceneName(*game->MiniGameId());
+                const auto scene =
+                    Game::Commands::Navigation::MiniGameLoadCommand::SceneName(*game->MiniGameId());
                 EXPECT_TRUE(scene && engine::SceneRegistry::IsRegistered(*scene)) << where;
             }
         }

@@ -1075,8 +1075,9 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
             seeded.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
             EXPECT_TRUE(seeded.Save());
         }
-        const Result r = RunPet(scratch, "--seed 3 --screenshot " + (scratch / (name + ".png")).string() + " --frames " +
-                                             std::to_string(frames) + " " + input + " --data-dir " + dataDir.string());
+        const Result r =
+            RunPet(scratch, "--seed 3 --screenshot " + (scratch / (name + ".png")).string() + " --frames " +
+                                std::to_string(frames) + " " + input + " --data-dir " + dataDir.string());
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(dataDir / "pet.db");
     };
@@ -1086,9 +1087,11 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
 
-    const auto taken = run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + 6 * 60 + 60);
+    const auto taken =
+        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + 6 * 60 + 60);
     EXPECT_EQ(taken.GetInt(balance), 850);
-    const auto queue = nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
+    const auto queue =
+        nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
     EXPECT_TRUE(queue["Item"]["$values"].empty()) << queue.dump();
 }
 

@@ -198,11 +198,11 @@ CardPresenterScreen::CardLook CardPresenterScreen::LookOf(const LevelReward& rew
                 "Bubbles for bath time",
                 std::nullopt};
     } else if (const auto* item = dynamic_cast<const CustomizationLevelReward*>(&reward)) {
-        const auto config = _customizationService ? _customizationService->FindActualItem(item->itemId) : nullptr;
+        const auto config =
+            _customizationService ? _customizationService->FindActualItem(item->itemId) : nullptr;
         std::string name = config ? config->FullName() : std::string();
         if (name.empty()) name = item->itemId;
-        look = {kHat,        Palette::TabPlate, "New look!", name, Palette::Ink, "Yours to wear",
-                std::nullopt};
+        look = {kHat, Palette::TabPlate, "New look!", name, Palette::Ink, "Yours to wear", std::nullopt};
     } else if (const auto* experience = dynamic_cast<const ExperienceLevelReward*>(&reward)) {
         look = {kStar,
                 Palette::CoinGold,

@@ -369,7 +369,6 @@ TEST_F(PresenterBed, ThePresenterReportsClosedAtOnceOrOnceTheScreenHasGone) {
     EXPECT_EQ(closed, 2);
 }
 
-
 TEST_F(PresenterBed, SoapItemExperienceAndJellyCardsNameTheirReward) {
     using namespace Game::Progression::LevelRewards;
     stock.container->Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(
@@ -394,8 +393,8 @@ TEST_F(PresenterBed, SoapItemExperienceAndJellyCardsNameTheirReward) {
     ASSERT_EQ(presenter->CardCount(), 5u);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < presenter->CardCount(); ++i) values.push_back(ValueOf(i));
-    EXPECT_EQ(values, (std::vector<std::string>{"soap_snowflake", "no_such_item", "customization.cat_hat.full",
-                                                "+40", "food_worm"}))
+    EXPECT_EQ(values, (std::vector<std::string>{"soap_snowflake", "no_such_item",
+                                                "customization.cat_hat.full", "+40", "food_worm"}))
         << "an item the set lacks shows its id";
     EXPECT_NE(presenter->CardObject(4)->GetTransform()->Find("Face/Hero/Picture"), nullptr)
         << "the jelly shows a picture, not an emoji";

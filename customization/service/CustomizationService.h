@@ -29,7 +29,8 @@ public:
         std::shared_ptr<engine::KeyValueStore> store;
         in.TryResolve(store);
         if (store) {
-            _ownedItems = std::make_unique<Utils::Persistent::PersistentBoolDictionary>(store, OWNED_ITEMS_KEY);
+            _ownedItems =
+                std::make_unique<Utils::Persistent::PersistentBoolDictionary>(store, OWNED_ITEMS_KEY);
             _unwatchedItems =
                 std::make_unique<Utils::Persistent::PersistentBoolDictionary>(store, UNWATCHED_ITEMS_KEY);
         }
@@ -40,7 +41,9 @@ public:
     }
 
     void Bootstrap() override {}
-    Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const override { return DefualtProfile(); }
+    Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const override {
+        return DefualtProfile();
+    }
     Quorbeline::View::Customization::CustomizationProfile DefualtProfile() const override {
         return _items ? _items->DefaultProfile() : Quorbeline::View::Customization::CustomizationProfile{};
     }
@@ -50,13 +53,16 @@ public:
         return nullptr;
     }
 
-    bool IsItemOwned(const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig& item) const override {
+    bool IsItemOwned(
+        const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig& item) const override {
         for (const auto& worn : DefualtProfile().CreateCurrentItemsList())
             if (worn && worn->Id() == item.Id()) return true;
         return _ownedItems && _ownedItems->Get(item.Id(), false);
     }
     // Whether the item has been looked at; an item without a mark counts as looked at.
-    bool IsItemWatched(std::string_view id) const { return !_unwatchedItems || _unwatchedItems->Get(id, true); }
+    bool IsItemWatched(std::string_view id) const {
+        return !_unwatchedItems || _unwatchedItems->Get(id, true);
+    }
     void MarkUnwatchedItem(const std::string& id) override {
         if (_unwatchedItems && !_unwatchedItems->Has(id)) _unwatchedItems->Set(id, false);
     }

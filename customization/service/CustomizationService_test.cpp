@@ -29,14 +29,17 @@ struct CustomizationRun : Economy::Testing::EconomyTestRun {
         Start();
         service = std::static_pointer_cast<CustomizationService>(container->Resolve<ICustomizationService>());
         bus->Subscribe<InGameEvents::NewCustomizationUnlockedEvent>(
-            [this](const InGameEvents::NewCustomizationUnlockedEvent& e) { unlocked.push_back(e.item->Id()); });
+            [this](const InGameEvents::NewCustomizationUnlockedEvent& e) {
+                unlocked.push_back(e.item->Id());
+            });
     }
 
     // As the level rewards service applies it; every applier is done when Apply returns.
     void Apply(const std::string& itemId) {
         auto reward = std::make_shared<CustomizationLevelReward>();
         reward->itemId = itemId;
-        const auto applier = Game::Progression::LevelRewards::Appliers::CreateRewardApplier(*container, reward);
+        const auto applier =
+            Game::Progression::LevelRewards::Appliers::CreateRewardApplier(*container, reward);
         ASSERT_NE(applier, nullptr);
         applier->Apply().Forget();
     }
@@ -61,7 +64,8 @@ TEST(CustomizationRewardApplierTest, AKnownItemIsMarkedNewAndUnlockedAndAnUnknow
     EXPECT_TRUE(run.service->IsItemOwned(*item));
     EXPECT_FALSE(run.service->IsItemWatched("cat_hat"));
     EXPECT_EQ(run.unlocked, std::vector<std::string>{"cat_hat"});
-    EXPECT_EQ(run.store->GetInt("CUSTOMIZATION_OWNED_ITEMS/cat_hat", 0), 1) << "kept where the full service reads it";
+    EXPECT_EQ(run.store->GetInt("CUSTOMIZATION_OWNED_ITEMS/cat_hat", 0), 1)
+        << "kept where the full service reads it";
 }
 
 TEST(CustomizationRewardApplierTest, AnItemOwnedAndLookedAtIsStillHandedOverAndStaysLookedAt) {

@@ -47,7 +47,8 @@ public:
     virtual std::shared_ptr<const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig>
     GetPriorItem(bool unwatchedOnly) const = 0;
 
-    virtual bool IsItemOwned(const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig&) const {
+    virtual bool IsItemOwned(
+        const Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig&) const {
         return false;
     }
     // Marks the item new, unless it has a mark already: an item once looked at never turns new again.
