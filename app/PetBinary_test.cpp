@@ -102,6 +102,9 @@ constexpr std::pair<int, int> kSquishingButton{473, 732};
 
 constexpr const char* kQuitTime = "APP_SESSION/TIME_ON_QUIT";
 
+// The frame by which the start screens show the first card of the rewards queued at start.
+constexpr int kFirstLevelRewardTake = 420;
+
 // The needs as stored, by their type names.
 std::map<std::string, float> StoredNeeds(const fs::path& store) {
     auto kv = engine::KeyValueStore::Open(store);
@@ -709,10 +712,26 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
+// The presenter's coin card on show: its gold plate, its amount in deep gold and the take button.
+void ExpectTheCoinCard(const fs::path& png) {
+    using UI::Kit::Style::Palette;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
+    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
+    int amount = 0;
+    for (int y = 400; y < 450; ++y)
+        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
+    EXPECT_GT(amount, 200) << "its amount, in deep gold";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+}
+
 // "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
 // its amount, and three taps on its take button pay the three, so the coins end 100 higher.
 TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
-    using UI::Kit::Style::Palette;
     const fs::path scratch = Scratch("presenter");
     nlohmann::json script = nlohmann::json::array();
     for (const int frame : {420, 480, 540}) {
@@ -733,20 +752,8 @@ TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(scratch / name / "pet.db");
     };
-    const auto near = [](engine::Color a, engine::Color b) {
-        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
-    };
-
     const auto waiting = run("waiting", "");
-    const auto shot = engine::Texture2D::LoadFromFile((scratch / "waiting.png").string());
-    ASSERT_TRUE(shot);
-    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
-    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
-    int amount = 0;
-    for (int y = 400; y < 450; ++y)
-        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
-    EXPECT_GT(amount, 200) << "its amount, in deep gold";
-    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+    ExpectTheCoinCard(scratch / "waiting.png");
 
     const auto taken = run("taken", "--input " + (scratch / "takes.json").string());
     EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
@@ -949,6 +956,9 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
                                  "MiniGameScreenShownAfterGameOpening", "MiniGameOpening", "RecordAndSpeech",
                                  "GardenTutorial"})
             kv.SetInt(std::string("TUTORIAL/") + step, 1);
+        // The first run reached level 1; its rewards were given then, so no presenter covers the context.
+        kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
         auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
         const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
                                                   {"CleaningProperty", 0.9f}, {"EnergyProperty", 0.9f},
@@ -1131,6 +1141,49 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
     ASSERT_TRUE(scored);
     EXPECT_GT(count(scored, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 150)
         << "the bar's first step";
+}
+
+// A player at level 3 whose rewards were queued up to level 1: the start presents levels 2 and 3, their coins
+// first (150 on the first card), and a take on each card pays them all, the coins rising by 150 + 200.
+TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
+    const fs::path scratch = Scratch("level-rewards");
+    nlohmann::json script = nlohmann::json::array();
+    for (int card = 0; card < 6; ++card) {
+        const int frame = kFirstLevelRewardTake + card * 60;
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
+    }
+    std::ofstream(scratch / "takes.json") << script.dump();
+    const std::string balance = "CURRENCY/BALANCE";
+    auto run = [&](const std::string& name, const std::string& input, int frames) {
+        const fs::path dataDir = scratch / name;
+        PastTheTutorial(dataDir);
+        {
+            auto seeded = engine::KeyValueStore::Open(dataDir / "pet.db");
+            seeded.SetInt(balance, 500);
+            seeded.SetInt("EXPERIENCE/LEVEL", 3);
+            seeded.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+            seeded.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
+            EXPECT_TRUE(seeded.Save());
+        }
+        const Result r =
+            RunPet(scratch, "--seed 3 --screenshot " + (scratch / (name + ".png")).string() + " --frames " +
+                                std::to_string(frames) + " " + input + " --data-dir " + dataDir.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::KeyValueStore::Open(dataDir / "pet.db");
+    };
+    const auto waiting = run("waiting", "", kFirstLevelRewardTake);
+    ExpectTheCoinCard(scratch / "waiting.png");
+    EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
+    EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
+    EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
+
+    const auto taken =
+        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + 6 * 60 + 60);
+    EXPECT_EQ(taken.GetInt(balance), 850);
+    const auto queue =
+        nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
+    EXPECT_TRUE(queue["Item"]["$values"].empty()) << queue.dump();
 }
 
 }  // namespace
