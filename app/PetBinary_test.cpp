@@ -1148,7 +1148,9 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
     const fs::path scratch = Scratch("level-rewards");
     nlohmann::json script = nlohmann::json::array();
-    for (int card = 0; card < 6; ++card) {
+    // Level 2 gives a soap, coins, a food and the music-and-dance game; level 3 a soap, coins and a food.
+    constexpr int kCards = 7;
+    for (int card = 0; card < kCards; ++card) {
         const int frame = kFirstLevelRewardTake + card * 60;
         script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
         script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
@@ -1179,7 +1181,7 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
 
     const auto taken =
-        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + 6 * 60 + 60);
+        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + kCards * 60 + 60);
     EXPECT_EQ(taken.GetInt(balance), 850);
     const auto queue =
         nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
