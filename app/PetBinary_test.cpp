@@ -1042,5 +1042,61 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
+// The bubble game opened by its opener: seven columns by ten rows of bubbles once the board settles, and the
+// committed drag held on its second bubble: yellow rings on the two drawn, white ones on their two common
+// neighbours. Window pixels from the top-left of the 540x960 frame; the board's cells are 67.5 pixels wide.
+TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
+    const fs::path scratch = Scratch("bubbles");
+    auto shoot = [&](const std::string& name, const std::string& more) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--seed 1 --open game:ZuzazuZoziz --screenshot " + png.string() +
+                                             " --frames 600 " + more + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto board = shoot("board", "");
+    ASSERT_TRUE(board);
+    const int h = board->Height();
+    auto at = [&](const engine::Texture2D& image, float x, float yFromTop) {
+        return image.GetPixel(static_cast<int>(x), h - 1 - static_cast<int>(yFromTop));
+    };
+    // Cell (c, r) of the board, r = 0 the hidden spawn row; odd rows half a cell right.
+    auto centre = [](int c, int r) {
+        const float a = 67.5f, rowStep = a * 2 / 1.7320508f * 0.75f;
+        return std::pair<float, float>{270 + (0.25f - 3.5f + static_cast<float>(c)) * a + (r % 2 ? a / 2 : 0),
+                                       480 - (0.75f * 2 / 1.7320508f * 11 * 0.5f * a) + rowStep * static_cast<float>(r)};
+    };
+    const engine::Color backdrop = at(*board, 270, 930);
+    int bubbles = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const auto [x, y] = centre(c, r);
+            const engine::Color pixel = at(*board, x, y);
+            bubbles += std::abs(pixel.r - backdrop.r) + std::abs(pixel.g - backdrop.g) + std::abs(pixel.b - backdrop.b) > 0.25f;
+        }
+    EXPECT_EQ(bubbles, 70);
+    const auto [topX, topY] = centre(3, 0);
+    EXPECT_LT(std::abs(at(*board, topX, topY).r - backdrop.r), 0.05f) << "the spawn row stays hidden";
+
+    const auto drawing = shoot("drawing", "--input " + std::string(PET_ASSETS_DIR) + "/../minigames/bubbles/testing/drag-hold.json");
+    ASSERT_TRUE(drawing);
+    const float ring = 0.9f * 1.02f * 67.5f / 2;
+    auto isYellow = [](engine::Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.35f; };
+    auto isWhite = [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    for (auto [c, r] : {std::pair{3, 5}, std::pair{4, 5}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_TRUE(isYellow(at(*drawing, x, y - ring))) << "drawn " << c << "," << r;
+        EXPECT_FALSE(isYellow(at(*board, x, y - ring)));
+    }
+    for (auto [c, r] : {std::pair{4, 4}, std::pair{4, 6}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_TRUE(isWhite(at(*drawing, x, y + ring))) << "candidate " << c << "," << r;
+    }
+    for (auto [c, r] : {std::pair{4, 4}, std::pair{4, 6}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_FALSE(isWhite(at(*board, x, y + ring))) << "no ring before the drawing";
+    }
+}
+
 }  // namespace
 }  // namespace app

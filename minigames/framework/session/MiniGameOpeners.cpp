@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -16,6 +17,13 @@ namespace Game::MiniGames {
 
 using Services::MiniGames::MiniGameType;
 
+namespace {
+// The pet tab, just shown, still runs its entrance (its interstitial, then its check that the home scene is
+// there); a game loaded before it ends would be replaced by the home scene again, as the garden's opener
+// knows. A player cannot reach a tile that fast.
+constexpr float kSettleSeconds = 1.0f;
+}  // namespace
+
 std::vector<std::string> MiniGameOpeners::Register() {
     std::vector<std::string> registered;
     // Every value of the enumeration; a teaser has no scene.
@@ -28,6 +36,7 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
+                co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;
                 params.multiplyer = 1;
