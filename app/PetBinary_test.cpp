@@ -1042,9 +1042,11 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
-// The bubble game opened by its opener: seven columns by ten rows of bubbles once the board settles, and the
+// The bubble game opened by its opener: seven columns by ten rows of bubbles once the board settles under its
+// display, the bar reddened and short after 50 s, and the
 // committed drag held on its second bubble: yellow rings on the two drawn, white ones on their two common
-// neighbours. Window pixels from the top-left of the 540x960 frame; the board's cells are 67.5 pixels wide.
+// neighbours. Window pixels from the top-left of the 540x960 frame: 60 to a world unit, the camera 1.9 units
+// above the board's centre, the board's cells 67.5 pixels wide.
 TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
     const fs::path scratch = Scratch("bubbles");
     auto shoot = [&](const std::string& name, const std::string& more) {
@@ -1064,7 +1066,8 @@ TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
     auto centre = [](int c, int r) {
         const float a = 67.5f, rowStep = a * 2 / 1.7320508f * 0.75f;
         return std::pair<float, float>{270 + (0.25f - 3.5f + static_cast<float>(c)) * a + (r % 2 ? a / 2 : 0),
-                                       480 - (0.75f * 2 / 1.7320508f * 11 * 0.5f * a) + rowStep * static_cast<float>(r)};
+                                       480 + 1.9f * 60 - (0.75f * 2 / 1.7320508f * 11 * 0.5f * a) +
+                                           rowStep * static_cast<float>(r)};
     };
     const engine::Color backdrop = at(*board, 270, 930);
     int bubbles = 0;
@@ -1077,6 +1080,17 @@ TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
     EXPECT_EQ(bubbles, 70);
     const auto [topX, topY] = centre(3, 0);
     EXPECT_LT(std::abs(at(*board, topX, topY).r - backdrop.r), 0.05f) << "the spawn row stays hidden";
+
+    // Over the board: the coins centred in the header, the exit button, the full green bar.
+    using UI::Kit::Style::Palette;
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+    };
+    EXPECT_TRUE(near(at(*board, 205, 41), Palette::Surface)) << "the coins' pill left of the middle";
+    EXPECT_TRUE(near(at(*board, 400, 41), backdrop)) << "and not at the right";
+    EXPECT_TRUE(near(at(*board, 45, 120), Palette::Surface)) << "the exit button";
+    EXPECT_TRUE(near(at(*board, 160, 145), Palette::NeedSatiety)) << "the bar";
+    EXPECT_TRUE(near(at(*board, 350, 145), Palette::NeedSatiety));
 
     const auto drawing = shoot("drawing", "--input " + std::string(PET_ASSETS_DIR) + "/../minigames/bubbles/testing/drag-hold.json");
     ASSERT_TRUE(drawing);
@@ -1096,6 +1110,17 @@ TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
         const auto [x, y] = centre(c, r);
         EXPECT_FALSE(isWhite(at(*board, x, y + ring))) << "no ring before the drawing";
     }
+
+    // 50 s later without a touch: the bar red and short, the rest of its track empty.
+    const fs::path late = scratch / "late.png";
+    const Result r = RunPet(scratch, "--seed 1 --open game:ZuzazuZoziz --screenshot " + late.string() +
+                                         " --frames 3300 --data-dir " + (scratch / "late").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto waited = engine::Texture2D::LoadFromFile(late.string());
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(near(at(*waited, 160, 145), Palette::Danger)) << "red";
+    EXPECT_FALSE(near(at(*waited, 300, 145), Palette::Danger)) << "short";
+    EXPECT_FALSE(near(at(*waited, 300, 145), Palette::NeedSatiety));
 }
 
 }  // namespace

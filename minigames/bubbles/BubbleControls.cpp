@@ -102,11 +102,16 @@ std::vector<LevelGridSlot*> BubbleControl::ClockwiseSequence(const std::vector<L
 
 std::vector<LevelGridSlot*> BubbleControl::Nearest(std::vector<LevelGridSlot*> candidates, engine::Vector3 to,
                                                    std::size_t count) const {
+    // Distances in steps of a thousandth of a cell, so that neighbours as near as each other keep their order
+    // although the float arithmetic puts one of them a hair nearer.
+    const engine::HexGridLayout* layout = _renderGrid.Get();
+    const float cell = layout ? layout->GetCellSize().x : 0;
+    const double step = std::isfinite(cell) && cell > 0 ? cell * 1e-3 : 1e-6;
     auto distance = [&](const LevelGridSlot* slot) {
         const engine::Vector3 at = _level.GridPlayZone().GetSlotWorldPos(*slot);
-        const float dx = at.x - to.x;
-        const float dy = at.y - to.y;
-        return dx * dx + dy * dy;
+        const double dx = at.x - to.x;
+        const double dy = at.y - to.y;
+        return std::llround(std::sqrt(dx * dx + dy * dy) / step);
     };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const LevelGridSlot* a, const LevelGridSlot* b) { return distance(a) < distance(b); });

@@ -57,6 +57,7 @@ BubblesArt BubblesArt::Load(const std::filesystem::path& path) {
         Tuning& t = art._tuning;
         t.cameraSize = json.value("cameraSize", t.cameraSize);
         if (!(t.cameraSize > 0)) throw std::runtime_error("\"cameraSize\" must be above 0");
+        t.cameraY = json.value("cameraY", t.cameraY);
         t.background = ReadColor(json, "background", t.background);
         t.plate = ReadColor(json, "plate", t.plate);
         t.plateCell = ReadColor(json, "plateCell", t.plateCell);

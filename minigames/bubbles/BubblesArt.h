@@ -20,6 +20,7 @@ public:
 
     struct Tuning {
         float cameraSize = 8;
+        float cameraY = 0;  // above the board's centre, so that the board sits below the score and the bar
         engine::Color background{0.12f, 0.16f, 0.3f, 1};
         engine::Color plate{0.2f, 0.26f, 0.45f, 1};
         engine::Color plateCell{0.27f, 0.34f, 0.56f, 1};

@@ -7,6 +7,20 @@
 #include "contracts/minigames/framework/IMiniGameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "ui/kit/layout/SafeAreaView.h"
+#include "ui/kit/style/KitArt.h"
+#include "ui/kit/style/KitBuilders.h"
+#include "ui/kit/style/Metrics.h"
+#include "ui/kit/style/Palette.h"
+#include "ui/kit/values/TimerDisplayer.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +36,9 @@
 #include "foundation/utils/timescale/TimeScaleManager.h"
 #include "minigames/bubbles/BubbleControls.h"
 #include "minigames/bubbles/BubbleCountdown.h"
+#include "minigames/bubbles/BubbleSounds.h"
+#include "minigames/bubbles/controls/PairControls.h"
+#include "minigames/bubbles/ui/BubblesUI.h"
 #include "minigames/bubbles/BubblesArt.h"
 #include "minigames/bubbles/Level.h"
 #include "minigames/framework/session/MiniGameSceneBindings.h"
@@ -96,7 +113,7 @@ GameObject* Droplets(engine::Transform* parent, const BubblesArt& art, engine::C
 engine::Camera* AddCamera(const BubblesArt& art) {
     GameObject* go = GameObject::Create("BubblesCamera");
     go->SetTag("MainCamera");
-    go->GetTransform()->SetPosition({0, 0, -10});
+    go->GetTransform()->SetPosition({0, art.Values().cameraY, -10});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(art.Values().cameraSize);
@@ -128,6 +145,64 @@ void AddPlate(const BubblesArt& art, engine::HexGridLayout& layout, const engine
         }
 }
 
+engine::AudioSource* Sound(engine::Transform* parent, const std::filesystem::path& root, const char* clip) {
+    GameObject* go = GameObject::Create(clip, parent);
+    auto* source = go->AddComponent<engine::AudioSource>();
+    source->SetPlayOnAwake(false);
+    source->SetLoop(false);
+    const auto path = root / "audio" / (std::string(clip) + ".wav");
+    if (auto loaded = engine::AudioClip::LoadWav(path))
+        source->SetClip(loaded);
+    else
+        engine::Log::Warning("bubbles: {} is missing, that sound is silent", path.string());
+    return source;
+}
+
+// Below the root screens (10), so that the header and the dialogs stay over the game's display.
+constexpr int kDisplaySortingOrder = 5;
+constexpr float kDisplayTop = -200;  // under the header
+constexpr float kBarScale = 3;  // the bar's own units (22 to 172 wide) in reference units
+
+void AddDisplay() {
+    using UI::Kit::Style::KitArt;
+    using UI::Kit::Style::KitBuilders;
+    using UI::Kit::Style::Metrics;
+    using UI::Kit::Style::Palette;
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("BubblesDisplay", kDisplaySortingOrder,
+                                                             Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    canvas->GetGameObject()->AddComponent<UI::Scenes::ZuzazuZoziz::ZuzazuZozizUI>();
+    engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
+    safe->Stretch();
+    safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({UI::Kit::Layout::Side::Top});
+
+    engine::Button* exit = KitBuilders::EmojiIconButton("ExitButton", safe->GetTransform(), U'\u2716', Palette::Surface);
+    KitBuilders::Place(exit->GetComponent<engine::RectTransform>(), {0, 1}, {0, 1}, {0.5f, 0.5f},
+                       {Metrics::Margin + Metrics::IconButton / 2, kDisplayTop - 40}, {Metrics::IconButton, Metrics::IconButton});
+    exit->GetGameObject()->AddComponent<UI::Scenes::ZuzazuZoziz::ExitButton>();
+
+    engine::Text* score = KitBuilders::Title("Score", safe->GetTransform(), "0", Palette::Surface);
+    KitBuilders::Place(score->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, kDisplayTop}, {500, 100});
+    score->GetGameObject()->AddComponent<UI::Scenes::ZuzazuZoziz::ScoresDisplayer>()->Setup(score);
+
+    engine::RectTransform* bar = engine::RectTransform::Create("TimerBar", safe->GetTransform());
+    KitBuilders::Place(bar, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, kDisplayTop - 90}, {172, 24});
+    bar->GetTransform()->SetLocalScale({kBarScale, kBarScale, 1});
+    engine::Image* green = KitBuilders::PillBar("TimerProgress", bar->GetTransform(), {172, 24}, Palette::NeedSatiety);
+    engine::Image* track = green->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::Image>();
+    track->GetRectTransform()->Stretch();
+    engine::Image* red = engine::UiFactory::CreateImage("TimerProgressRed", track->GetTransform(), Palette::Danger,
+                                                        KitArt::Pill(172, 24));
+    red->SetRaycastTarget(false);
+    for (engine::Image* fill : {green, red}) {
+        fill->SetType(engine::ImageType::Simple);
+        KitBuilders::Place(fill->GetRectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {172, 0});
+    }
+    engine::Text* time = KitBuilders::Label("Time", safe->GetTransform(), "1:00", Metrics::HeadingSize, Palette::Surface);
+    KitBuilders::Place(time->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, kDisplayTop - 160}, {300, 70});
+    auto* displayer = time->GetGameObject()->AddComponent<UI::Kit::Values::TimerDisplayer>();
+    bar->GetGameObject()->AddComponent<UI::Scenes::ZuzazuZoziz::TimerProgressBar>()->Setup(displayer, green, red);
+}
+
 template <class C>
 void BindControl(engine::Container& container) {
     container.Bind<C, BubbleControl, engine::ITickable>()
@@ -144,8 +219,20 @@ void BindControl(engine::Container& container) {
 
 }  // namespace
 
+ZuzazuZozizInstaller::ZuzazuZozizInstaller(engine::AudioSource* fallSound, engine::AudioSource* moveSound,
+                                           engine::AudioSource* matchSound)
+    : _fallSound(fallSound), _moveSound(moveSound), _matchSound(matchSound) {}
+
 void ZuzazuZozizInstaller::InstallBindings(engine::Container& container) {
     MiniGameSceneBindings::Install(container);
+    container.Bind<ZuzazuZozizAudioManager, IZuzazuZozizAudioManager>()
+        .FromMethod([fall = _fallSound, move = _moveSound, match = _matchSound](engine::Injector&) {
+            return std::make_shared<ZuzazuZozizAudioManager>(fall.Get(), move.Get(), match.Get());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<GameSoundsManager>().AsSingle().NonLazy();
+    container.Bind<ZuzazuZozizAnalyticsManager>().AsSingle().NonLazy();
     container.Bind<Utils::TimeScale::TimeScaleManager>().AsSingle().NonLazy();
 }
 
@@ -165,11 +252,8 @@ void ZuzazuZozizLevelInstaller::InstallBindings(engine::Container& container) {
     switch (_gameConfig.controlType) {
         case ControlType::QueueGeneration: BindControl<QueueGenerationControl>(container); break;
         case ControlType::GroupsSelection: BindControl<GroupsSelectionControl>(container); break;
-        case ControlType::Match3:
-        case ControlType::SingleTap:
-            engine::Log::Warning("bubbles: the control type {} is not built yet; the board takes no touches",
-                                 static_cast<int>(_gameConfig.controlType));
-            break;
+        case ControlType::Match3: BindControl<Match3Control>(container); break;
+        case ControlType::SingleTap: BindControl<SingleTapControl>(container); break;
         default:
             engine::Log::Warning("bubbles: no control type {}; the board takes no touches",
                                  static_cast<int>(_gameConfig.controlType));
@@ -222,8 +306,13 @@ void BuildBubblesScene(engine::SceneBuildContext& context, const std::optional<B
     auto* layout = GameObject::Create("LevelGrid")->AddComponent<engine::HexGridLayout>();
     AddPlate(*art, *layout, *camera, config);
     GameObject* pool = GameObject::Create("Bubbles");
+    GameObject* sounds = GameObject::Create("BubblesAudio");
+    engine::AudioSource* fall = Sound(sounds->GetTransform(), root, ZuzazuZozizInstaller::AUDIO_FALL);
+    engine::AudioSource* move = Sound(sounds->GetTransform(), root, ZuzazuZozizInstaller::AUDIO_MOVE);
+    engine::AudioSource* match = Sound(sounds->GetTransform(), root, ZuzazuZozizInstaller::AUDIO_MATCH);
+    AddDisplay();
     auto& container = context.container;
-    container.Install(ZuzazuZozizInstaller());
+    container.Install(ZuzazuZozizInstaller(fall, move, match));
     container.Install(ZuzazuZozizLevelInstaller(config, layout, camera, MakeBubbleTemplates(art, looks)));
     container.Install(LevelItemsPoolInstaller(pool->GetTransform()));
     container.Install(TimerInstaller());

@@ -14,6 +14,7 @@
 #include "minigames/bubbles/LevelItem.h"
 
 namespace engine {
+class AudioSource;
 class Camera;
 struct SceneBuildContext;
 class Transform;
@@ -25,11 +26,22 @@ class BubblesArt;
 
 inline constexpr std::string_view kSceneName = "ZuzazuZoziz";
 
-// The framework's part: accumulators (unless a restart handed them over), the session manager and the
-// end-of-game flow.
+// The framework's part (accumulators unless a restart handed them over, the session manager and the
+// end-of-game flow), the sounds, whose three templates only the audio manager sees, and the reports.
 class ZuzazuZozizInstaller final : public engine::Installer {
 public:
+    static constexpr const char* AUDIO_FALL = "AUDIO_FALL";
+    static constexpr const char* AUDIO_MOVE = "AUDIO_MOVE";
+    static constexpr const char* AUDIO_MATCH = "AUDIO_MATCH";
+
+    ZuzazuZozizInstaller(engine::AudioSource* fallSound = nullptr, engine::AudioSource* moveSound = nullptr,
+                         engine::AudioSource* matchSound = nullptr);
     void InstallBindings(engine::Container& container) override;
+
+private:
+    engine::Ref<engine::AudioSource> _fallSound;
+    engine::Ref<engine::AudioSource> _moveSound;
+    engine::Ref<engine::AudioSource> _matchSound;
 };
 
 // The board: its configuration, layout, camera, bubble templates, the level and the one control the

@@ -24,7 +24,13 @@
 #include "minigames/bubbles/BubbleCountdown.h"
 #include "minigames/bubbles/BubblesArt.h"
 #include "minigames/bubbles/Level.h"
+#include "minigames/bubbles/controls/PairControls.h"
 #include "minigames/bubbles/testing/BubbleTestBoard.h"
+#include "minigames/bubbles/ui/BubblesUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/modals/QuitModal.h"
 #include "sdk/network/NetworkStatusChangeSignal.h"
 
 namespace Game::MiniGames::ZuzazuZoziz {
@@ -103,6 +109,21 @@ protected:
                         std::swap(a->item, b->item);
                         if (n > 0) return Triple{{a, b, cc}, n};
                     }
+            }
+        return std::nullopt;
+    }
+    // A neighbour swap that makes a line, and the bubbles it bursts.
+    std::optional<Triple> FindPair() {
+        auto& zone = level->GridPlayZone();
+        for (int r = 0; r < zone.Rows(); ++r)
+            for (int c = 0; c < zone.Columns(); ++c) {
+                LevelGridSlot* a = zone.At(r, c);
+                for (LevelGridSlot* b : zone.GetNeighbors(*a)) {
+                    std::swap(a->item, b->item);
+                    const std::size_t n = level->FindMatches().size();
+                    std::swap(a->item, b->item);
+                    if (n > 0) return Triple{{a, b, nullptr}, n};
+                }
             }
         return std::nullopt;
     }
@@ -277,13 +298,163 @@ TEST_F(BubbleSceneTest, TheConfigurationNamesTheOneControlBound) {
     EXPECT_EQ(GameScene()->ResolveAll<BubbleControl>().size(), 1u);
 }
 
-TEST_F(BubbleSceneTest, ASchemeNotBuiltHereBindsNoControlWithAWarning) {
+TEST_F(BubbleSceneTest, AnUnknownSchemeBindsNoControlWithAWarning) {
     BubbleGameConfig config;
-    config.controlType = ControlType::Match3;
+    config.controlType = static_cast<ControlType>(7);
     engine::Log::Capture log;
     StartBubbles(config);
     EXPECT_TRUE(GameScene()->ResolveAll<BubbleControl>().empty());
     EXPECT_TRUE(log.Contains("takes no touches")) << log.All();
+}
+
+TEST_F(BubbleSceneTest, TheScoreCountsUpTheBarShrinksAndReddensAndTheTimeReadsAsMinutesAndSeconds) {
+    StartBubbles();
+    auto* scoreText = engine::GameObject::Find("Score")->GetComponent<engine::Text>();
+    auto* bar = engine::GameObject::Find("TimerBar")->GetComponent<UI::Scenes::ZuzazuZoziz::TimerProgressBar>();
+    auto* time = engine::GameObject::Find("Time")->GetComponent<engine::Text>();
+    ASSERT_TRUE(scoreText && bar && time);
+    progress->AddScore(12);
+    app.Seconds(0.5);
+    ASSERT_EQ(scoreText->GetText(), "12");
+    progress->AddScore(6);
+    std::vector<int> shown;
+    for (int i = 0; i < 19; ++i) {
+        app.Frame();
+        const int value = std::stoi(scoreText->GetText());
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    EXPECT_EQ(shown.back(), 18) << "within 0.3 s";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GE(shown.size(), 4u) << "the numbers in between show";
+
+    struct Row {
+        float progress, width;
+        bool red;
+    };
+    for (const Row& row : {Row{1, 172, false}, Row{0.34f, 73, false}, Row{0.33f, 71.5f, true}, Row{0, 22, true},
+                           Row{1.2f, 172, false}}) {
+        bar->HandleTimerProgress(row.progress);
+        EXPECT_NEAR(bar->Width(), row.width, 0.01f) << row.progress;
+        ASSERT_NE(bar->Progress(), nullptr);
+        EXPECT_EQ(bar->Progress()->GetGameObject()->GetName(), row.red ? "TimerProgressRed" : "TimerProgressFill")
+            << row.progress;
+    }
+
+    auto timers = GameScene()->Resolve<TimerManager>();
+    timers->SetupTimer();
+    app.Frame();
+    EXPECT_EQ(time->GetText(), "1:00");
+    for (int i = 0; i < 176; ++i) app.Frame(0.3f);
+    ASSERT_EQ(timer->TimeLeftMs(), 7200 - 16);
+    GameScene()->Resolve<MatchScoresCollector>()->HandleMatch(Burst(3));
+    app.Frame();
+    EXPECT_EQ(time->GetText(), "0:09");
+    EXPECT_NEAR(bar->Width(), 172, 1) << "full after a burst";
+}
+
+TEST_F(BubbleSceneTest, TheExitButtonPausesBehindOneQuitDialogWhoseCloseResumesAndWhoseQuitEndsTheRun) {
+    StartBubbles();
+    auto* exit = engine::GameObject::Find("ExitButton")->GetComponent<UI::Scenes::ZuzazuZoziz::ExitButton>();
+    ASSERT_NE(exit, nullptr);
+    exit->HandlePress();
+    exit->HandlePress();
+    app.Frames(2);
+    EXPECT_TRUE(Manager()->IsPaused());
+    EXPECT_FALSE(timer->IsRunning());
+    EXPECT_EQ(modals->GetQueueSize(), 1) << "a double tap opens one dialog";
+    auto* quit = dynamic_cast<UI::Modals::QuitModal*>(modals->GetCurrent());
+    ASSERT_NE(quit, nullptr);
+    quit->HandleCloseButtonClick();
+    app.Seconds(0.5);
+    EXPECT_FALSE(Manager()->IsPaused());
+    EXPECT_TRUE(timer->IsRunning()) << "the countdown runs on";
+    progress->AddScore(4);
+    exit->HandlePress();
+    app.Frames(2);
+    quit = dynamic_cast<UI::Modals::QuitModal*>(modals->GetCurrent());
+    ASSERT_NE(quit, nullptr);
+    quit->HandleButtonClick();
+    app.Seconds(1);
+    EXPECT_NE(RewardScreen(), nullptr) << "the end-of-game flow";
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_TRUE(Manager()->IsPaused());
+    EXPECT_FALSE(timer->IsRunning());
+}
+
+TEST_F(BubbleSceneTest, ASwapDraggedOntoTheNeighbourTheBoardNamesBurstsAsPredicted) {
+    BubbleGameConfig config;
+    config.controlType = ControlType::Match3;
+    StartBubbles(config);
+    const auto pair = FindPair();
+    ASSERT_TRUE(pair) << Board();
+    const int score = progress->GetScore();
+    auto& input = app.app().Extension<engine::InputSimulator>();
+    input.TouchDown(0, Screen(*pair->slots[0]));
+    app.Frames(2);
+    input.TouchMove(0, Screen(*pair->slots[1]));
+    app.Frames(2);
+    input.TouchUp(0);
+    app.Frame();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().slots, pair->bursts);
+    EXPECT_EQ(events.front().score, score + 2 * static_cast<int>(pair->bursts) - 4);
+}
+
+TEST_F(BubbleSceneTest, ASingleTapWhoseTurnMakesALineBurstsAsPredicted) {
+    BubbleGameConfig config;
+    config.controlType = ControlType::SingleTap;
+    StartBubbles(config);
+    auto control = GameScene()->Resolve<SingleTapControl>();
+    auto& zone = level->GridPlayZone();
+    const float a = level->Grid().RenderGrid()->GetCellSize().x;
+    // Taps towards each of a bubble's six sides; the model turns what the control would turn.
+    std::optional<std::pair<engine::Vector2, std::size_t>> found;
+    for (int r = 0; r < zone.Rows() && !found; ++r)
+        for (int c = 0; c < zone.Columns() && !found; ++c)
+            for (int k = 0; k < 6 && !found; ++k) {
+                const float angle = 3.14159265f / 3 * static_cast<float>(k) + 0.5f;
+                LevelGridSlot* slot = zone.At(r, c);
+                const engine::Vector3 at = level->Grid().GetSlotWorldPos(*slot) +
+                                           engine::Vector3{0.3f * a * std::cos(angle), 0.3f * a * std::sin(angle), 0};
+                if (control->WorldToPlayZoneSlot(at) != slot) continue;
+                auto neighbours = zone.GetNeighbors(*slot);
+                std::stable_sort(neighbours.begin(), neighbours.end(), [&](auto* x, auto* y) {
+                    auto d = [&](LevelGridSlot* s) {
+                        const engine::Vector3 p = zone.GetSlotWorldPos(*s);
+                        return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+                    };
+                    return d(x) < d(y);
+                });
+                if (neighbours.size() < 2) continue;
+                std::vector<LevelGridSlot*> group{neighbours[0], neighbours[1], slot};
+                std::sort(group.begin(), group.end(), [](auto* x, auto* y) {
+                    return x->Row() != y->Row() ? x->Row() < y->Row() : x->Column() < y->Column();
+                });
+                // Clockwise: the top row left to right, then the lower row right to left.
+                std::vector<LevelGridSlot*> turn;
+                for (auto* s : group)
+                    if (s->Row() == group.front()->Row()) turn.push_back(s);
+                for (auto it = group.rbegin(); it != group.rend(); ++it)
+                    if ((*it)->Row() != group.front()->Row()) turn.push_back(*it);
+                if (turn.size() != 3) continue;
+                std::swap(turn[0]->item, turn[1]->item);
+                std::swap(turn[0]->item, turn[2]->item);
+                const std::size_t n = level->FindMatches().size();
+                std::swap(turn[0]->item, turn[2]->item);
+                std::swap(turn[0]->item, turn[1]->item);
+                if (n == 0) continue;
+                const engine::Vector3 screen = GameScene()->Resolve<engine::Camera>()->WorldToScreenPoint(at);
+                found = std::pair{engine::Vector2{screen.x, screen.y}, n};
+            }
+    ASSERT_TRUE(found) << Board();
+    const int score = progress->GetScore();
+    app.app().Extension<engine::InputSimulator>().Tap(found->first);
+    app.Frames(3);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().slots, found->second);
+    EXPECT_EQ(events.front().score, score + 2 * static_cast<int>(found->second) - 4);
 }
 
 TEST(BubbleConfigTest, ABoardUnderThreeByThreeIsRefusedForTheDefaultAndTheSchemeIsRead) {

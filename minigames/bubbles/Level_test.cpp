@@ -107,10 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BubbleLevelTest, ABurstThatLetsBubblesFallIntoALineCascades) {
     BubbleTestBoard board(5, 4);
-    board.Load(R"(KBNOP
-                  UWYKB
-                  NOGPU
-                  RRRGG)");
+    board.Load(Testing::kCascadeBoard);
     board.Check();
     ASSERT_TRUE(board.RunUntilIdle());
     ASSERT_GE(board.matches.size(), 2u);
@@ -120,10 +117,7 @@ TEST(BubbleLevelTest, ABurstThatLetsBubblesFallIntoALineCascades) {
 
 TEST(BubbleLevelTest, ASwapWithoutALineStandsAndTheLevelIdlesAgain) {
     BubbleTestBoard board(5, 4);
-    board.Load(R"(KBNOP
-                  UWYKB
-                  NOGPU
-                  RWYGK)");
+    board.Load(Testing::kCalmBoard);
     board.Check();
     ASSERT_TRUE(board.level->IsIn<LevelIdleState>()) << "no line";
     board.level->HandleInput(LevelSwapInput({board.Play(0, 1), board.Play(1, 1)}));

@@ -28,6 +28,17 @@ namespace Game::MiniGames::ZuzazuZoziz::Testing {
 
 inline constexpr std::string_view kLetters = "KBNGOPURWY";
 
+// A 5 x 4 board whose bottom row of three Reds bursts and lets a Green fall beside two more: two bursts.
+inline constexpr const char* kCascadeBoard = R"(KBNOP
+                                                UWYKB
+                                                NOGPU
+                                                RRRGG)";
+// A 5 x 4 board without a line.
+inline constexpr const char* kCalmBoard = R"(KBNOP
+                                             UWYKB
+                                             NOGPU
+                                             RWYGK)";
+
 inline char Letter(BubbleType type) { return kLetters[static_cast<std::size_t>(type)]; }
 inline BubbleType FromLetter(char c) { return static_cast<BubbleType>(kLetters.find(c)); }
 
@@ -58,7 +69,7 @@ public:
             std::make_shared<Utils::Pools::MonoDespawner<LevelItem>>(), std::vector<engine::Ref<LevelItem>>{}, 0,
             std::vector<LevelItemObjectParams>{});
         config.levelSize = {columns, rows};
-        level = std::make_unique<Level>(config, layout, *camera, pool);
+        level = std::make_shared<Level>(config, layout, *camera, pool);
         level->AddEventListener(Utils::Events::Listener<LevelSlotsMatchEvent>(
             this, [this](const LevelSlotsMatchEvent& e) { matches.push_back(e.MatchedSlots.size()); }));
         level->AddEventListener(
@@ -128,7 +139,7 @@ public:
     BubbleAccessibleLevelItemsConfig looks;
     std::shared_ptr<LevelItemsPool> pool;
     BubbleGameConfig config;
-    std::unique_ptr<Level> level;
+    std::shared_ptr<Level> level;
     std::vector<std::size_t> matches;
     int swaps = 0;
     int fills = 0;
