@@ -1188,5 +1188,86 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_TRUE(queue["Item"]["$values"].empty()) << queue.dump();
 }
 
+// The bubble game opened by its opener: seven columns by ten rows of bubbles once the board settles under its
+// display, the bar reddened and short after 50 s, and the
+// committed drag held on its second bubble: yellow rings on the two drawn, white ones on their two common
+// neighbours. Window pixels from the top-left of the 540x960 frame: 60 to a world unit, the camera 1.9 units
+// above the board's centre, the board's cells 67.5 pixels wide.
+TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
+    const fs::path scratch = Scratch("bubbles");
+    auto shoot = [&](const std::string& name, const std::string& more) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--seed 1 --open game:ZuzazuZoziz --screenshot " + png.string() +
+                                             " --frames 600 " + more + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto board = shoot("board", "");
+    ASSERT_TRUE(board);
+    const int h = board->Height();
+    auto at = [&](const engine::Texture2D& image, float x, float yFromTop) {
+        return image.GetPixel(static_cast<int>(x), h - 1 - static_cast<int>(yFromTop));
+    };
+    // Cell (c, r) of the board, r = 0 the hidden spawn row; odd rows half a cell right.
+    auto centre = [](int c, int r) {
+        const float a = 67.5f, rowStep = a * 2 / 1.7320508f * 0.75f;
+        return std::pair<float, float>{270 + (0.25f - 3.5f + static_cast<float>(c)) * a + (r % 2 ? a / 2 : 0),
+                                       480 + 1.9f * 60 - (0.75f * 2 / 1.7320508f * 11 * 0.5f * a) +
+                                           rowStep * static_cast<float>(r)};
+    };
+    const engine::Color backdrop = at(*board, 270, 930);
+    int bubbles = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const auto [x, y] = centre(c, r);
+            const engine::Color pixel = at(*board, x, y);
+            bubbles += std::abs(pixel.r - backdrop.r) + std::abs(pixel.g - backdrop.g) + std::abs(pixel.b - backdrop.b) > 0.25f;
+        }
+    EXPECT_EQ(bubbles, 70);
+    const auto [topX, topY] = centre(3, 0);
+    EXPECT_LT(std::abs(at(*board, topX, topY).r - backdrop.r), 0.05f) << "the spawn row stays hidden";
+
+    // Over the board: the coins centred in the header, the exit button, the full green bar.
+    using UI::Kit::Style::Palette;
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.06f && std::abs(a.g - b.g) < 0.06f && std::abs(a.b - b.b) < 0.06f;
+    };
+    EXPECT_TRUE(near(at(*board, 205, 41), Palette::Surface)) << "the coins' pill left of the middle";
+    EXPECT_TRUE(near(at(*board, 400, 41), backdrop)) << "and not at the right";
+    EXPECT_TRUE(near(at(*board, 45, 120), Palette::Surface)) << "the exit button";
+    EXPECT_TRUE(near(at(*board, 160, 145), Palette::NeedSatiety)) << "the bar";
+    EXPECT_TRUE(near(at(*board, 350, 145), Palette::NeedSatiety));
+
+    const auto drawing = shoot("drawing", "--input " + std::string(PET_ASSETS_DIR) + "/../minigames/bubbles/testing/drag-hold.json");
+    ASSERT_TRUE(drawing);
+    const float ring = 0.9f * 1.02f * 67.5f / 2;
+    auto isYellow = [](engine::Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.35f; };
+    auto isWhite = [](engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+    for (auto [c, r] : {std::pair{3, 5}, std::pair{4, 5}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_TRUE(isYellow(at(*drawing, x, y - ring))) << "drawn " << c << "," << r;
+        EXPECT_FALSE(isYellow(at(*board, x, y - ring)));
+    }
+    for (auto [c, r] : {std::pair{4, 4}, std::pair{4, 6}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_TRUE(isWhite(at(*drawing, x, y + ring))) << "candidate " << c << "," << r;
+    }
+    for (auto [c, r] : {std::pair{4, 4}, std::pair{4, 6}}) {
+        const auto [x, y] = centre(c, r);
+        EXPECT_FALSE(isWhite(at(*board, x, y + ring))) << "no ring before the drawing";
+    }
+
+    // 50 s later without a touch: the bar red and short, the rest of its track empty.
+    const fs::path late = scratch / "late.png";
+    const Result r = RunPet(scratch, "--seed 1 --open game:ZuzazuZoziz --screenshot " + late.string() +
+                                         " --frames 3300 --data-dir " + (scratch / "late").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto waited = engine::Texture2D::LoadFromFile(late.string());
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(near(at(*waited, 160, 145), Palette::Danger)) << "red";
+    EXPECT_FALSE(near(at(*waited, 300, 145), Palette::Danger)) << "short";
+    EXPECT_FALSE(near(at(*waited, 300, 145), Palette::NeedSatiety));
+}
+
 }  // namespace
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -351,6 +354,21 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& j) 
         graph->layers_.push_back(std::move(layer));
     }
     graph->layers_.front().weight = 1.0f;
+    return graph;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::SharedFromFile(const std::string& path, std::string* error) {
+    static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> graphs;
+    if (auto it = graphs.find(path); it != graphs.end()) return it->second;
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = "cannot open it";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::shared_ptr<const AnimatorController> graph = Parse(text.str(), error);
+    if (graph) graphs[path] = graph;
     return graph;
 }
 

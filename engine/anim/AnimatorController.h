@@ -128,6 +128,9 @@ public:
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j);
     // nullptr on failure, with the reason in `error`.
     static std::shared_ptr<AnimatorController> Parse(std::string_view text, std::string* error = nullptr);
+    // A graph file read once per path and shared; nullptr (and the reason in `error`) for a missing or bad
+    // file, which is tried again on the next call.
+    static std::shared_ptr<const AnimatorController> SharedFromFile(const std::string& path, std::string* error = nullptr);
     // Adds loaders for AnimatorController and AnimationClip (a clip object of the format above).
     static void RegisterLoaders(AssetCatalog& catalog);
 

@@ -1,6 +1,7 @@
 #include "engine/di/Container.h"
 
 #include <algorithm>
+#include <vector>
 #include <exception>
 #include <string>
 
@@ -341,8 +342,36 @@ void Container::Start() {
     initializables_.clear();
 }
 
+void Container::AddTickable(std::shared_ptr<ITickable> tickable) {
+    if (!tickable || phase_ == Phase::Disposed) return;
+    for (const auto& t : runtimeTickables_)
+        if (t == tickable) return;
+    runtimeTickables_.push_back(std::move(tickable));
+}
+
+void Container::RemoveTickable(const ITickable& tickable) {
+    for (auto& t : runtimeTickables_)
+        if (t.get() == &tickable) t.reset();
+    if (runtimeTickDepth_ == 0) std::erase(runtimeTickables_, nullptr);
+}
+
 void Container::Tick() {
-    if (phase_ == Phase::Running) RunHooks(tickables_, &ITickable::Tick, "Tick");
+    if (phase_ != Phase::Running) return;
+    RunHooks(tickables_, &ITickable::Tick, "Tick");
+    ++runtimeTickDepth_;
+    const std::size_t count = runtimeTickables_.size();
+    for (std::size_t i = 0; i < count && i < runtimeTickables_.size() && phase_ == Phase::Running; ++i) {
+        auto entry = runtimeTickables_[i];  // kept alive while it ticks, even if it leaves
+        if (!entry) continue;
+        try {
+            entry->Tick();
+        } catch (const std::exception& e) {
+            Log::Exception("run-time tickable.Tick", e);
+        } catch (...) {
+            Log::UnknownException("run-time tickable.Tick");
+        }
+    }
+    if (--runtimeTickDepth_ == 0) std::erase(runtimeTickables_, nullptr);
 }
 
 void Container::FixedTick() {
@@ -377,6 +406,7 @@ void Container::Release() {
     // Moved out first: destructors that run now must not see half-cleared lists.
     auto inits = std::move(initializables_);
     auto ticks = std::move(tickables_);
+    auto runtimeTicks = std::move(runtimeTickables_);
     auto fixed = std::move(fixedTickables_);
     auto lates = std::move(lateTickables_);
     auto disposes = std::move(disposables_);

@@ -153,6 +153,11 @@ public:
     }
 
     void Start();
+    // The run-time tick list: objects that join and leave while the container runs, ticked after the bound
+    // tickables in the order they joined. One added during a tick first ticks in the next; one removed
+    // during a tick is not ticked again, even later in the same run. Adding an object twice ticks it once.
+    void AddTickable(std::shared_ptr<ITickable> tickable);
+    void RemoveTickable(const ITickable& tickable);
     void Tick();
     void FixedTick();
     void LateTick();
@@ -197,6 +202,8 @@ private:
 
     std::vector<detail::Hook<IInitializable>> initializables_;
     std::vector<detail::Hook<ITickable>> tickables_;
+    std::vector<std::shared_ptr<ITickable>> runtimeTickables_;  // removed entries are null until compacted
+    int runtimeTickDepth_ = 0;
     std::vector<detail::Hook<IFixedTickable>> fixedTickables_;
     std::vector<detail::Hook<ILateTickable>> lateTickables_;
     std::vector<detail::Hook<IDisposable>> disposables_;

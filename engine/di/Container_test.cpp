@@ -1,5 +1,6 @@
 #include "engine/di/Container.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +411,60 @@ TEST(ContainerInstall, InstallersAreInjectedAndBind) {
     sub->BindValue<int>(2);
     sub->Install(object);
     EXPECT_EQ(*sub->Resolve<std::string>(), "xx");
+}
+
+}  // namespace
+
+namespace {
+
+// Records its ticks in a shared log; may act on the container from inside its tick.
+struct LoggingTickable : engine::ITickable {
+    LoggingTickable(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void Tick() override {
+        log.push_back(name);
+        if (onTick) onTick();
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    std::function<void()> onTick;
+};
+
+TEST(ContainerTickList, ObjectsJoinAndLeaveWhileTheContainerRunsAlsoFromInsideATick) {
+    auto c = std::make_shared<Container>();
+    std::vector<std::string> log;
+    auto bound = std::make_shared<LoggingTickable>(log, "bound");
+    c->Bind<engine::ITickable>().FromInstance(std::static_pointer_cast<engine::ITickable>(bound)).NonLazy();
+    c->Start();
+    auto a = std::make_shared<LoggingTickable>(log, "a");
+    auto b = std::make_shared<LoggingTickable>(log, "b");
+    auto late = std::make_shared<LoggingTickable>(log, "late");
+    c->AddTickable(a);
+    c->AddTickable(a);
+    c->AddTickable(b);
+    c->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"bound", "a", "b"})) << "after the bound ones, once each";
+
+    log.clear();
+    a->onTick = [&] {
+        c->RemoveTickable(*b);
+        c->AddTickable(late);
+        a->onTick = nullptr;
+    };
+    c->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"bound", "a"})) << "b left before its turn; late waits";
+    log.clear();
+    c->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"bound", "a", "late"}));
+
+    log.clear();
+    late->onTick = [&] { c->RemoveTickable(*late); };
+    c->Tick();
+    c->Tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"bound", "a", "late", "bound", "a"})) << "one leaving itself";
+    c->Dispose();
+    c->Tick();
+    c->AddTickable(b);
+    EXPECT_EQ(log.size(), 5u) << "nothing ticks once disposed";
 }
 
 }  // namespace

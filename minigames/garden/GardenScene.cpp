@@ -2,9 +2,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -130,16 +128,9 @@ engine::SpriteRenderer* Icon(const char* name, engine::Transform* parent, Vector
 }
 
 std::shared_ptr<const engine::AnimatorController> GrowGraph(const std::filesystem::path& root) {
-    static std::shared_ptr<const engine::AnimatorController> graph;
-    static std::filesystem::path from;
     const auto path = root / kGardenAnimatorPath;
-    if (graph && from == path) return graph;
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    graph = engine::AnimatorController::Parse(text.str(), &error);
-    from = path;
+    auto graph = engine::AnimatorController::SharedFromFile(path.string(), &error);
     if (!graph) engine::Log::Error("garden: the plants do not grow visibly: {}: {}", path.string(), error);
     return graph;
 }

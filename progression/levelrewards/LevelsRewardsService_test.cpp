@@ -100,7 +100,7 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
           "2:Cyan 0:200 1:Burger",
           "2:Orange 0:250 1:Cake",
           "0:300 1:Chicken 7:Snake premium 2:Rainbow",
-          "2:Yellow 0:400 1:Pancake",
+          "2:Yellow 0:400 1:Pancake 7:ZuzazuZoziz",
           "0:450 1:Carrot",
           "0:500 1:Hotdog 2:Cosmos",
           "0:550 1:Pepper",
@@ -153,7 +153,7 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
 
 TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksEachGameOneLevelAfterThePreviousOne) {
     // Each game joins the table one level after the previous one as its scene lands; the plank needs none.
-    const std::map<MiniGameType, int> expected = {{MiniGameType::MusicAndDance, 2}, {MiniGameType::Snake, 5}};
+    const std::map<MiniGameType, int> expected = {{MiniGameType::MusicAndDance, 2}, {MiniGameType::Snake, 5}, {MiniGameType::ZuzazuZoziz, 6}};
     std::map<MiniGameType, int> unlockLevels;
     const auto service = Started(BundledLevelsRewards());
     for (std::size_t i = 0; i < service->Rewards().size(); ++i)

@@ -70,6 +70,16 @@ std::shared_ptr<engine::AudioClip> Sweep(engine::Waveform waveform, float fromHz
     return engine::Synth::Chirp("sweep", tone, toHz);
 }
 
+std::shared_ptr<engine::AudioClip> Noise(float seconds, float amplitude, engine::Envelope envelope, std::uint64_t seed) {
+    engine::NoiseSettings n;
+    n.seconds = seconds;
+    n.amplitude = amplitude;
+    n.envelope = envelope;
+    n.seed = seed;
+    n.sampleRate = kRate;
+    return engine::Synth::Noise("noise", n);
+}
+
 // A short soft tick: a high triangle blip over a breath of noise.
 std::vector<float> Click(float hz) {
     engine::NoiseSettings noise;
@@ -209,28 +219,19 @@ std::vector<float> BubblePop(int rate, int index) {
 // a soft breeze, four seconds that loop without a seam.
 std::vector<std::pair<std::string, std::vector<float>>> GardenSounds() {
     using engine::Waveform;
-    auto noise = [](float seconds, float amplitude, engine::Envelope envelope, std::uint64_t seed) {
-        engine::NoiseSettings n;
-        n.seconds = seconds;
-        n.amplitude = amplitude;
-        n.envelope = envelope;
-        n.seed = seed;
-        n.sampleRate = kRate;
-        return engine::Synth::Noise("noise", n);
-    };
-    std::vector<float> dig = Mix({{noise(0.12f, 0.45f, {0.002f, 0.05f, 0.3f, 0.05f}, 21)},
-                                  {noise(0.12f, 0.35f, {0.002f, 0.05f, 0.3f, 0.05f}, 22), 0.14f},
+    std::vector<float> dig = Mix({{Noise(0.12f, 0.45f, {0.002f, 0.05f, 0.3f, 0.05f}, 21)},
+                                  {Noise(0.12f, 0.35f, {0.002f, 0.05f, 0.3f, 0.05f}, 22), 0.14f},
                                   {Sweep(Waveform::Sine, 160, 90, 0.2f, 0.4f, {0.002f, 0.05f, 0.4f, 0.08f})}});
-    std::vector<float> cut = Mix({{noise(0.04f, 0.5f, {0.001f, 0.01f, 0.2f, 0.02f}, 31)},
+    std::vector<float> cut = Mix({{Noise(0.04f, 0.5f, {0.001f, 0.01f, 0.2f, 0.02f}, 31)},
                                   {Sweep(Waveform::Triangle, 2400, 1200, 0.06f, 0.3f, {0.001f, 0.02f, 0.3f, 0.02f})},
-                                  {noise(0.04f, 0.45f, {0.001f, 0.01f, 0.2f, 0.02f}, 32), 0.09f},
+                                  {Noise(0.04f, 0.45f, {0.001f, 0.01f, 0.2f, 0.02f}, 32), 0.09f},
                                   {Sweep(Waveform::Triangle, 2600, 1300, 0.06f, 0.3f, {0.001f, 0.02f, 0.3f, 0.02f}), 0.09f}});
     std::vector<Layer> sprinkle;
     for (int i = 0; i < 7; ++i)
         sprinkle.push_back({Note(Waveform::Sine, 1800.0f + 230.0f * static_cast<float>((i * 5) % 7), 0.09f, 0.22f,
                                  {0.001f, 0.03f, 0.2f, 0.04f}),
                             0.035f * static_cast<float>(i)});
-    sprinkle.push_back({noise(0.3f, 0.08f, {0.02f, 0.1f, 0.5f, 0.1f}, 41)});
+    sprinkle.push_back({Noise(0.3f, 0.08f, {0.02f, 0.1f, 0.5f, 0.1f}, 41)});
     std::vector<float> fertilize = Mix(sprinkle);
     std::vector<float> tap = Click(900);
     constexpr float G5 = 783.99f, B5 = 987.77f, D6 = 1174.66f;
@@ -238,7 +239,7 @@ std::vector<std::pair<std::string, std::vector<float>>> GardenSounds() {
                                    {Note(Waveform::Sine, G5, 0.3f, 0.25f), 0.1f},
                                    {Note(Waveform::Sine, B5, 0.3f, 0.22f), 0.17f},
                                    {Note(Waveform::Sine, D6, 0.4f, 0.2f), 0.24f}});
-    std::vector<float> poof = Mix({{noise(0.25f, 0.4f, {0.005f, 0.08f, 0.3f, 0.12f}, 51)},
+    std::vector<float> poof = Mix({{Noise(0.25f, 0.4f, {0.005f, 0.08f, 0.3f, 0.12f}, 51)},
                                    {Sweep(Waveform::Sine, 240, 120, 0.2f, 0.25f, {0.005f, 0.06f, 0.3f, 0.1f})}});
     std::vector<float> noAction = Mix({{Note(Waveform::Triangle, 220, 0.12f, 0.35f, {0.002f, 0.04f, 0.4f, 0.05f})},
                                        {Note(Waveform::Triangle, 185, 0.16f, 0.35f, {0.002f, 0.05f, 0.4f, 0.07f}), 0.11f}});
@@ -321,6 +322,25 @@ std::vector<std::pair<std::string, std::vector<float>>> SnakeSounds(int rate) {
     for (float& v : loop) v = std::clamp(v, -1.0f, 1.0f);
     out.push_back({"snakeBackground", std::move(loop)});
     return out;
+}
+
+// The bubble game's sounds: the swish of bubbles turning, a soft patter for every falling step (three
+// light taps) and a bright pop for a burst.
+std::vector<std::pair<std::string, std::vector<float>>> BubbleGameSounds() {
+    using engine::Waveform;
+    std::vector<float> move = Mix({{Noise(0.22f, 0.3f, {0.06f, 0.05f, 0.6f, 0.1f}, 61)},
+                                   {Sweep(Waveform::Sine, 420, 760, 0.2f, 0.12f, {0.05f, 0.05f, 0.6f, 0.08f})}});
+    std::vector<Layer> taps;
+    for (int i = 0; i < 3; ++i)
+        taps.push_back({Note(Waveform::Sine, 330.0f + 40.0f * static_cast<float>(i), 0.05f, 0.16f,
+                             {0.001f, 0.015f, 0.2f, 0.025f}),
+                        0.028f * static_cast<float>(i)});
+    taps.push_back({Noise(0.1f, 0.05f, {0.002f, 0.03f, 0.3f, 0.04f}, 62)});
+    std::vector<float> fall = Mix(taps);
+    std::vector<float> match = Mix({{Sweep(Waveform::Sine, 700, 1800, 0.09f, 0.42f, {0.001f, 0.02f, 0.4f, 0.05f})},
+                                    {Note(Waveform::Triangle, 2093.0f, 0.16f, 0.14f, {0.001f, 0.03f, 0.3f, 0.1f}), 0.03f},
+                                    {Noise(0.03f, 0.25f, {0.001f, 0.01f, 0.2f, 0.015f}, 63)}});
+    return {{"AUDIO_MOVE", std::move(move)}, {"AUDIO_FALL", std::move(fall)}, {"AUDIO_MATCH", std::move(match)}};
 }
 
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
@@ -415,6 +435,7 @@ int main(int argc, char** argv) {
     for (auto& [name, samples] : GardenSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : SnakeSounds(22050))
         sounds.push_back({name, std::move(samples), name == "snakeTurn" || name == "snakeCollision" ? kRate : 22050});
+    for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {
