@@ -83,7 +83,8 @@ protected:
         Bind<Game::Services::GameTasks::IGameTasksNotificationsPresenter>(presenter);
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
-        if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
+        if (withConfig)
+            for (MiniGameType type : catalogue) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(type));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
@@ -126,7 +127,7 @@ protected:
     }
     std::shared_ptr<engine::Container> GameScene() const {
         auto& manager = engine::SceneManager::Current();
-        return manager.GetSceneContainer(manager.GetScene(kProbeScene));
+        return manager.GetSceneContainer(manager.GetScene(gameSceneName));
     }
     std::shared_ptr<MiniGameManager> Manager() const {
         auto scene = GameScene();
@@ -172,6 +173,9 @@ protected:
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;
+    // The scene GameScene, Manager and Processor look in: a game's own test sets its scene.
+    std::string gameSceneName = kProbeScene;
+    std::vector<MiniGameType> catalogue{kProbeType};
 
 private:
     // The "pet" is ready a frame after the scene starts.
