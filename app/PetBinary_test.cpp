@@ -1042,5 +1042,38 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
+
+TEST(PetBinaryTest, ASwipeAcrossTheFirstFruitSplitsItIntoFleshyHalvesUnderTheTrail) {
+    const fs::path scratch = Scratch("slicing");
+    const fs::path png = scratch / "cut.png";
+    const std::string script = PET_ASSETS_DIR "/../minigames/slicing/testing/SwipeTheFirstFruit.json";
+    const Result r = RunPet(scratch, "--seed 1 --open game:ZuvurOvezu --input " + script + " --screenshot " + png.string() +
+                                         " --frames 445 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const int h = shot->Height();
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, h - 1 - y); };
+    // The script cut the watermelon along a line at y 236, left to right, then went on down to the right.
+    auto flesh = [&](int fromY, int toY) {
+        int n = 0;
+        for (int y = fromY; y < toY; y += 2)
+            for (int x = 170; x < 370; x += 2) {
+                const engine::Color c = at(x, y);
+                n += c.r > 0.8f && c.g < 0.55f && c.b < 0.6f && c.r - c.g > 0.35f;
+            }
+        return n;
+    };
+    EXPECT_GT(flesh(100, 236), 400) << "red flesh above the cut";
+    EXPECT_GT(flesh(236, 420), 400) << "and below it";
+    int trail = 0;
+    for (int y = 300; y < 420; ++y)
+        for (int x = 440; x < 520; ++x) {
+            const engine::Color c = at(x, y);
+            trail += c.r > 0.85f && c.g > 0.8f && c.b > 0.65f;
+        }
+    EXPECT_GT(trail, 40) << "the trail where the finger went on";
+}
+
 }  // namespace
 }  // namespace app

@@ -9,6 +9,7 @@
 // sweep or a signal, restoring the scale and the detection.
 #include <memory>
 
+#include "engine/async/Task.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Object.h"
 #include "foundation/engine/input/InputPointer.h"

@@ -176,9 +176,15 @@ void AddMesh(GameObject* go, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
 }
 
-Utils::TimeScale::TimeScalableRigidbody* AddBody(GameObject* go) {
+// A body of unit mass; `radius` gives it the inertia of a solid half of that size, so the push one unit in
+// front of the cut turns the halves' cut faces towards the camera.
+Utils::TimeScale::TimeScalableRigidbody* AddBody(GameObject* go, float radius = 0) {
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->SetMass(1);
+    if (radius > 0) {
+        const float moment = 0.26f * radius * radius;
+        body->SetInertiaTensor({moment, moment, moment});
+    }
     return go->AddComponent<Utils::TimeScale::TimeScalableRigidbody>();
 }
 
@@ -387,10 +393,10 @@ std::shared_ptr<StuffItemsConfig> ZuvurOvezuArt::MakeItemsConfig() const {
             const float offset = look.size.y * 0.375f;
             GameObject* topGo = Child("PartTop", slicedGo->GetTransform(), {0, offset, 0});
             AddMesh(topGo, top, lit);
-            pieces.parts.push_back(AddBody(topGo));
+            pieces.parts.push_back(AddBody(topGo, look.size.x));
             GameObject* bottomGo = Child("PartBottom", slicedGo->GetTransform(), {0, -offset, 0});
             AddMesh(bottomGo, bottom, lit);
-            pieces.parts.push_back(AddBody(bottomGo));
+            pieces.parts.push_back(AddBody(bottomGo, look.size.x));
             for (int i = 0; i < look.seedCount; ++i) {
                 const float a = 2 * Pi * static_cast<float>(i) / static_cast<float>(std::max(1, look.seedCount));
                 const float r = look.seedCount == 1 ? 0.0f : 0.35f;

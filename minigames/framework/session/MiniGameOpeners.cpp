@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -13,6 +14,11 @@
 #include "contracts/minigames/framework/MiniGameType.h"
 
 namespace Game::MiniGames {
+namespace {
+
+constexpr float kSettleSeconds = 1.0f;
+
+}  // namespace
 
 using Services::MiniGames::MiniGameType;
 
@@ -28,6 +34,9 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
+                // The pet tab, just shown, still runs its entrance, whose check for the home scene would
+                // load it again over a game started before it ends; a player cannot tap a tile that fast.
+                co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;
                 params.multiplyer = 1;

@@ -59,7 +59,9 @@ protected:
     // Taps the intro once it listens, and waits until the throwing has begun.
     void DismissIntro() {
         for (int i = 0; i < 120 && !Intro()->IsWaitingForTap(); ++i) app.Frame();
-        Intro()->HandleClick();
+        Input().Tap({270, 480});  // the card's middle
+        app.Frames(4);
+        EXPECT_FALSE(Intro()->IsWaitingForTap()) << "the tap on the card starts the game";
         app.Seconds(3.2);
     }
     engine::Camera* Camera() const {
