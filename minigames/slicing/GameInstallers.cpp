@@ -15,7 +15,13 @@
 #include "foundation/engine/input/IInputService.h"
 #include "foundation/utils/timescale/TimeScaleManager.h"
 #include "minigames/framework/session/MiniGameSceneBindings.h"
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "home/commands/navigation/MiniGameLoadCommand.h"
+#include "minigames/framework/impact/MiniGameImpactAccumulator.h"
+#include "minigames/framework/progress/IMiniGameProgressManager.h"
+#include "minigames/slicing/AnalyticsManager.h"
 #include "minigames/slicing/DelayStageStepExecutor.h"
+#include "minigames/slicing/PropertiesImpactManager.h"
 #include "minigames/slicing/GameDirector.h"
 #include "minigames/slicing/HitPointsManager.h"
 #include "minigames/slicing/SlicerInstallers.h"
@@ -124,6 +130,29 @@ void HitPointsInstaller::InstallBindings(engine::Container& container) {
     container.Bind<HitPointsManager, engine::IInitializable, engine::IDisposable>()
         .FromMethod([start](engine::Injector& in) {
             return std::make_shared<HitPointsManager>(in.Resolve<engine::SignalBus>(), in.Resolve<SpawningManager>(), start);
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void PropertiesImpactInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<PropertiesImpactManager, engine::IInitializable, engine::IDisposable>()
+        .FromMethod([](engine::Injector& in) {
+            const auto multiplier =
+                in.TryResolve<std::int32_t>(Game::Commands::Navigation::MiniGameLoadCommand::MULTIPLIER_ID);
+            return std::make_shared<PropertiesImpactManager>(in.Resolve<Services::MiniGames::IMiniGameProgressManager>(),
+                                                             in.TryResolve<Services::MiniGames::MiniGameImpactAccumulator>(),
+                                                             multiplier && *multiplier > 1 ? *multiplier : 1);
+        })
+        .AsSingle()
+        .NonLazy();
+}
+
+void AnalyticsInstaller::InstallBindings(engine::Container& container) {
+    container.Bind<AnalyticsManager, engine::IInitializable, engine::IDisposable>()
+        .FromMethod([](engine::Injector& in) {
+            return std::make_shared<AnalyticsManager>(in.Resolve<engine::SignalBus>(),
+                                                      in.TryResolve<::Services::Analytics::IAnalyticsService>());
         })
         .AsSingle()
         .NonLazy();

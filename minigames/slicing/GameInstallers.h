@@ -96,6 +96,16 @@ private:
     int _initialHitPoints;
 };
 
+class PropertiesImpactInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
+class AnalyticsInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override;
+};
+
 class GameDirectorInstaller final : public engine::Installer {
 public:
     explicit GameDirectorInstaller(UI::Scenes::ZuvurOvezu::Intro* intro) : _introPresenter(intro) {}

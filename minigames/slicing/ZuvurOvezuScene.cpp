@@ -28,8 +28,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiParticles.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/utils/timescale/TimeScaleInstaller.h"
+#include "minigames/slicing/CameraBoundsAdjuster.h"
 #include "minigames/slicing/GameInstallers.h"
 #include "minigames/slicing/StagesConfig.h"
 #include "minigames/slicing/StuffItemSpawnPoint.h"
@@ -38,7 +41,17 @@
 #include "minigames/slicing/StuffItemsPoolInstaller.h"
 #include "minigames/slicing/ZuvurOvezuArt.h"
 #include "minigames/slicing/ZuvurOvezuInstaller.h"
+#include "minigames/slicing/scores/ScoresInstallers.h"
+#include "minigames/slicing/tutorial/TutorialInstaller.h"
+#include "minigames/slicing/tutorial/TutorialPointerWrapper.h"
+#include "minigames/slicing/ui/ComboText.h"
+#include "minigames/slicing/ui/ExitButton.h"
+#include "minigames/slicing/ui/HitPoints.h"
 #include "minigames/slicing/ui/Intro.h"
+#include "minigames/slicing/ui/Scores.h"
+#include "minigames/slicing/ui/ZuvurOvezuUI.h"
+#include "ui/kit/layout/SafeAreaView.h"
+#include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -94,21 +107,32 @@ SpawningSettings AddMarkers(const ZuvurOvezuArt& art, engine::Camera* camera) {
     const auto& l = art.Values();
     SpawningSettings s;
     s.camera = camera;
-    GameObject* markers = GameObject::Create("Markers");
+    // The markers hang under anchors at the view's bottom and top edges, so the throws fit the window's shape.
+    const float depth = -l.cameraAt.z;
+    auto anchor = [&](const char* name, CameraBoundsAdjuster::Side side) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<CameraBoundsAdjuster>()->Setup(camera, depth, side, true);
+        return go->GetTransform();
+    };
+    engine::Transform* bottom = anchor("BottomEdge", CameraBoundsAdjuster::Side::Bottom);
+    engine::Transform* top = anchor("TopEdge", CameraBoundsAdjuster::Side::Top);
     for (const auto& [point, at] : l.spawnPoints) {
-        GameObject* go = GameObject::Create("Spawn" + std::to_string(static_cast<int>(point)), markers->GetTransform());
-        go->GetTransform()->SetPosition({at.x, at.y, 0});
+        GameObject* go = GameObject::Create("Spawn" + std::to_string(static_cast<int>(point)), bottom);
+        go->GetTransform()->SetLocalPosition({at.x, at.y + l.cameraSize, 0});
         auto* marker = go->AddComponent<StuffItemSpawnPoint>();
         marker->Setup(point);
         s.spawnPoints.push_back(marker);
     }
     for (const auto& [point, at] : l.targetPoints) {
-        GameObject* go = GameObject::Create("Target" + std::to_string(static_cast<int>(point)), markers->GetTransform());
-        go->GetTransform()->SetPosition({at.x, at.y, 0});
+        GameObject* go = GameObject::Create("Target" + std::to_string(static_cast<int>(point)), top);
+        go->GetTransform()->SetLocalPosition({at.x, at.y - l.cameraSize, 0});
         auto* marker = go->AddComponent<StuffItemTargetPoint>();
         marker->Setup(point);
         s.targetPoints.push_back(marker);
     }
+    // Placed now too, for anything that reads them before the first frame.
+    bottom->GetGameObject()->GetComponent<CameraBoundsAdjuster>()->Adjust();
+    top->GetGameObject()->GetComponent<CameraBoundsAdjuster>()->Adjust();
     s.deactivationHeight = l.deactivationHeight;
     s.layerSize = l.layerSize;
     s.layerMinDepth = l.layerMinDepth;
@@ -136,9 +160,7 @@ engine::AudioSource* Sound(GameObject* owner, const char* name, std::shared_ptr<
     return source;
 }
 
-UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art) {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SlicingDisplay", kDisplaySortingOrder,
-                                                             Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art, engine::Canvas* canvas) {
     const engine::Vector2 size{820, 760};
     engine::Image* card = KitBuilders::Card("Intro", canvas->GetTransform(), size, Palette::Surface);
     KitBuilders::Place(card->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
@@ -176,6 +198,76 @@ UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art) {
     return intro;
 }
 
+// The score with the best score under the header's coins, the three hit-point bars at the left, the exit
+// button at the right, the combo text and the hint's hand.
+TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camera) {
+    canvas->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ZuvurOvezuUI>();
+    engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
+    safe->Stretch();
+    safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({UI::Kit::Layout::Side::Top});
+    constexpr float row = -270;
+
+    engine::Text* score = KitBuilders::Title("Score", safe->GetTransform(), "0", Palette::OnAccent);
+    KitBuilders::Place(score->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, row}, {420, 110});
+    engine::Text* best = KitBuilders::Label("BestScore", safe->GetTransform(), "Best 0", Metrics::CaptionSize,
+                                            Palette::OnAccentSoft);
+    KitBuilders::Place(best->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, row - 80}, {420, 60});
+    // Only buttons catch touches: a swipe may start over the score.
+    score->SetRaycastTarget(false);
+    best->SetRaycastTarget(false);
+    safe->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::Scores>()->Setup(score, best);
+
+    std::vector<engine::Image*> bars;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* fill = KitBuilders::PillBar("HitPoint" + std::to_string(i), safe->GetTransform(),
+                                                   {96, Metrics::BarHeight}, Palette::Danger);
+        auto* track = fill->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::RectTransform>();
+        KitBuilders::Place(track, {0, 1}, {0, 1}, {0, 0.5f},
+                           {Metrics::Margin + 112.0f * static_cast<float>(i), row}, {96, Metrics::BarHeight});
+        fill->SetRaycastTarget(false);
+        if (auto* trackImage = track->GetGameObject()->GetComponent<engine::Image>()) trackImage->SetRaycastTarget(false);
+        bars.push_back(fill);
+    }
+    safe->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::HitPoints>()->Setup(bars);
+
+    engine::Button* exit = KitBuilders::EmojiIconButton("ExitButton", safe->GetTransform(), U'\u2716', Palette::Surface);
+    KitBuilders::Place(exit->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
+                       {-Metrics::Margin - Metrics::IconButton / 2, row}, {Metrics::IconButton, Metrics::IconButton});
+    exit->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ExitButton>();
+
+    engine::Text* comboText = KitBuilders::Title("Combo", canvas->GetTransform(), "Combo \u00D72", Palette::CoinGold);
+    KitBuilders::Place(comboText->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 110});
+    comboText->SetRaycastTarget(false);
+    engine::RectTransform* sparkleRect = engine::RectTransform::Create("Sparkles", comboText->GetTransform());
+    KitBuilders::Place(sparkleRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* sparkles = sparkleRect->GetGameObject()->AddComponent<engine::ParticleSystem>();
+    auto& main = sparkles->Main();
+    main.playOnAwake = false;
+    main.loop = false;
+    main.duration = 0.3f;
+    main.startLifetime = {0.4f, 0.8f};
+    main.startSpeed = {260, 520};
+    main.startSize = {22, 44};
+    main.startColor = engine::MinMaxGradient(Palette::Sparkle, Palette::CoinGold);
+    sparkles->Emission().rateOverTime = 0;
+    sparkles->Emission().bursts = {{0, 18, 1, 0.01f}};
+    sparkles->Shape().shapeType = engine::ParticleSystemShapeType::Sphere;
+    sparkles->Shape().radius = 60;
+    sparkles->ColorOverLifetime().enabled = true;
+    sparkleRect->GetGameObject()->AddComponent<engine::UiParticles>()->SetSprite(UI::Kit::Style::KitArt::Sparkle(48));
+    comboText->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ComboText>()->Setup(comboText, sparkles, camera);
+
+    engine::RectTransform* pointerRect = engine::RectTransform::Create("TutorialPointer", canvas->GetTransform());
+    KitBuilders::Place(pointerRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    engine::Image* hand = KitBuilders::EmojiImage("Hand", pointerRect->GetTransform(), U'\U0001F446', 150);
+    KitBuilders::Place(hand->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {150, 150});
+    hand->SetRaycastTarget(false);
+    auto* pointer = pointerRect->GetGameObject()->AddComponent<TutorialPointerWrapper>();
+    pointer->Setup(hand, camera);
+    pointerRect->GetGameObject()->SetActive(false);
+    return pointer;
+}
+
 void AddEventSystem(engine::SceneBuildContext& context) {
     GameObject* go = GameObject::Create("EventSystem");
     go->AddComponent<engine::EventSystem>();
@@ -197,7 +289,10 @@ void BuildZuvurOvezuScene(engine::SceneBuildContext& context) {
     SpawningSettings spawning = AddMarkers(*art, camera);
     GameObject* pool = GameObject::Create("ItemsPool");
     engine::TrailRenderer* trail = AddTrail(*art);
-    UI::Scenes::ZuvurOvezu::Intro* intro = AddIntro(*art);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SlicingDisplay", kDisplaySortingOrder,
+                                                             Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    TutorialPointerWrapper* pointer = AddDisplay(canvas, camera);
+    UI::Scenes::ZuvurOvezu::Intro* intro = AddIntro(*art, canvas);
     AddEventSystem(context);
 
     auto& c = context.container;
@@ -209,8 +304,13 @@ void BuildZuvurOvezuScene(engine::SceneBuildContext& context) {
     c.Install(UserPointerInstaller(camera, l.pointerPlaneDistance, trail));
     c.Install(StuffRaycastInstaller(camera, 1 << ZuvurOvezuArt::kItemsLayer));
     c.Install(SlicingInstaller(camera));
+    c.Install(GameplayEventsQualifiersInstaller());
+    c.Install(ScoresInstaller());
     c.Install(HitPointsInstaller());
+    c.Install(PropertiesImpactInstaller());
+    c.Install(AnalyticsInstaller());
     c.Install(GameDirectorInstaller(intro));
+    c.Install(TutorialInstaller(pointer));
 }
 
 void RegisterZuvurOvezuScene() { engine::SceneRegistry::Register(std::string(kSceneName), &BuildZuvurOvezuScene); }

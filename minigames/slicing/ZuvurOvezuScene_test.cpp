@@ -34,20 +34,18 @@ TEST_F(ZuvurOvezuSceneTest, KeepsTheMiniGameContract) {
 }
 
 TEST_F(ZuvurOvezuSceneTest, ASwipeCutsTheFirstFruitAndThreeFallsOfferTheContinue) {
+    remoteConfig->values["zuvurOvezuTutorialSteps"] = 0;  // a hinted object waits for its cut
     BeginVisit();
     StartSlicing();
     auto spawning = Scene<SpawningManager>();
     ASSERT_NE(spawning, nullptr);
     EXPECT_TRUE(spawning->SpawnedItems().empty()) << "nothing is thrown before the intro is tapped";
     DismissIntro();
-    // The warm-up's first throw: wait until it is near the top of its arc, then cut through it.
-    StuffItem* fruit = nullptr;
-    for (int i = 0; i < 240 && !fruit; ++i) {
-        app.Frame();
-        for (StuffItem* item : spawning->SpawnedItems())
-            if (item->WholeView()->GetRigidbody()->Velocity().y < 3) fruit = item;
-    }
-    ASSERT_NE(fruit, nullptr);
+    // The warm-up's first throw: near the top of its arc a swipe cuts through it.
+    for (int i = 0; i < 240 && spawning->SpawnedItems().empty(); ++i) app.Frame();
+    ASSERT_FALSE(spawning->SpawnedItems().empty());
+    StuffItem* fruit = spawning->SpawnedItems().front();
+    app.Seconds(1.6);
     EXPECT_EQ(fruit->Type(), StuffItemType::Common);
     SwipeAcross(ScreenPointOf(fruit));
     ASSERT_TRUE(fruit->IsSliced());
