@@ -36,10 +36,10 @@ protected:
         Begin();
         RegisterZuvurOvezuScene();
     }
-    void StartSlicing() {
+    void StartSlicing(int multiplier = 1) {
         Game::Commands::Navigation::MiniGameLoadingParams params;
         params.type = Services::MiniGames::MiniGameType::ZuvurOvezu;
-        params.multiplyer = 1;
+        params.multiplyer = multiplier;
         params.ignoreEnergy = true;
         auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
         command->WithParams(params);
