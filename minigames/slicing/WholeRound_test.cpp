@@ -30,12 +30,12 @@ protected:
         remoteConfig->values["zuvurOvezuTutorialSteps"] = hintedThrows;
         BeginVisit();
         StartSlicing(multiplier);
+        Scene<StagesManager>()->Pause();
         DismissIntro();
         bus = GameScene()->Resolve<engine::SignalBus>();
         bus->Subscribe<ComboSignal>([this](const ComboSignal& s) { combos.push_back(s); });
         progress = Scene<Services::MiniGames::IMiniGameProgressManager>();
         spawning = Scene<SpawningManager>();
-        Scene<StagesManager>()->Pause();  // the tests throw their own
     }
     StuffItem* Throw(const char* id, SpawnPoint from = SpawnPoint::Center, TargetPoint to = TargetPoint::TopCenter) {
         return spawning->Spawn(id, from, to, PreferredLayerDepth::Closest);
