@@ -237,5 +237,52 @@ TEST_F(WholeRoundTest, TheMoodGainStopsAtItsCap) {
     EXPECT_FLOAT_EQ(MoodAfter(*this, 40), 40);
 }
 
+TEST_F(WholeRoundTest, ARoundOfSwipesEndsOnTheRewardScreenAndTheHomeSceneGetsItsNeedChanges) {
+    Enter();
+    engine::Transform* comboTransform = engine::GameObject::Find("SlicingDisplay")->GetTransform()->Find("Combo");
+    // Three fruit thrown together, side by side, cut by one swipe along their row.
+    StuffItem* fruit[] = {Throw("Apple", SpawnPoint::Left, TargetPoint::TopLeft), Throw("Lemon"),
+                          Throw("Kiwi", SpawnPoint::Right, TargetPoint::TopCenter)};
+    app.Seconds(1.2);
+    // The finger goes to each fruit where it is now (they keep flying while it moves).
+    engine::Vector2 finger = ScreenPointOf(fruit[0]) - engine::Vector2{60, 0};
+    Input().TouchDown(0, finger);
+    app.Frame();
+    for (StuffItem* f : fruit)
+        for (int step = 1; step <= 3; ++step) {
+            const engine::Vector2 target = ScreenPointOf(f);
+            finger = finger + (target - finger) * (1.0f / static_cast<float>(4 - step));
+            Input().TouchMove(0, finger);
+            app.Frame();
+        }
+    Input().TouchMove(0, finger + engine::Vector2{60, 0});
+    app.Frame();
+    Input().TouchUp(0);
+    app.Seconds(0.4);
+    for (StuffItem* f : fruit) EXPECT_TRUE(f->IsSliced());
+    EXPECT_EQ(progress->GetScore(), 6);
+    ASSERT_EQ(combos.size(), 1u);
+    EXPECT_TRUE(comboTransform->GetGameObject()->ActiveSelf()) << "the combo text pops up";
+    // One more cut makes the fifth score change: the mood gets its first step.
+    StuffItem* peach = Throw("Peach");
+    app.Seconds(1.2);
+    SwipeAcross(ScreenPointOf(peach));
+    EXPECT_EQ(progress->GetScore(), 7);
+    // Three misses: the continue offer, declined.
+    for (int i = 0; i < 3; ++i) Throw(i % 2 ? "Lemon" : "Orange", SpawnPoint::Center, TargetPoint::BottomCenter);
+    for (int i = 0; i < 60 * 8 && !ContinueOffer(); ++i) app.Frame();
+    ASSERT_NE(ContinueOffer(), nullptr);
+    ContinueOffer()->HandleCloseButtonClick();
+    app.Seconds(2.5);
+    ASSERT_NE(RewardScreen(), nullptr);
+    EXPECT_EQ(coins->balance, progress->GetCoins()) << "the coins of the score";
+    EXPECT_GT(coins->balance, 0);
+    RewardScreen()->HandleQuitButtonClick();
+    app.Seconds(1.5);
+    EXPECT_EQ(home->loads, 1);
+    ASSERT_EQ(home->impact.size(), 1u) << "one mood entry for the run";
+    EXPECT_FLOAT_EQ(home->impact[0].impact, 5);
+}
+
 }  // namespace
 }  // namespace Game::MiniGames::ZuvurOvezu
