@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/ILocalization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -67,6 +68,14 @@ using UI::Kit::Style::Palette;
 
 // Below the root screens (10), so the header and the modals stay over the game.
 constexpr int kDisplaySortingOrder = 5;
+
+// The English texts of assets/localization/en.json in the player's language; the fallback when none is loaded.
+struct Texts {
+    std::shared_ptr<engine::ILocalization> localization;
+    std::string operator()(std::string_view key, const char* fallback) const {
+        return localization && localization->HasKey(key) ? localization->Get(key) : std::string(fallback);
+    }
+};
 
 std::filesystem::path AssetsRoot() {
     engine::App* app = engine::App::TryCurrent();
@@ -160,11 +169,11 @@ engine::AudioSource* Sound(GameObject* owner, const char* name, std::shared_ptr<
     return source;
 }
 
-UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art, engine::Canvas* canvas) {
+UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art, engine::Canvas* canvas, const Texts& text) {
     const engine::Vector2 size{820, 760};
     engine::Image* card = KitBuilders::Card("Intro", canvas->GetTransform(), size, Palette::Surface);
     KitBuilders::Place(card->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    engine::Text* title = KitBuilders::Title("Title", card->GetTransform(), "Slice the fruit!", Palette::Ink);
+    engine::Text* title = KitBuilders::Title("Title", card->GetTransform(), text("zuvurOvezu.intro.title", "Slice the fruit!"), Palette::Ink);
     KitBuilders::Place(title->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {760, 120});
     const char32_t fruit[] = {U'\U0001F349', U'\U0001F34E', U'\U0001F34A', U'\U0001F95D'};
     for (int i = 0; i < 4; ++i) {
@@ -174,20 +183,20 @@ UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art, engine::Canvas
     }
     struct Line {
         char32_t icon;
-        const char* text;
+        std::string text;
     };
-    const Line lines[] = {{U'\u270B', "Swipe across to cut"},
-                          {U'\U0001F4A3', "A bomb costs a heart"},
-                          {U'\u2728', "Rub the golden melon"}};
+    const Line lines[] = {{U'\u270B', text("zuvurOvezu.intro.swipe", "Swipe across to cut")},
+                          {U'\U0001F4A3', text("zuvurOvezu.intro.bomb", "A bomb costs a heart")},
+                          {U'\u2728', text("zuvurOvezu.intro.melon", "Rub the golden melon")}};
     for (int i = 0; i < 3; ++i) {
         const float y = -380.0f - 90.0f * static_cast<float>(i);
         engine::Image* icon = KitBuilders::EmojiImage("LineIcon" + std::to_string(i), card->GetTransform(), lines[i].icon, 72);
         KitBuilders::Place(icon->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {-280, y}, {72, 72});
-        engine::Text* text = KitBuilders::Label("Line" + std::to_string(i), card->GetTransform(), lines[i].text,
-                                                Metrics::BodySize, Palette::Ink, engine::TextAnchor::MiddleLeft);
-        KitBuilders::Place(text->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0, 0.5f}, {-220, y}, {560, 80});
+        engine::Text* label = KitBuilders::Label("Line" + std::to_string(i), card->GetTransform(), lines[i].text,
+                                                 Metrics::BodySize, Palette::Ink, engine::TextAnchor::MiddleLeft);
+        KitBuilders::Place(label->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0, 0.5f}, {-220, y}, {560, 80});
     }
-    engine::Text* tap = KitBuilders::Label("TapToStart", card->GetTransform(), "Tap to start", Metrics::HeadingSize,
+    engine::Text* tap = KitBuilders::Label("TapToStart", card->GetTransform(), text("zuvurOvezu.intro.tap", "Tap to start"), Metrics::HeadingSize,
                                            Palette::AccentDeep);
     KitBuilders::Place(tap->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {600, 90});
     auto* button = card->GetGameObject()->AddComponent<engine::Button>();
@@ -200,7 +209,7 @@ UI::Scenes::ZuvurOvezu::Intro* AddIntro(const ZuvurOvezuArt& art, engine::Canvas
 
 // The score with the best score under the header's coins, the three hit-point bars at the left, the exit
 // button at the right, the combo text and the hint's hand.
-TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camera) {
+TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camera, const Texts& text) {
     canvas->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ZuvurOvezuUI>();
     engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
     safe->Stretch();
@@ -215,7 +224,7 @@ TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camer
     // Only buttons catch touches: a swipe may start over the score.
     score->SetRaycastTarget(false);
     best->SetRaycastTarget(false);
-    safe->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::Scores>()->Setup(score, best);
+    safe->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::Scores>()->Setup(score, best, text("zuvurOvezu.best", "Best {0}"));
 
     std::vector<engine::Image*> bars;
     for (int i = 0; i < 3; ++i) {
@@ -255,7 +264,8 @@ TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camer
     sparkles->Shape().radius = 60;
     sparkles->ColorOverLifetime().enabled = true;
     sparkleRect->GetGameObject()->AddComponent<engine::UiParticles>()->SetSprite(UI::Kit::Style::KitArt::Sparkle(48));
-    comboText->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ComboText>()->Setup(comboText, sparkles, camera);
+    comboText->GetGameObject()->AddComponent<UI::Scenes::ZuvurOvezu::ComboText>()->Setup(
+        comboText, sparkles, camera, text("zuvurOvezu.combo", "Combo \u00D7{0}"));
 
     engine::RectTransform* pointerRect = engine::RectTransform::Create("TutorialPointer", canvas->GetTransform());
     KitBuilders::Place(pointerRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10});
@@ -291,8 +301,9 @@ void BuildZuvurOvezuScene(engine::SceneBuildContext& context) {
     engine::TrailRenderer* trail = AddTrail(*art);
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("SlicingDisplay", kDisplaySortingOrder,
                                                              Metrics::ReferenceResolution, Metrics::ReferenceMatch);
-    TutorialPointerWrapper* pointer = AddDisplay(canvas, camera);
-    UI::Scenes::ZuvurOvezu::Intro* intro = AddIntro(*art, canvas);
+    const Texts text{context.container.TryResolve<engine::ILocalization>()};
+    TutorialPointerWrapper* pointer = AddDisplay(canvas, camera, text);
+    UI::Scenes::ZuvurOvezu::Intro* intro = AddIntro(*art, canvas, text);
     AddEventSystem(context);
 
     auto& c = context.container;

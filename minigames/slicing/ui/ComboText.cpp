@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Injector.h"
+#include "engine/platform/ILocalization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/signals/SignalBus.h"
@@ -21,7 +22,9 @@ namespace UI::Scenes::ZuvurOvezu {
 
 using Game::MiniGames::ZuvurOvezu::ComboSignal;
 
-void ComboText::Setup(engine::Text* text, engine::ParticleSystem* particles, engine::Camera* gameplayCamera) {
+void ComboText::Setup(engine::Text* text, engine::ParticleSystem* particles, engine::Camera* gameplayCamera,
+                      std::string format) {
+    _format = std::move(format);
     _text = text;
     _particleSystem = particles;
     _gameplayCamera = gameplayCamera;
@@ -57,7 +60,7 @@ engine::Task<> ComboText::Pop(int count, engine::Vector3 worldPos) {
     engine::Transform* parentTransform = GetTransform()->GetParent();
     auto* parent = parentTransform ? parentTransform->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!text || !camera || !parent) co_return;
-    text->SetText("Combo \u00D7" + std::to_string(count));
+    text->SetText(engine::ILocalization::ReplaceTokens(_format, {std::to_string(count)}));
     const engine::Vector2 screen = engine::RectTransform::WorldToScreenPoint(camera, worldPos);
     engine::Vector2 local;
     // The display is an overlay canvas: its units are screen pixels.

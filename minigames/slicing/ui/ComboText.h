@@ -2,6 +2,7 @@
 // "Combo ×N" popping up where a combo ended: projected from the world through the gameplay camera onto the
 // display, it scales up with an overshoot, bursts sparkles and fades; a new combo moves it and pops again.
 #include <memory>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -24,7 +25,9 @@ namespace UI::Scenes::ZuvurOvezu {
 
 class ComboText final : public engine::Component {
 public:
-    void Setup(engine::Text* text, engine::ParticleSystem* particles, engine::Camera* gameplayCamera);
+    // `format` holds the count's token {0}.
+    void Setup(engine::Text* text, engine::ParticleSystem* particles, engine::Camera* gameplayCamera,
+               std::string format = "Combo \u00D7{0}");
     void Inject(engine::Injector& in) override;
     void Start() override;
     void OnDestroy() override;
@@ -38,6 +41,7 @@ private:
     engine::Ref<engine::Camera> _gameplayCamera;
     std::shared_ptr<engine::SignalBus> _signalBus;
     engine::TweenHandle _fadeIn, _scale, _fadeOut;
+    std::string _format = "Combo \u00D7{0}";
     float _targetScale = 1;
     bool _subscribed = false;
 };

@@ -6,6 +6,7 @@
 #include "contracts/minigames/framework/IMiniGamesService.h"
 #include "contracts/minigames/framework/MiniGameType.h"
 #include "engine/di/Injector.h"
+#include "engine/platform/ILocalization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "minigames/framework/progress/IMiniGameProgressManager.h"
@@ -14,7 +15,8 @@ namespace UI::Scenes::ZuvurOvezu {
 
 using Game::Services::MiniGames::MiniGameType;
 
-void Scores::Setup(engine::Text* scoresText, engine::Text* bestScoreText) {
+void Scores::Setup(engine::Text* scoresText, engine::Text* bestScoreText, std::string bestFormat) {
+    _bestFormat = std::move(bestFormat);
     _scoresText = scoresText;
     _bestScoreAmountToken = bestScoreText;
 }
@@ -28,7 +30,7 @@ void Scores::Start() {
     _currentScores = _scoresManager->GetScore();
     if (engine::Text* text = _scoresText.Get()) text->SetText(std::to_string(_currentScores));
     const int best = _miniGamesService ? _miniGamesService->GetBestScore(MiniGameType::ZuvurOvezu, 0) : 0;
-    if (engine::Text* token = _bestScoreAmountToken.Get()) token->SetText("Best " + std::to_string(best));
+    if (engine::Text* token = _bestScoreAmountToken.Get()) token->SetText(engine::ILocalization::ReplaceTokens(_bestFormat, {std::to_string(best)}));
     _scoresManager->OnScoreChange().AddListener(Utils::Events::Listener<std::int32_t>(this, &Scores::HandleScoresChange));
     _listening = true;
 }

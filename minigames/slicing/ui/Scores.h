@@ -3,6 +3,7 @@
 // starts from the last target), and the stored best score.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -20,7 +21,8 @@ namespace UI::Scenes::ZuvurOvezu {
 
 class Scores final : public engine::Component {
 public:
-    void Setup(engine::Text* scoresText, engine::Text* bestScoreText);
+    // `bestFormat` holds the best score's token {0}.
+    void Setup(engine::Text* scoresText, engine::Text* bestScoreText, std::string bestFormat = "Best {0}");
     void Inject(engine::Injector& in) override;
     void Start() override;
     void OnDestroy() override;
@@ -33,6 +35,7 @@ private:
     std::shared_ptr<Game::Services::MiniGames::IMiniGameProgressManager> _scoresManager;
     std::shared_ptr<Game::Services::MiniGames::IMiniGamesService> _miniGamesService;
     engine::TweenHandle _counter;
+    std::string _bestFormat = "Best {0}";
     int _currentScores = 0;
     bool _listening = false;
 };
