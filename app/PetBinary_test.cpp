@@ -1269,5 +1269,103 @@ TEST(PetBinaryTest, TheBubbleGameShowsItsBoardAndTheRingsOfADrawing) {
     EXPECT_FALSE(near(at(*waited, 300, 145), Palette::NeedSatiety));
 }
 
+TEST(PetBinaryTest, ASwipeAcrossTheFirstFruitSplitsItIntoFleshyHalvesUnderTheTrail) {
+    const fs::path scratch = Scratch("slicing");
+    const fs::path png = scratch / "cut.png";
+    const std::string script = PET_ASSETS_DIR "/../minigames/slicing/testing/SwipeTheFirstFruit.json";
+    const Result r = RunPet(scratch, "--seed 1 --open game:ZuvurOvezu --input " + script + " --screenshot " + png.string() +
+                                         " --frames 445 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const int h = shot->Height();
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, h - 1 - y); };
+    // The script cut the slowed watermelon (the first throw is hinted) left to right where it hung, then went
+    // on down to the right; the halves part across the cut, near y 375 by then.
+    auto flesh = [&](int fromY, int toY) {
+        int n = 0;
+        for (int y = fromY; y < toY; y += 2)
+            for (int x = 170; x < 370; x += 2) {
+                const engine::Color c = at(x, y);
+                n += c.r > 0.8f && c.g < 0.55f && c.b < 0.6f && c.r - c.g > 0.35f;
+            }
+        return n;
+    };
+    EXPECT_GT(flesh(250, 372), 400) << "red flesh above the cut";
+    EXPECT_GT(flesh(378, 500), 400) << "and below it";
+    int trail = 0;
+    for (int y = 390; y < 500; ++y)
+        for (int x = 440; x < 520; ++x) {
+            const engine::Color c = at(x, y);
+            trail += c.r > 0.85f && c.g > 0.8f && c.b > 0.65f;
+        }
+    EXPECT_GT(trail, 40) << "the trail where the finger went on";
+}
+
+
+TEST(PetBinaryTest, TheSlicingDisplayShowsCentredCoinsTheScoreFullBarsAndTheExitButton) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("slicing-hud");
+    const fs::path png = scratch / "hud.png";
+    const Result r = RunPet(scratch, "--seed 1 --open game:ZuvurOvezu --screenshot " + png.string() + " --frames 300 --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const int h = shot->Height();
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, h - 1 - y); };
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    // The coin panel is a white pill across the header's middle.
+    EXPECT_TRUE(near(at(205, 40), Palette::Surface));
+    EXPECT_TRUE(near(at(270, 28), Palette::Surface));
+    for (int x : {55, 110, 165}) EXPECT_TRUE(near(at(x, 135), Palette::Danger)) << "a full hit-point bar at " << x;
+    int white = 0;
+    for (int y = 115; y < 155; ++y)
+        for (int x = 250; x < 290; ++x) white += near(at(x, y), Palette::OnAccent);
+    EXPECT_GT(white, 40) << "the score's 0";
+    EXPECT_TRUE(near(at(472, 112), Palette::Surface) || near(at(450, 135), Palette::Surface)) << "the exit button";
+}
+
+TEST(PetBinaryTest, TheFirstThrowGetsTheHandHintInSlowMotion) {
+    const fs::path scratch = Scratch("slicing-hint");
+    const std::string script = PET_ASSETS_DIR "/../minigames/slicing/testing/TapTheIntro.json";
+    auto shoot = [&](int frames) {
+        const fs::path png = scratch / ("hint" + std::to_string(frames) + ".png");
+        const Result r = RunPet(scratch, "--seed 1 --open game:ZuvurOvezu --input " + script + " --screenshot " + png.string() +
+                                             " --frames " + std::to_string(frames) + " --data-dir " +
+                                             (scratch / ("data" + std::to_string(frames))).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const auto first = shoot(440), later = shoot(470);
+    ASSERT_TRUE(first && later);
+    const int h = first->Height();
+    // The watermelon's green pixels: where they are, and how many.
+    auto melon = [h](const std::shared_ptr<engine::Texture2D>& shot, float& centreY) {
+        int n = 0;
+        float sumY = 0;
+        for (int y = 180; y < 460; y += 2)
+            for (int x = 160; x < 380; x += 2) {
+                const engine::Color c = shot->GetPixel(x, h - 1 - y);
+                if (c.g > c.r + 0.2f && c.g > c.b + 0.2f) ++n, sumY += static_cast<float>(y);
+            }
+        centreY = n ? sumY / static_cast<float>(n) : 0;
+        return n;
+    };
+    float y1 = 0, y2 = 0;
+    ASSERT_GT(melon(first, y1), 300);
+    ASSERT_GT(melon(later, y2), 300);
+    EXPECT_LT(std::fabs(y1 - y2), 6) << "half a second later the melon has hardly moved: the scene is slowed";
+    int hand = 0;
+    for (int y = 260; y < 460; ++y)
+        for (int x = 230; x < 400; ++x) {
+            const engine::Color c = first->GetPixel(x, h - 1 - y);
+            hand += c.r > 0.9f && c.g > 0.6f && c.g < 0.88f && c.b < 0.35f;
+        }
+    EXPECT_GT(hand, 150) << "the yellow hand beside the melon";
+}
+
 }  // namespace
 }  // namespace app

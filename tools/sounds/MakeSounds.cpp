@@ -343,6 +343,42 @@ std::vector<std::pair<std::string, std::vector<float>>> BubbleGameSounds() {
     return {{"AUDIO_MOVE", std::move(move)}, {"AUDIO_FALL", std::move(fall)}, {"AUDIO_MATCH", std::move(match)}};
 }
 
+// The slicing game's sounds: the intro's gong (a low strike with inharmonic partials ringing out) and the
+// wet squelch of a cut (a burst of low noise over a falling slap).
+std::vector<std::pair<std::string, std::vector<float>>> SlicingSounds() {
+    using engine::Waveform;
+    constexpr float twoPi = 6.2831853f;
+    const int gongLength = kRate * 2;
+    std::vector<float> gong(static_cast<std::size_t>(gongLength));
+    const float partials[][3] = {{110, 0.5f, 1.2f}, {165.7f, 0.28f, 1.8f}, {231.4f, 0.2f, 2.6f}, {297.2f, 0.12f, 3.4f}};
+    for (int i = 0; i < gongLength; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kRate);
+        const float attack = std::min(1.0f, t / 0.004f);
+        float v = 0;
+        for (const auto& p : partials) v += p[1] * std::exp(-t * p[2]) * std::sin(twoPi * p[0] * t * (1 + 0.004f * std::sin(twoPi * 3 * t)));
+        gong[static_cast<std::size_t>(i)] = std::clamp(attack * v, -1.0f, 1.0f);
+    }
+    engine::NoiseSettings n;
+    n.seconds = 0.18f;
+    n.amplitude = 0.5f;
+    n.envelope = {0.002f, 0.05f, 0.35f, 0.08f};
+    n.seed = 61;
+    n.sampleRate = kRate;
+    std::vector<float> wet = Mix({{engine::Synth::Noise("noise", n)}});
+    // A running average takes the hiss out of the noise, leaving the wet part.
+    float low = 0;
+    for (float& v : wet) {
+        low += 0.18f * (v - low);
+        v = low * 2.2f;
+    }
+    std::vector<float> slap = Mix({{Sweep(Waveform::Sine, 420, 110, 0.16f, 0.45f, {0.002f, 0.05f, 0.4f, 0.06f})},
+                                   {Sweep(Waveform::Triangle, 900, 300, 0.06f, 0.2f, {0.001f, 0.02f, 0.3f, 0.03f}), 0.02f}});
+    std::vector<float> squelch(std::max(wet.size(), slap.size()), 0.0f);
+    for (std::size_t i = 0; i < squelch.size(); ++i)
+        squelch[i] = std::clamp((i < wet.size() ? wet[i] : 0) + (i < slap.size() ? slap[i] : 0), -1.0f, 1.0f);
+    return {{"slicingGong", std::move(gong)}, {"slicingSquelch", std::move(squelch)}};
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -436,6 +472,7 @@ int main(int argc, char** argv) {
     for (auto& [name, samples] : SnakeSounds(22050))
         sounds.push_back({name, std::move(samples), name == "snakeTurn" || name == "snakeCollision" ? kRate : 22050});
     for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
+    for (auto& [name, samples] : SlicingSounds()) sounds.push_back({name, std::move(samples)});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {

@@ -54,6 +54,15 @@ void TimeScaleManager::SetTimeScale(float timeScale) {
         engine::Log::Warning("Time scale {} is refused; it stays {}", timeScale, _timeScale);
         return;
     }
+    // While paused the game stays frozen: the scale asked for is the one the resume brings back.
+    if (_isPaused) {
+        _timeScaleBeforePause = timeScale;
+        return;
+    }
+    Apply(timeScale);
+}
+
+void TimeScaleManager::Apply(float timeScale) {
     _timeScale = timeScale;
     _onTimeScaleChange.Invoke(_parentTimeScale * timeScale);
 }
@@ -68,7 +77,7 @@ engine::Task<> TimeScaleManager::Pause() {
         _timeScaleBeforePause = _timeScale;
         _isPaused = true;
     }
-    SetTimeScale(0.0f);
+    Apply(0.0f);
     co_return;
 }
 
@@ -76,7 +85,7 @@ engine::Task<> TimeScaleManager::Resume() {
     // A resume without a pause before it leaves the scale alone rather than restoring a scale never saved.
     if (!_isPaused) co_return;
     _isPaused = false;
-    SetTimeScale(_timeScaleBeforePause);
+    Apply(_timeScaleBeforePause);
 }
 
 }  // namespace Utils::TimeScale

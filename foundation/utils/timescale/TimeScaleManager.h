@@ -5,7 +5,8 @@
 // that follow the manager (bodies, particles, code counting its own time) read it or listen to it.
 //
 // Pause and resume of the mini-game session freeze and restore the own scale. A second Pause while paused
-// keeps the saved scale, and Resume restores the own scale exactly, whatever the parent does meanwhile.
+// keeps the saved scale, and Resume restores the own scale exactly, whatever the parent does meanwhile. A
+// scale set while paused is kept for the resume and the game stays frozen until then.
 // A negative or NaN scale is refused with a warning: a body would be given a negative mass.
 #include <memory>
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void HandleParentTimeScaleChange(float parentTimeScale);
+    void Apply(float timeScale);
 
     std::weak_ptr<TimeScaleManager> _parentTimeScaleManager;
     std::shared_ptr<Game::Services::MiniGames::IMiniGamesEventsProvider> _miniGamesEventsProvider;

@@ -150,6 +150,19 @@ TEST_F(TimeScaleTest, PauseAndResumeRestoreTheOwnScaleEvenWhenPausedTwice) {
     EXPECT_TRUE(provider->handlers.empty());
 }
 
+TEST_F(TimeScaleTest, AScaleSetWhilePausedWaitsForTheResume) {
+    auto manager = StartScene();
+    manager->SetTimeScale(0.1f);
+    std::vector<float> fired;
+    manager->OnTimeScaleChange().AddListener(Utils::Events::Listener<float>(this, [&](float s) { fired.push_back(s); }));
+    manager->Pause().Forget();
+    manager->SetTimeScale(1);  // a slow motion ending behind the quit dialog
+    EXPECT_FLOAT_EQ(manager->TimeScale(), 0.0f) << "the game stays frozen";
+    manager->Resume().Forget();
+    EXPECT_FLOAT_EQ(manager->TimeScale(), 1.0f) << "the resume brings the scale set meanwhile";
+    EXPECT_EQ(fired, (std::vector<float>{0, 1}));
+}
+
 class TimeScalableComponentsTest : public TimeScaleTest {
 protected:
     template <class... C>

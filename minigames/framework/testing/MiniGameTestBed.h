@@ -179,6 +179,9 @@ protected:
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;
+    // The scene GameScene, Manager and Processor look in: a game's own test sets its scene.
+    std::string gameSceneName = kProbeScene;
+    std::vector<MiniGameType> catalogue{kProbeType};
 
 private:
     // The "pet" is ready a frame after the scene starts.
