@@ -36,5 +36,7 @@ struct ShippedBody {
 ShippedBody Ship(const GeneratedBody& body);
 // assets/animators/Quorbeline.json
 nlohmann::json GenerateAnimatorGraph();
+// The plank game's pet and companions: appear, walk, idle, the jump before a fall and the crate hop.
+nlohmann::json GeneratePlankTumboGraph();
 
 }  // namespace PetTools

@@ -2,7 +2,7 @@
 //   make-pet assets
 // assets/pet/Quorbeline.json (bones, face parts, key points, materials), QuorbelineBody.bin (the meshes and
 // the soft body's baked connections), BodyKeyPoints.json (the key points' blend frames), Eye.png and
-// Blush.png; assets/animators/Quorbeline.json.
+// Blush.png; assets/animators/Quorbeline.json and PlankTumbo.json.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
               Write(assets / "pet" / "BodyKeyPoints.json", body.keyPoints->ToJson()) &&
               body.eyeTexture->SavePNG((assets / "pet" / "Eye.png").string()) &&
               body.blushTexture->SavePNG((assets / "pet" / "Blush.png").string()) &&
-              Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph());
+              Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph()) &&
+              Write(assets / "animators" / "PlankTumbo.json", PetTools::GeneratePlankTumboGraph());
     if (!ok) {
         std::fprintf(stderr, "make-pet: could not write into %s\n", assets.string().c_str());
         return 1;

@@ -3,10 +3,13 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/scenes/SceneRegistry.h"
+#include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
+#include "foundation/navigation/StackNavigator.h"
 #include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/MiniGameLoadCommand.h"
 #include "home/commands/navigation/MiniGameLoadingParams.h"
@@ -15,6 +18,10 @@
 namespace Game::MiniGames {
 
 using Services::MiniGames::MiniGameType;
+
+namespace {
+constexpr float kSettleSeconds = 1.0f;
+}  // namespace
 
 std::vector<std::string> MiniGameOpeners::Register() {
     std::vector<std::string> registered;
@@ -32,6 +39,16 @@ std::vector<std::string> MiniGameOpeners::Register() {
                 params.type = type;
                 params.multiplyer = 1;
                 params.ignoreEnergy = true;
+                // As a tile does: the root screens give way to the game's own display.
+                std::weak_ptr<Navigation::StackNavigator> screens =
+                    project.TryResolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
+                params.onBeforeLoad = [screens] {
+                    if (auto s = screens.lock())
+                        while (s->GetStackSize() > 0) s->Pop();
+                };
+                // The pet tab, just shown, still runs its entrance; a game loaded before it ends would be
+                // covered by the main screen again. A player cannot reach a tile that fast.
+                co_await engine::Delay(kSettleSeconds);
                 auto command = Utils::Commands::Command::Create<Commands::Navigation::MiniGameLoadCommand>(project);
                 command->WithParams(params);
                 co_await command->Execute();

@@ -1,0 +1,307 @@
+#include "minigames/plank/PlankScene.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "care/prefab/QuorbelineBody.h"
+#include "care/prefab/QuorbelinePrefab.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshGenerator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scenes/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "foundation/bootstrap/scene/EventSystemInstaller.h"
+#include "minigames/plank/Behaviours/BoxSetUp.h"
+#include "minigames/plank/Behaviours/Buildings/Building.h"
+#include "minigames/plank/Behaviours/CameraController.h"
+#include "minigames/plank/Behaviours/CompanionCharacter.h"
+#include "minigames/plank/Behaviours/MainCharacterController.h"
+#include "minigames/plank/Behaviours/PlankAudioManager.h"
+#include "minigames/plank/Behaviours/PlankUI.h"
+#include "minigames/plank/Behaviours/PressablePanel.h"
+#include "minigames/plank/Behaviours/Strap.h"
+#include "minigames/plank/Installers/PlankInstaller.h"
+#include "minigames/plank/Items/Pool/Buildings/BuildingItems.h"
+#include "minigames/plank/Items/Pool/Characters/CharacterItems.h"
+#include "minigames/plank/Managers/BuildingsSpawner.h"
+#include "minigames/plank/PlankArt.h"
+
+namespace Game::MiniGames::Plank {
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+// Below the root screens, so the modals and the result come over the game's display.
+constexpr int kDisplaySortingOrder = 5;
+
+std::filesystem::path AssetsRoot() {
+    engine::App* app = engine::App::TryCurrent();
+    if (!app) throw std::logic_error("the plank game needs a running app");
+    return app->Extension<engine::AssetCatalog>().Root();
+}
+
+engine::MeshRenderer* MeshObject(const char* name, engine::Transform* parent, std::shared_ptr<engine::Mesh> mesh,
+                                 std::shared_ptr<engine::Material> material) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+// Keeps the sky quad filling the view as the orthographic size changes.
+class SkyBackdrop final : public engine::Component {
+public:
+    void Setup(engine::Camera* camera) { _camera = camera; }
+    void LateUpdate() override {
+        engine::Camera* camera = _camera.Get();
+        if (!camera) return;
+        const float h = camera->GetOrthographicSize() * 2.2f;
+        GetTransform()->SetLocalScale({h * camera->GetAspect(), h, 1});
+    }
+
+private:
+    engine::Ref<engine::Camera> _camera;
+};
+
+Behaviours::CameraController* AddCamera(const PlankArt& art) {
+    const auto& t = art.Values();
+    GameObject* rig = GameObject::Create("PlankCameraRig");
+    rig->GetTransform()->SetPosition({0, t.cameraHeight, 0});
+    rig->GetTransform()->SetRotation(Quaternion::Euler(t.cameraPitch, t.cameraYaw, 0));
+    GameObject* go = GameObject::Create("PlankCamera", rig->GetTransform());
+    go->SetTag("MainCamera");
+    go->GetTransform()->SetLocalPosition({0, 0, -t.cameraDistance});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(t.firstCameraSize);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(t.skyBottom);
+    camera->SetNearClipPlane(1);
+    camera->SetFarClipPlane(t.cameraDistance * 3);
+    engine::MeshRenderer* sky = MeshObject("Sky", go->GetTransform(), art.SkyMesh(), art.SkyMaterial());
+    sky->GetTransform()->SetLocalPosition({0, 0, t.cameraDistance * 3 - 2});
+    sky->GetGameObject()->AddComponent<SkyBackdrop>()->Setup(camera);
+    auto* controller = rig->AddComponent<Behaviours::CameraController>();
+    controller->Setup(camera);
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform()->SetRotation(Quaternion::LookRotation(t.lightDirection));
+    auto* light = sun->AddComponent<engine::Light>();
+    light->SetIntensity(t.lightIntensity);
+    engine::RenderSettings::SetAmbientLight(t.ambient);
+    return controller;
+}
+
+// A tower of `size` square with its roof at y = 0; its collider gives its depth along z.
+engine::Prefab TowerPrefab(std::shared_ptr<const PlankArt> art, const std::string& id, float size, bool isAnimated) {
+    return engine::Prefab{"Tower_" + id, [art, id, size, isAnimated](engine::Transform* parent) {
+                              const auto& t = art->Values();
+                              GameObject* root = GameObject::Create("Tower_" + id, parent);
+                              auto* collider = root->AddComponent<engine::BoxCollider>();
+                              collider->SetCenter({0, -t.towerDepth / 2, 0});
+                              collider->SetSize({size, t.towerDepth, size});
+                              auto materials = art->RoofMaterials();
+                              engine::MeshRenderer* renderer =
+                                  MeshObject("Mesh", root->GetTransform(), art->TowerMesh(size), materials.front());
+                              root->AddComponent<Behaviours::Buildings::Building>()->Setup(id, isAnimated, materials, renderer);
+                              return root;
+                          }};
+}
+
+engine::Prefab StrapPrefab(std::shared_ptr<const PlankArt> art) {
+    return engine::Prefab{"Strap", [art](engine::Transform* parent) {
+                              GameObject* root = GameObject::Create("Strap", parent);
+                              const Quaternion upright = Quaternion::Euler(90, 0, 0);
+                              engine::MeshRenderer* plank = MeshObject("Plank", root->GetTransform(), art->PlankMesh(), art->PlankMaterial());
+                              plank->GetTransform()->SetLocalRotation(upright);
+                              plank->GetTransform()->SetLocalScale({1, 1, 0});
+                              auto* body = plank->GetGameObject()->AddComponent<engine::Rigidbody>();
+                              body->SetIsKinematic(true);
+                              plank->GetGameObject()->SetActive(false);
+                              engine::MeshRenderer* ruler = MeshObject("Ruler", root->GetTransform(), art->RulerMesh(), art->RulerMaterial());
+                              ruler->GetTransform()->SetLocalRotation(upright);
+                              ruler->GetTransform()->SetLocalScale({1, 1, 0});
+                              root->AddComponent<Behaviours::Strap>()->Setup(plank->GetGameObject(), ruler->GetGameObject());
+                              return root;
+                          }};
+}
+
+engine::ParticleSystem* Emojis(const char* name, engine::Transform* parent, Vector3 local,
+                               std::shared_ptr<engine::Material> material, bool loop) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(local);
+    go->GetTransform()->SetLocalRotation(Quaternion::Euler(-90, 0, 0));
+    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(std::move(material));
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.playOnAwake = loop;
+    main.loop = loop;
+    main.duration = loop ? 1.5f : 0.6f;
+    main.startLifetime = loop ? 1.6f : 1.2f;
+    main.startSpeed = loop ? 1.2f : 4.0f;
+    main.startSize = loop ? 0.9f : 1.1f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    auto& emission = system->Emission();
+    emission.rateOverTime = loop ? 1.5f : 0.0f;
+    if (!loop) emission.bursts = {{0, 8, 1, 0.01f}};
+    auto& shape = system->Shape();
+    shape.shapeType = engine::ParticleSystemShapeType::Cone;
+    shape.radius = 0.4f;
+    shape.angle = loop ? 10 : 40;
+    if (!loop) system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    return system;
+}
+
+engine::Prefab CratePrefab(std::shared_ptr<const PlankArt> art) {
+    return engine::Prefab{"Crate", [art](engine::Transform* parent) {
+                              const auto& t = art->Values();
+                              GameObject* root = GameObject::Create("Crate", parent);
+                              auto* boxAnimator = root->AddComponent<engine::Animator>();
+                              if (auto graph = art->CrateGraph()) boxAnimator->SetController(graph);
+                              GameObject* crate = GameObject::Create("Crate", root->GetTransform());
+                              engine::MeshRenderer* box =
+                                  MeshObject("Box", crate->GetTransform(), engine::MeshGenerator::Box(Vector3::One() * t.crateSize),
+                                             art->CrateMaterial());
+                              box->GetTransform()->SetLocalPosition({0, t.crateSize / 2, 0});
+                              GameObject* flags = GameObject::Create("Flags", root->GetTransform());
+                              flags->GetTransform()->SetLocalPosition({0, 0.6f, 0});
+                              auto* flagsAnimator = flags->AddComponent<engine::Animator>();
+                              if (auto graph = art->FlagsGraph()) flagsAnimator->SetController(graph);
+                              for (int side : {-1, 1}) {
+                                  engine::MeshRenderer* flag = MeshObject("Flag", flags->GetTransform(),
+                                                                          engine::MeshGenerator::Quad(0.9f, 0.6f), art->FlagMaterial());
+                                  flag->GetTransform()->SetLocalPosition({side * t.crateSize * 0.35f, t.crateSize * 0.5f, -t.crateSize / 2 - 0.05f});
+                              }
+                              engine::ParticleSystem* hearts =
+                                  Emojis("Hearts", root->GetTransform(), {0, t.crateSize, 0}, art->EmojiParticles(U'\u2764'), false);
+                              engine::ParticleSystem* sleeping = Emojis("Sleeping", root->GetTransform(), {0, t.crateSize + 0.5f, 0},
+                                                                        art->EmojiParticles(U'\U0001F4A4'), true);
+                              root->AddComponent<Behaviours::BoxSetUp>()->Setup(crate, boxAnimator, flagsAnimator, hearts, sleeping);
+                              return root;
+                          }};
+}
+
+// The generated body, scaled to `height` with its feet on y = 0, facing +z.
+GameObject* Figure(const PlankArt& art, engine::Transform* parent, float height, std::shared_ptr<engine::Material> material,
+                   engine::Animator*& animator) {
+    const auto body = art.Body();
+    auto figure = Game::Care::QuorbelinePrefab::BuildFigure(*body, parent, std::move(material));
+    const auto bounds = body->meshes.at("Body")->GetBounds();
+    const float scale = height / std::max(0.01f, bounds.Size().y);
+    figure.root->GetTransform()->SetLocalScale(Vector3::One() * scale);
+    figure.root->GetTransform()->SetLocalPosition({0, -bounds.Min().y * scale, 0});
+    animator = figure.animator;
+    if (auto graph = art.TumboGraph()) animator->SetController(graph);
+    return figure.root;
+}
+
+engine::Prefab CompanionPrefab(std::shared_ptr<const PlankArt> art, int id) {
+    return engine::Prefab{"Companion" + std::to_string(id), [art, id](engine::Transform* parent) {
+                              const auto& t = art->Values();
+                              GameObject* root = GameObject::Create("Companion" + std::to_string(id), parent);
+                              engine::Animator* animator = nullptr;
+                              Figure(*art, root->GetTransform(), t.petHeight * t.companionScale, art->CompanionMaterial(id - 1), animator);
+                              root->AddComponent<Behaviours::CompanionCharacter>()->Setup(id, t.companionSpeed, animator);
+                              return root;
+                          }};
+}
+
+}  // namespace
+
+void BuildPlankScene(engine::SceneBuildContext& context) {
+    const std::filesystem::path root = AssetsRoot();
+    const auto art = PlankArt::Shared(root);
+    const auto& t = art->Values();
+    Installers::PlankSceneObjects scene;
+    scene._cameraController = AddCamera(*art);
+
+    auto towers = std::make_shared<Items::Pool::Buildings::BuildingItemsConfig>();
+    for (int type = 1; type < t.buildingTypesCount; ++type)
+        for (bool left : {true, false}) {
+            const std::string id = Managers::BuildingsSpawner::BuildingId(type, left);
+            towers->Items.push_back({id, TowerPrefab(art, id, art->TowerSize(type), true)});
+        }
+    GameObject* first = engine::Instantiate(TowerPrefab(art, "first", t.firstTowerSize, false), nullptr);
+    first->GetTransform()->SetPosition(Vector3::Zero());
+    scene._firstBuilding = first->GetComponent<Behaviours::Buildings::Building>();
+    scene._strap = StrapPrefab(art);
+    scene._boxSetUp = CratePrefab(art);
+
+    if (art->Body()) {
+        GameObject* tumbo = GameObject::Create("Tumbo");
+        tumbo->GetTransform()->SetRotation(Behaviours::MainCharacterController::START_ROTATION);
+        GameObject* mesh = GameObject::Create("Mesh", tumbo->GetTransform());
+        engine::Animator* animator = nullptr;
+        Figure(*art, mesh->GetTransform(), t.petHeight, nullptr, animator);
+        auto* controller = tumbo->AddComponent<Behaviours::MainCharacterController>();
+        controller->Setup(t.tumboSpeed, mesh, animator);
+        scene._tumbo = tumbo;
+        scene.mainCharacterController = controller;
+    }
+    auto companions = std::make_shared<Items::Pool::Characters::CharacterItemsConfig>();
+    if (art->Body())
+        for (std::int32_t id = 1; id <= t.characterTypesCount; ++id) companions->Items.push_back({id, CompanionPrefab(art, id)});
+
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("PlankDisplay", kDisplaySortingOrder);
+    engine::Image* panel = engine::UiFactory::CreateImage("PressablePanel", canvas->GetTransform(), engine::Color::Clear());
+    panel->GetRectTransform()->Stretch();
+    panel->SetRaycastTarget(true);
+    scene._pressablePanel = panel->GetGameObject()->AddComponent<Behaviours::PressablePanel>();
+    scene._plankUI = canvas->GetGameObject()->AddComponent<Behaviours::PlankUI>();
+    scene._audioManager = GameObject::Create("PlankAudio")->AddComponent<Behaviours::PlankAudioManager>();
+    GameObject* events = GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    context.container.Install(*events->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
+
+    scene._strapStartPosition = t.strapStartPosition;
+    scene.buildingTypesCount = t.buildingTypesCount;
+    scene.characterTypesCount = t.characterTypesCount;
+    scene._speedExtrudeStap = t.speedExtrudeStrap;
+
+    GameObject* buildingsParent = GameObject::Create("Buildings");
+    GameObject* companionsParent = GameObject::Create("Companions");
+    context.container.Install(Items::Pool::Buildings::BuildingItemsPoolInstaller(towers, t.buildingsPreInstantiate,
+                                                                                 buildingsParent->GetTransform()));
+    context.container.Install(Items::Pool::Characters::CharacterItemsPoolInstaller(companions, t.charactersPreInstantiate,
+                                                                                   companionsParent->GetTransform()));
+    context.container.Install(Installers::PlankInstaller(std::move(scene)));
+}
+
+void RegisterPlankScene() {
+    if (!engine::SceneRegistry::IsRegistered(std::string(kPlankSceneName)))
+        engine::SceneRegistry::Register(std::string(kPlankSceneName), &BuildPlankScene);
+}
+
+namespace {
+const bool registered = [] {
+    RegisterPlankScene();
+    return true;
+}();
+}  // namespace
+
+}  // namespace Game::MiniGames::Plank
