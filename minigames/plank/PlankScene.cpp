@@ -117,6 +117,34 @@ Behaviours::CameraController* AddCamera(const PlankArt& art) {
     return controller;
 }
 
+engine::ParticleSystem* Emojis(const char* name, engine::Transform* parent, Vector3 local,
+                               std::shared_ptr<engine::Material> material, bool loop) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(local);
+    go->GetTransform()->SetLocalRotation(Quaternion::Euler(-90, 0, 0));
+    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(std::move(material));
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    auto& main = system->Main();
+    main.playOnAwake = loop;
+    main.loop = loop;
+    main.duration = loop ? 1.5f : 0.6f;
+    main.startLifetime = loop ? 1.6f : 1.2f;
+    main.startSpeed = loop ? 1.2f : 4.0f;
+    main.startSize = loop ? 0.9f : 1.1f;
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    auto& emission = system->Emission();
+    emission.rateOverTime = loop ? 1.5f : 0.0f;
+    if (!loop) emission.bursts = {{0, 8, 1, 0.01f}};
+    auto& shape = system->Shape();
+    shape.shapeType = engine::ParticleSystemShapeType::Cone;
+    shape.radius = 0.4f;
+    shape.angle = loop ? 10 : 40;
+    if (!loop) system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    return system;
+}
+
+}  // namespace
+
 // A tower of `size` square with its roof at y = 0; its collider gives its depth along z.
 engine::Prefab TowerPrefab(std::shared_ptr<const PlankArt> art, const std::string& id, float size, bool isAnimated) {
     return engine::Prefab{"Tower_" + id, [art, id, size, isAnimated](engine::Transform* parent) {
@@ -151,32 +179,6 @@ engine::Prefab StrapPrefab(std::shared_ptr<const PlankArt> art) {
                           }};
 }
 
-engine::ParticleSystem* Emojis(const char* name, engine::Transform* parent, Vector3 local,
-                               std::shared_ptr<engine::Material> material, bool loop) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition(local);
-    go->GetTransform()->SetLocalRotation(Quaternion::Euler(-90, 0, 0));
-    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(std::move(material));
-    auto* system = go->AddComponent<engine::ParticleSystem>();
-    auto& main = system->Main();
-    main.playOnAwake = loop;
-    main.loop = loop;
-    main.duration = loop ? 1.5f : 0.6f;
-    main.startLifetime = loop ? 1.6f : 1.2f;
-    main.startSpeed = loop ? 1.2f : 4.0f;
-    main.startSize = loop ? 0.9f : 1.1f;
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    auto& emission = system->Emission();
-    emission.rateOverTime = loop ? 1.5f : 0.0f;
-    if (!loop) emission.bursts = {{0, 8, 1, 0.01f}};
-    auto& shape = system->Shape();
-    shape.shapeType = engine::ParticleSystemShapeType::Cone;
-    shape.radius = 0.4f;
-    shape.angle = loop ? 10 : 40;
-    if (!loop) system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-    return system;
-}
-
 engine::Prefab CratePrefab(std::shared_ptr<const PlankArt> art) {
     return engine::Prefab{"Crate", [art](engine::Transform* parent) {
                               const auto& t = art->Values();
@@ -205,6 +207,8 @@ engine::Prefab CratePrefab(std::shared_ptr<const PlankArt> art) {
                               return root;
                           }};
 }
+
+namespace {
 
 // The generated body, scaled to `height` with its feet on y = 0, facing +z.
 GameObject* Figure(const PlankArt& art, engine::Transform* parent, float height, std::shared_ptr<engine::Material> material,

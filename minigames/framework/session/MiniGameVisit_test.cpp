@@ -306,7 +306,8 @@ TEST_F(ProbeContractTest, TheProbeKeepsTheContract) {
 TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutTheEnergyCheck) {
     Begin();
     const std::vector<std::string> names = MiniGameOpeners::Register();
-    EXPECT_EQ(names, std::vector<std::string>{"game:RunPommi"});
+    // The games linked into this binary get theirs too.
+    EXPECT_NE(std::find(names.begin(), names.end(), "game:RunPommi"), names.end());
     EXPECT_TRUE(MiniGameOpeners::Register().empty()) << "once";
     for (int i = 0; i < 2; ++i) properties->SetLevel<Game::Properties::EnergyProperty>(0.05f);
     const Navigation::Openers::Entry* opener = Navigation::Openers::Find("game:RunPommi");
@@ -316,7 +317,7 @@ TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutT
     EXPECT_NE(Probe(), nullptr) << "a tired pet does not stop a developer";
     EXPECT_EQ(Manager()->Multiplier(), 1);
     EXPECT_EQ(Navigation::Openers::Find("game:Snake"), nullptr) << "no scene, no opener";
-    Navigation::Openers::Unregister("game:RunPommi");
+    for (const std::string& name : names) Navigation::Openers::Unregister(name);
 }
 
 }  // namespace
