@@ -1,5 +1,7 @@
 #include "minigames/plank/PlankRecords.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "contracts/sdk/config/IRemoteConfigService.h"
@@ -32,6 +34,12 @@ StrapGameSettings ReadStrapGameSettings(const ::Services::RemoteConfig::IRemoteC
     engine::Log::Warning("plank: \"{}\" cannot be read ({}); every press grows at factor 1",
                          PlankRemoteKeys::GameSettings, error.empty() ? "no value" : error);
     return StrapGameSettings{1, 1, 1};
+}
+
+std::int32_t ReadInt32(const ::Services::RemoteConfig::IRemoteConfigService& remoteConfig, std::string_view key) {
+    const std::int64_t v = remoteConfig.GetValue(key).LongValue();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::vector<PlankLevelDistance> DefaultLevelDistances() { return {{25, 25, 5}, {15, 40, 10}}; }

@@ -44,5 +44,7 @@ StrapGameSettings ReadStrapGameSettings(const ::Services::RemoteConfig::IRemoteC
 // The raw text goes to the log; bands that do not parse take the shipped bands, with a warning.
 std::vector<PlankLevelDistance> ReadLevelDistances(const ::Services::RemoteConfig::IRemoteConfigService& remoteConfig);
 std::vector<PlankLevelDistance> DefaultLevelDistances();
+// A 64-bit remote integer, clamped into 32 bits.
+std::int32_t ReadInt32(const ::Services::RemoteConfig::IRemoteConfigService& remoteConfig, std::string_view key);
 
 }  // namespace Game::MiniGames::Plank

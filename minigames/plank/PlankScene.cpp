@@ -8,10 +8,13 @@
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
@@ -31,8 +34,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiSprites.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
+#include "minigames/framework/SceneSounds.h"
+#include "minigames/framework/widgets/MinigameProgressBar.h"
 #include "minigames/plank/Behaviours/BoxSetUp.h"
 #include "minigames/plank/Behaviours/Buildings/Building.h"
 #include "minigames/plank/Behaviours/CameraController.h"
@@ -41,12 +49,22 @@
 #include "minigames/plank/Behaviours/PlankAudioManager.h"
 #include "minigames/plank/Behaviours/PlankUI.h"
 #include "minigames/plank/Behaviours/PressablePanel.h"
+#include "minigames/plank/Behaviours/RulerComponent.h"
 #include "minigames/plank/Behaviours/Strap.h"
 #include "minigames/plank/Installers/PlankInstaller.h"
 #include "minigames/plank/Items/Pool/Buildings/BuildingItems.h"
 #include "minigames/plank/Items/Pool/Characters/CharacterItems.h"
 #include "minigames/plank/Managers/BuildingsSpawner.h"
 #include "minigames/plank/PlankArt.h"
+#include "ui/components/disappearingbubble/DisappearingBubble.h"
+#include "ui/components/disappearingbubble/PraiseBubble.h"
+#include "ui/kit/buttons/ToggleButton.h"
+#include "ui/kit/layout/SafeAreaView.h"
+#include "ui/kit/style/KitBuilders.h"
+#include "ui/kit/style/Metrics.h"
+#include "ui/kit/style/Palette.h"
+#include "ui/kit/texts/PTextLocalization.h"
+#include "ui/kit/values/FloatingUIText.h"
 
 namespace Game::MiniGames::Plank {
 namespace {
@@ -54,6 +72,9 @@ namespace {
 using engine::GameObject;
 using engine::Quaternion;
 using engine::Vector3;
+using UI::Kit::Style::KitBuilders;
+using UI::Kit::Style::Metrics;
+using UI::Kit::Style::Palette;
 
 // Below the root screens, so the modals and the result come over the game's display.
 constexpr int kDisplaySortingOrder = 5;
@@ -235,6 +256,123 @@ engine::Prefab CompanionPrefab(std::shared_ptr<const PlankArt> art, int id) {
                           }};
 }
 
+
+engine::AudioSource* Sound(GameObject* owner, const std::filesystem::path& root, const char* clip, bool loop) {
+    return SceneSound(owner, root, clip, loop, "plank");
+}
+
+std::shared_ptr<engine::AudioClip> Clip(const std::filesystem::path& root, const char* clip) {
+    return SceneClip(root, clip, "plank");
+}
+
+Behaviours::PlankAudioManager* AddAudio(const std::filesystem::path& root) {
+    GameObject* go = GameObject::Create("PlankAudio");
+    Behaviours::PlankAudioManager::Sources s;
+    s.background = Sound(go, root, "plankBackground", true);
+    s.characterMoving = Sound(go, root, "plankWalk", true);
+    s.characterFall = Sound(go, root, "plankFall", false);
+    s.characterRespawn = Sound(go, root, "plankAppear", false);
+    s.plankExtrude = Sound(go, root, "plankExtrude", true);
+    s.plankFallAndHit = Sound(go, root, "plankLayDown", false);
+    s.plankFall = Sound(go, root, "plankDrop", false);
+    s.score = Sound(go, root, "plankOkay", false);
+    s.boxCrush = Sound(go, root, "plankCrateCrush", false);
+    s.okey = Clip(root, "plankOkay");
+    s.cool = Clip(root, "plankCool");
+    s.perfect = Clip(root, "plankPerfect");
+    auto* audio = go->AddComponent<Behaviours::PlankAudioManager>();
+    audio->Setup(s);
+    return audio;
+}
+
+engine::RectTransform* At(engine::Component* c, engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
+    return KitBuilders::Place(c->GetGameObject()->GetComponent<engine::RectTransform>(), anchor, anchor, {0.5f, 0.5f},
+                              position, size);
+}
+
+// The display over the play area: the touch panel beneath everything, the score and the bar towards the
+// next crate at the top, the sound switch, the ruler's icons or its advert button, and the exit.
+Behaviours::PlankUI* AddDisplay(Behaviours::PressablePanel*& pressable) {
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("PlankDisplay", kDisplaySortingOrder,
+                                                             Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    engine::Image* panel = engine::UiFactory::CreateImage("PressablePanel", canvas->GetTransform(), Palette::Blocker);
+    panel->GetRectTransform()->Stretch();
+    panel->SetRaycastTarget(true);
+    pressable = panel->GetGameObject()->AddComponent<Behaviours::PressablePanel>();
+    engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
+    safe->Stretch();
+    safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({UI::Kit::Layout::Side::Top});
+    engine::Transform* hud = safe->GetTransform();
+    const engine::Vector2 top{0.5f, 1}, topLeft{0, 1}, topRight{1, 1};
+    const float row = -Metrics::Margin - Metrics::IconButton / 2;
+
+    Behaviours::PlankUI::Widgets w;
+    w.scoreText = KitBuilders::Title("Score", hud, "0", Palette::Surface);
+    w.scoreText->SetFontSize(120);
+    At(w.scoreText, top, {0, row - 20}, {500, 160});
+    engine::Text* plus = KitBuilders::Label("Points", hud, "", Metrics::TitleSize, Palette::CoinGold);
+    At(plus, top, {220, row - 20}, {240, 120});
+    w.floatingUIText = plus->GetGameObject()->AddComponent<UI::Kit::Values::FloatingUIText>();
+    w.floatingUIText->Setup(500, 0.5f, engine::Ease::OutQuad);
+
+    engine::Image* fill = KitBuilders::PillBar("CrateBar", hud, {560, Metrics::BarHeight}, Palette::Fill);
+    fill->SetType(engine::ImageType::Filled);
+    fill->SetFillMethod(engine::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    At(fill->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::RectTransform>(), top, {0, row - 150},
+       {560, Metrics::BarHeight});
+    engine::Image* crate = KitBuilders::EmojiImage("CrateIcon", fill->GetTransform()->GetParent(), U'📦', 90);
+    At(crate, {1, 0.5f}, {40, 0}, {90, 90});
+    w.progressBar = fill->GetTransform()->GetParent()->GetGameObject()->AddComponent<Game::MiniGames::Widgets::MinigameProgressBar>();
+    w.progressBar->Setup(fill);
+
+    engine::Image* soundIcon = nullptr;
+    engine::Button* sound = KitBuilders::EmojiIconButton("SoundButton", hud, U'🔊', Palette::Surface);
+    At(sound, topLeft, {Metrics::Margin + Metrics::IconButton / 2, row}, {Metrics::IconButton, Metrics::IconButton});
+    soundIcon = sound->GetTransform()->Find("Icon")->GetGameObject()->GetComponent<engine::Image>();
+    w.buttonSound = sound->GetGameObject()->AddComponent<UI::Kit::Buttons::ToggleButton>();
+    w.buttonSound->SetButton(sound);
+    w.buttonSound->SetType(UI::Kit::Buttons::SwitchVariants::Sprite);
+    w.buttonSound->SetSpriteTarget(soundIcon);
+    w.buttonSound->SetSprites(engine::UiSprites::Emoji(U'🔊', Metrics::EmojiSize),
+                              engine::UiSprites::Emoji(U'🔇', Metrics::EmojiSize));
+    w.buttonSound->SetIsOnByDefault(true);
+
+    w.closeButton = KitBuilders::EmojiIconButton("ExitButton", hud, U'✖', Palette::Surface);
+    At(w.closeButton, topRight, {-Metrics::Margin - Metrics::IconButton / 2, row}, {Metrics::IconButton, Metrics::IconButton});
+
+    const float second = row - Metrics::IconButton - Metrics::Gap;
+    w.buttonReward = KitBuilders::EmojiIconButton("RulerAdvertButton", hud, U'📏', Palette::Surface);
+    At(w.buttonReward, topLeft, {Metrics::Margin + Metrics::IconButton / 2, second}, {Metrics::IconButton, Metrics::IconButton});
+    engine::Image* badge = KitBuilders::EmojiImage("AdvertBadge", w.buttonReward->GetTransform(), U'📺', 64);
+    At(badge, {1, 0}, {-8, 8}, {64, 64});
+    w.buttonReward->GetGameObject()->SetActive(false);
+
+    engine::RectTransform* rulers = engine::UiFactory::CreateRect("Rulers", hud);
+    At(rulers, topLeft, {Metrics::Margin + 150, second}, {300, 100});
+    std::vector<engine::Image*> icons;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* icon = KitBuilders::EmojiImage("Ruler" + std::to_string(i), rulers->GetTransform(), U'📏', 84);
+        At(icon, {0, 0.5f}, {50 + 100.0f * static_cast<float>(i), 0}, {84, 84});
+        icons.push_back(icon);
+    }
+    w.rulerComponent = rulers->GetGameObject()->AddComponent<Behaviours::RulerComponent>();
+    w.rulerComponent->Setup(icons, Palette::EmojiShown, Palette::Muted);
+    rulers->GetGameObject()->SetActive(false);
+
+    engine::Text* tap = KitBuilders::Label("TapToStart", hud, "Tap to start", Metrics::HeadingSize, Palette::Surface);
+    tap->GetGameObject()->AddComponent<UI::Kit::Texts::PTextLocalization>()->SetKey("plank.tapToStart");
+    At(tap, {0.5f, 0.3f}, {0, 0}, {900, 140});
+    w.tapToStart = tap->GetGameObject();
+
+    engine::RectTransform* praiseAt = engine::UiFactory::CreateRect("PraiseAt", hud);
+    At(praiseAt, {0.5f, 0.62f}, {0, 0}, {10, 10});
+    w.disappearingBubble = UI::Components::DisappearingBubble::BuildPraiseBubble(praiseAt->GetTransform());
+
+    auto* ui = canvas->GetGameObject()->AddComponent<Behaviours::PlankUI>();
+    ui->Setup(w);
+    return ui;
+}
 }  // namespace
 
 void BuildPlankScene(engine::SceneBuildContext& context) {
@@ -271,13 +409,8 @@ void BuildPlankScene(engine::SceneBuildContext& context) {
     if (art->Body())
         for (std::int32_t id = 1; id <= t.characterTypesCount; ++id) companions->Items.push_back({id, CompanionPrefab(art, id)});
 
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("PlankDisplay", kDisplaySortingOrder);
-    engine::Image* panel = engine::UiFactory::CreateImage("PressablePanel", canvas->GetTransform(), engine::Color::Clear());
-    panel->GetRectTransform()->Stretch();
-    panel->SetRaycastTarget(true);
-    scene._pressablePanel = panel->GetGameObject()->AddComponent<Behaviours::PressablePanel>();
-    scene._plankUI = canvas->GetGameObject()->AddComponent<Behaviours::PlankUI>();
-    scene._audioManager = GameObject::Create("PlankAudio")->AddComponent<Behaviours::PlankAudioManager>();
+    scene._plankUI = AddDisplay(scene._pressablePanel);
+    scene._audioManager = AddAudio(root);
     GameObject* events = GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     context.container.Install(*events->AddComponent<::Services::Bootstrap::EventSystemInstaller>());

@@ -103,7 +103,8 @@ void PlankInstaller::InstallBindings(engine::Container& container) {
             .FromWeak(mainCharacterController.Weak())
             .WhenInjectedInto<PlankAnimationManager>();
     // 17
-    container.Bind<PlankStateMachine::MiniGamePlankStateMachine, engine::IInitializable>()
+    container.Bind<PlankStateMachine::MiniGamePlankStateMachine, engine::IInitializable, engine::ITickable,
+                   engine::ILateDisposable>()
         .To<PlankStateMachine::MiniGamePlankStateMachine>()
         .AsSingle()
         .NonLazy();

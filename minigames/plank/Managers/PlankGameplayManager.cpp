@@ -15,15 +15,6 @@
 
 namespace Game::MiniGames::Plank::Managers {
 
-namespace {
-std::int32_t ReadInt(const ::Services::RemoteConfig::IRemoteConfigService& config, std::string_view key) {
-    const std::int64_t v = config.GetValue(key).LongValue();
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-}  // namespace
-
 void PlankGameplayManager::Inject(engine::Injector& in) {
     in.Resolve(_spawner);
     in.Resolve(_strapController);
@@ -31,8 +22,8 @@ void PlankGameplayManager::Inject(engine::Injector& in) {
     in.TryResolve(_cameraController);
     in.Resolve(_progressManager);
     in.Resolve(_remoteConfigService);
-    SPAWN_BOX_RANGE = ReadInt(*_remoteConfigService, PlankRemoteKeys::FrequencyBoxSpawning);
-    FIRST_BOX_SPAWN = ReadInt(*_remoteConfigService, PlankRemoteKeys::FirstBoxSpawn);
+    SPAWN_BOX_RANGE = ReadInt32(*_remoteConfigService, PlankRemoteKeys::FrequencyBoxSpawning);
+    FIRST_BOX_SPAWN = ReadInt32(*_remoteConfigService, PlankRemoteKeys::FirstBoxSpawn);
 }
 
 float PlankGameplayManager::MaxDistance() const {
