@@ -65,8 +65,8 @@ protected:
     using ContextType = Game::Contexts::ContextController::ContextType;
     using MiniGameType = Services::MiniGames::MiniGameType;
 
-    // `withConfig` false: the catalogue does not list the probe.
-    void Begin(bool withConfig = true) {
+    // `withConfig` false: the catalogue does not list the probe; `alsoListed` are listed with it.
+    void Begin(bool withConfig = true, const std::vector<MiniGameType>& alsoListed = {}) {
         tutorial->completed.insert(::Services::Tutorial::TutorialStep::MiniGameScreenShownAfterGameOpening);
         auto& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
@@ -84,6 +84,7 @@ protected:
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
         if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
+        for (MiniGameType type : alsoListed) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(type));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
@@ -124,7 +125,8 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Find("ProbeCanvas");
         return canvas ? canvas->GetComponent<ProbeGame>() : nullptr;
     }
-    std::shared_ptr<engine::Container> GameScene() const {
+    // A game's own bed names its scene.
+    virtual std::shared_ptr<engine::Container> GameScene() const {
         auto& manager = engine::SceneManager::Current();
         return manager.GetSceneContainer(manager.GetScene(kProbeScene));
     }

@@ -12,17 +12,17 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/SceneRegistry.h"
-#include "minigames/framework/testing/MiniGameTestBed.h"
+#include "minigames/framework/testing/MiniGameContract.h"
 #include "minigames/plank/PlankScene.h"
 
 namespace Game::MiniGames::Plank::Testing {
 
-class PlankTestBed : public MiniGames::Testing::MiniGameTestBed {
+class PlankTestBed : public MiniGames::Testing::MiniGameContract {
 protected:
     void BeginPlank(std::uint64_t seed = 7) {
         app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
         engine::Random::Shared().Seed(seed);
-        Begin();
+        Begin(true, {Services::MiniGames::MiniGameType::Plank});
         RegisterPlankScene();
     }
     void StartPlank(std::int32_t multiplier = 1) {
@@ -36,6 +36,7 @@ protected:
         for (int i = 0; i < 120 && !PlankScene(); ++i) app.Frame();
         app.Frames(3);
     }
+    std::shared_ptr<engine::Container> GameScene() const override { return PlankScene(); }
     std::shared_ptr<engine::Container> PlankScene() const {
         auto& manager = engine::SceneManager::Current();
         return manager.GetSceneContainer(manager.GetScene(std::string(kPlankSceneName)));
