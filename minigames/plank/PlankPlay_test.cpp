@@ -13,6 +13,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "minigames/framework/impact/MiniGameImpactAccumulator.h"
 #include "minigames/framework/session/MiniGameExitFlow.h"
 #include "minigames/framework/testing/MiniGameContract.h"
@@ -147,6 +148,50 @@ TEST_F(PlankPlayTest, ARoundLandsThreePerfectPlanksFallsContinuesAndEndsOnTheRes
     EXPECT_EQ(RewardScreen()->Score(), 12);
     app.Seconds(2);
     EXPECT_EQ(coins->balance, 660);
+}
+
+TEST_F(PlankPlayTest, TheCameraFramesEachGapThePetTurnsAndTheSixthRoofsCrateFreesACompanion) {
+    Load();
+    auto* camera = Get<Behaviours::CameraController>().get();
+    const float h = camera->GetTransform()->GetPosition().y;
+    Tap();
+    app.Seconds(1.1);
+    const engine::Vector3 framed = camera->GetTransform()->GetPosition();
+    EXPECT_NEAR(framed.x, 0, 0.01f);
+    EXPECT_NEAR(framed.y, h, 0.01f);
+    EXPECT_NEAR(framed.z, -15, 0.01f) << "60 % of the way across the first gap";
+    EXPECT_NEAR(camera->GetCamera()->GetOrthographicSize(), 35, 0.01f);
+    EXPECT_EQ(UI()->ProgressBar()->Size(), 6);
+
+    auto* character = engine::GameObject::Find("Tumbo")->GetComponent<Behaviours::MainCharacterController>();
+    for (int landing = 1; landing <= 5; ++landing) {
+        Land();
+        app.Seconds(1);
+        EXPECT_EQ(character->IsLeftRotation(), landing % 2 == 1) << landing;
+        const engine::Quaternion facing = landing % 2 == 1 ? Behaviours::MainCharacterController::LEFT_ROTATION
+                                                           : Behaviours::MainCharacterController::START_ROTATION;
+        EXPECT_GT(std::abs(engine::Quaternion::Dot(Pet()->GetRotation(), facing)), 0.999f) << landing;
+    }
+    ASSERT_TRUE(Get<Managers::BuildingsSpawner>()->BuildingSecond()->IsBonus()) << "the sixth roof carries a crate";
+    engine::Text* score = engine::GameObject::Find("Score")->GetComponent<engine::Text>();
+    EXPECT_EQ(score->GetText(), "20");
+    HoldTo(Perfect() - 0.05f);
+    app.Seconds(0.15);
+    EXPECT_EQ(score->GetText(), "20");
+    app.Seconds(0.1);
+    EXPECT_EQ(score->GetText(), "24") << "shown 200 ms after the release, the strap still turning";
+    float smallest = 100;
+    for (int i = 0; i < 8 * 60 && !Is<PlankStrapState>(); ++i) {
+        app.Frame();
+        smallest = std::min(smallest, camera->GetCamera()->GetOrthographicSize());
+    }
+    EXPECT_NEAR(smallest, 20, 0.05f) << "the camera zooms on the crate";
+    EXPECT_EQ(Get<Managers::PlankCompanionManager>()->ActiveCompanionsCount(), 1);
+    EXPECT_EQ(Progress()->ScoreMultiplier(), 2) << "the next landing counts double";
+    EXPECT_EQ(UI()->ProgressBar()->Size(), 6);
+    Land();
+    EXPECT_EQ(UI()->ProgressBar()->Size(), 7) << "from the seventh landing on";
+    EXPECT_EQ(Progress()->LastDelta(), 8);
 }
 
 TEST_F(PlankPlayTest, TheFirstGapCannotBeLostAndShortStrapsScoreNothing) {

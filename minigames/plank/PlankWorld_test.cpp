@@ -9,6 +9,7 @@
 
 #include "care/prefab/QuorbelineBody.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -450,6 +451,47 @@ TEST_F(PlankPictureTest, ThreeGapsLaidOutShowTheirTowersAtRestAndTheCrateOnItsTo
         const engine::Color roof = At(*shot, tower->GetTransform()->GetPosition() + Vector3{-tower->SizeZ() * 0.35f, 0, tower->SizeZ() * 0.35f});
         EXPECT_TRUE(Lit(roof, roofColour)) << tower->Id() << ": " << Describe(roof);
     }
+}
+
+TEST_F(PlankPictureTest, AGrowingPlankShowsItsRulerAndALandedOneBridgesTheGapUnderThePraise) {
+    StartPlank();
+    auto& input = app.app().Extension<engine::InputSimulator>();
+    input.Tap({270, 480});
+    app.Frames(3);
+    input.TouchDown(0, {270, 480});
+    app.Frames(60);
+    const auto held = Shot("plank-hold.png");
+    ASSERT_NE(held, nullptr);
+    Strap* strap = Get<StrapController>()->Instance();
+    ASSERT_GT(strap->Size(), 10);
+    const Vector3 foot = strap->GetTransform()->GetPosition();
+    const float face = PlankArt::Shared(PET_ASSETS_DIR)->Values().plankThickness / 2 + 0.02f;
+    auto luminance = [](engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    int alternations = 0;
+    for (int unit = 3; unit < 9; ++unit) {
+        const float light = luminance(At(*held, foot + Vector3{0, unit + 0.3f, face}));
+        const float dark = luminance(At(*held, foot + Vector3{0, unit + 0.75f, face}));
+        alternations += light > dark + 0.04f;
+    }
+    EXPECT_GE(alternations, 5) << "the ruler's bands alternate along the plank";
+
+    const float target = static_cast<float>(Get<PlankGameplayManager>()->DistanceBetweenBuildings()) - 1.8f - 0.05f;
+    for (int i = 0; i < 600 && strap->Size() < target; ++i) app.Frame();
+    input.TouchUp(0);
+    app.Seconds(0.75);
+    const auto landed = Shot("plank-landed.png");
+    ASSERT_NE(landed, nullptr);
+    const auto& t = PlankArt::Shared(PET_ASSETS_DIR)->Values();
+    const engine::Color bridge = At(*landed, foot + Vector3{0, 0, -10});
+    EXPECT_TRUE(Lit(bridge, t.plankColor, 0.1f)) << "the plank between the roofs: " << Describe(bridge);
+    // The word rises above the gap, warm against the blue sky where no roof is.
+    int praise = 0;
+    for (int y = landed->Height() - 390; y < landed->Height() - 310; y += 2)
+        for (int x = 150; x < 380; x += 2) {
+            const engine::Color c = landed->GetPixel(x, y);
+            praise += c.r > c.b + 0.15f;
+        }
+    EXPECT_GT(praise, 30) << "the praise over the game";
 }
 
 }  // namespace

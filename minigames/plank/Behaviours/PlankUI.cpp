@@ -146,6 +146,7 @@ void PlankUI::HandleButtonMusic(bool status) {
 }
 
 RulerComponent* PlankUI::Ruler() const { return _rulerComponent.Get(); }
+Game::MiniGames::Widgets::MinigameProgressBar* PlankUI::ProgressBar() const { return _progressBar.Get(); }
 engine::Button* PlankUI::RewardButton() const { return _buttonReward.Get(); }
 
 }  // namespace Game::MiniGames::Plank::Behaviours

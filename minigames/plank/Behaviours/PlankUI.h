@@ -80,6 +80,7 @@ public:
     void HandleButtonMusic(bool status);
 
     RulerComponent* Ruler() const;
+    Game::MiniGames::Widgets::MinigameProgressBar* ProgressBar() const;
     engine::Button* RewardButton() const;
     std::int32_t FirstSizeProgressBar() const { return _firstSizeProgressBar; }
     std::int32_t SecondSizeProgressBar() const { return _secondSizeProgressBar; }
