@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/async/Delay.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Injector.h"
 #include "engine/tween/Tween.h"
@@ -73,12 +74,8 @@ engine::Task<> MainCharacterController::Dead() {
     co_await engine::NextFrame();
     // A graph without the way out would hang the game: the state gets its own length and a second more.
     const int hash = _animator ? _animator->GetCurrentAnimatorStateInfo(0).shortNameHash : 0;
-    const int limit = Milliseconds(CurrentStateLength() + 1);
-    int waited = 0;
-    while (_animator && IsCurrentState(hash) && waited < limit) {
-        co_await engine::NextFrame();
-        waited += 16;
-    }
+    const double until = engine::Time::TimeSinceStart() + CurrentStateLength() + 1;
+    while (_animator && IsCurrentState(hash) && engine::Time::TimeSinceStart() < until) co_await engine::NextFrame();
     if (_audioManager) _audioManager->TryPlay(PlankMusic::CharacterFall);
     engine::Transform* t = GetTransform();
     engine::Tweens::MoveY(t, t->GetPosition().y - OFFSET_Y_DEATH, ANIMATION_FALL_TIME).SetEase(engine::Ease::Linear);
