@@ -267,6 +267,17 @@ TEST_F(PlankPlayTest, APauseAndResumeGoOnFromWhereTheGameCanGoOn) {
     EXPECT_FALSE(Is<PlankStrapState>());
     app.Seconds(7);
     EXPECT_EQ(gameOvers, 1);
+
+    // During the continue offer: a resume does not bring play back, the continue does.
+    ASSERT_NE(ContinueOffer(), nullptr);
+    manager->Resume();
+    app.Frames(2);
+    EXPECT_FALSE(Is<PlankStrapState>());
+    Tap();
+    EXPECT_EQ(Progress()->BuildingCounter(), 2);
+    manager->Respawn();
+    WaitForStrapState();
+    EXPECT_TRUE(Is<PlankStrapState>());
 }
 
 TEST_F(PlankPlayTest, TheExitResumesOnCloseAndRaisesTheResultOnQuitOnceEvenDuringAFall) {

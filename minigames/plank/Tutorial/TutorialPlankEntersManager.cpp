@@ -19,13 +19,14 @@ void TutorialPlankEntersManager::Initialize() {
 
 void TutorialPlankEntersManager::Dispose() {
     _plankGameplayManager->OnPlank().RemoveListener({this, &TutorialPlankEntersManager::HandleEntersIncreased});
+    _alive.reset();
 }
 
 void TutorialPlankEntersManager::HandleEntersIncreased() {
     if (++_currentEntersCount < _tutorialEntersCount) return;
-    // Bound to the scene through the caller's routine; the manager outlives neither.
-    std::weak_ptr<IMiniGameManager> alive = _miniGameManager;
-    engine::Routines::Start(engine::Routines::CurrentLifetime(), [this, alive]() -> engine::Task<> {
+    // The scene may be torn down within the half second: then nothing is shown.
+    std::weak_ptr<bool> alive = _alive;
+    engine::Routines::Run([this, alive]() -> engine::Task<> {
         co_await engine::DelayMs(REWARD_DELAY_MS);
         if (!alive.expired()) ShowRewardScreen();
     }).Forget();

@@ -29,6 +29,7 @@ private:
     std::shared_ptr<Managers::PlankGameplayManager> _plankGameplayManager;
     std::int32_t _tutorialEntersCount = 0;
     std::int32_t _currentEntersCount = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // gone once disposed
 };
 
 }  // namespace Game::MiniGames::Plank::Tutorial
