@@ -161,7 +161,7 @@ TEST_F(PlankPlayTest, TheCameraFramesEachGapThePetTurnsAndTheSixthRoofsCrateFree
     EXPECT_NEAR(framed.y, h, 0.01f);
     EXPECT_NEAR(framed.z, -15, 0.01f) << "60 % of the way across the first gap";
     EXPECT_NEAR(camera->GetCamera()->GetOrthographicSize(), 35, 0.01f);
-    EXPECT_EQ(UI()->ProgressBar()->Size(), 6);
+    EXPECT_EQ(UI()->ProgressBar()->levelSize, 6);
 
     auto* character = engine::GameObject::Find("Tumbo")->GetComponent<Behaviours::MainCharacterController>();
     for (int landing = 1; landing <= 5; ++landing) {
@@ -188,9 +188,9 @@ TEST_F(PlankPlayTest, TheCameraFramesEachGapThePetTurnsAndTheSixthRoofsCrateFree
     EXPECT_NEAR(smallest, 20, 0.05f) << "the camera zooms on the crate";
     EXPECT_EQ(Get<Managers::PlankCompanionManager>()->ActiveCompanionsCount(), 1);
     EXPECT_EQ(Progress()->ScoreMultiplier(), 2) << "the next landing counts double";
-    EXPECT_EQ(UI()->ProgressBar()->Size(), 6);
+    EXPECT_EQ(UI()->ProgressBar()->levelSize, 6);
     Land();
-    EXPECT_EQ(UI()->ProgressBar()->Size(), 7) << "from the seventh landing on";
+    EXPECT_EQ(UI()->ProgressBar()->levelSize, 7) << "from the seventh landing on";
     EXPECT_EQ(Progress()->LastDelta(), 8);
 }
 

@@ -315,36 +315,45 @@ Behaviours::PlankUI* AddDisplay(Behaviours::PressablePanel*& pressable) {
     w.floatingUIText = plus->GetGameObject()->AddComponent<UI::Kit::Values::FloatingUIText>();
     w.floatingUIText->Setup(500, 0.5f, engine::Ease::OutQuad);
 
-    engine::Image* fill = KitBuilders::PillBar("CrateBar", hud, {560, Metrics::BarHeight}, Palette::Fill);
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetFillMethod(engine::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    At(fill->GetTransform()->GetParent()->GetGameObject()->GetComponent<engine::RectTransform>(), top, {0, row - 150},
-       {560, Metrics::BarHeight});
-    engine::Image* crate = KitBuilders::EmojiImage("CrateIcon", fill->GetTransform()->GetParent(), U'📦', 90);
+    // The bar fills towards the next crate; its fill's pivot scales with the progress.
+    const engine::Vector2 barSize{560, Metrics::BarHeight};
+    engine::Image* track = engine::UiFactory::CreateImage("CrateBar", hud, Palette::Track, engine::UiSprites::RoundedRect(22));
+    At(track, top, {0, row - 150}, barSize);
+    engine::RectTransform* pivot = engine::RectTransform::Create("Fill", track->GetTransform());
+    KitBuilders::Place(pivot, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, barSize);
+    engine::Image* fill = engine::UiFactory::CreateImage("FillImage", pivot->GetTransform(), Palette::Fill,
+                                                         engine::UiSprites::RoundedRect(22));
+    fill->GetRectTransform()->Stretch();
+    // The bar only shows: touches go through it to the play area.
+    track->SetRaycastTarget(false);
+    fill->SetRaycastTarget(false);
+    engine::Image* crate = KitBuilders::EmojiImage("CrateIcon", track->GetTransform(), U'\U0001F4E6', 90);
     At(crate, {1, 0.5f}, {40, 0}, {90, 90});
-    w.progressBar = fill->GetTransform()->GetParent()->GetGameObject()->AddComponent<Game::MiniGames::Widgets::MinigameProgressBar>();
-    w.progressBar->Setup(fill);
+    // Its parts are set before it wakes.
+    track->GetGameObject()->SetActive(false);
+    w.progressBar = track->GetGameObject()->AddComponent<Game::MiniGames::MinigameProgressBar>();
+    w.progressBar->filler = engine::Ref<engine::Transform>(pivot->GetTransform());
+    track->GetGameObject()->SetActive(true);
 
     engine::Image* soundIcon = nullptr;
-    engine::Button* sound = KitBuilders::EmojiIconButton("SoundButton", hud, U'🔊', Palette::Surface);
+    engine::Button* sound = KitBuilders::EmojiIconButton("SoundButton", hud, U'\U0001F50A', Palette::Surface);
     At(sound, topLeft, {Metrics::Margin + Metrics::IconButton / 2, row}, {Metrics::IconButton, Metrics::IconButton});
     soundIcon = sound->GetTransform()->Find("Icon")->GetGameObject()->GetComponent<engine::Image>();
     w.buttonSound = sound->GetGameObject()->AddComponent<UI::Kit::Buttons::ToggleButton>();
     w.buttonSound->SetButton(sound);
     w.buttonSound->SetType(UI::Kit::Buttons::SwitchVariants::Sprite);
     w.buttonSound->SetSpriteTarget(soundIcon);
-    w.buttonSound->SetSprites(engine::UiSprites::Emoji(U'🔊', Metrics::EmojiSize),
-                              engine::UiSprites::Emoji(U'🔇', Metrics::EmojiSize));
+    w.buttonSound->SetSprites(engine::UiSprites::Emoji(U'\U0001F50A', Metrics::EmojiSize),
+                              engine::UiSprites::Emoji(U'\U0001F507', Metrics::EmojiSize));
     w.buttonSound->SetIsOnByDefault(true);
 
-    w.closeButton = KitBuilders::EmojiIconButton("ExitButton", hud, U'✖', Palette::Surface);
+    w.closeButton = KitBuilders::EmojiIconButton("ExitButton", hud, U'\u2716', Palette::Surface);
     At(w.closeButton, topRight, {-Metrics::Margin - Metrics::IconButton / 2, row}, {Metrics::IconButton, Metrics::IconButton});
 
     const float second = row - Metrics::IconButton - Metrics::Gap;
-    w.buttonReward = KitBuilders::EmojiIconButton("RulerAdvertButton", hud, U'📏', Palette::Surface);
+    w.buttonReward = KitBuilders::EmojiIconButton("RulerAdvertButton", hud, U'\U0001F4CF', Palette::Surface);
     At(w.buttonReward, topLeft, {Metrics::Margin + Metrics::IconButton / 2, second}, {Metrics::IconButton, Metrics::IconButton});
-    engine::Image* badge = KitBuilders::EmojiImage("AdvertBadge", w.buttonReward->GetTransform(), U'📺', 64);
+    engine::Image* badge = KitBuilders::EmojiImage("AdvertBadge", w.buttonReward->GetTransform(), U'\U0001F4FA', 64);
     At(badge, {1, 0}, {-8, 8}, {64, 64});
     w.buttonReward->GetGameObject()->SetActive(false);
 
@@ -352,7 +361,7 @@ Behaviours::PlankUI* AddDisplay(Behaviours::PressablePanel*& pressable) {
     At(rulers, topLeft, {Metrics::Margin + 150, second}, {300, 100});
     std::vector<engine::Image*> icons;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* icon = KitBuilders::EmojiImage("Ruler" + std::to_string(i), rulers->GetTransform(), U'📏', 84);
+        engine::Image* icon = KitBuilders::EmojiImage("Ruler" + std::to_string(i), rulers->GetTransform(), U'\U0001F4CF', 84);
         At(icon, {0, 0.5f}, {50 + 100.0f * static_cast<float>(i), 0}, {84, 84});
         icons.push_back(icon);
     }

@@ -6,10 +6,9 @@
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
+#include "engine/async/Delay.h"
 #include "engine/scenes/SceneRegistry.h"
-#include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
-#include "foundation/navigation/StackNavigator.h"
 #include "contracts/home/commands/Command.h"
 #include "home/commands/navigation/MiniGameLoadCommand.h"
 #include "home/commands/navigation/MiniGameLoadingParams.h"
@@ -20,7 +19,12 @@ namespace Game::MiniGames {
 using Services::MiniGames::MiniGameType;
 
 namespace {
+
+// The pet tab, just shown, still runs its entrance and becomes active at its end, when it loads the home
+// scene again if it is gone: a game loaded before then would be replaced at once. A player cannot reach a
+// tile that fast.
 constexpr float kSettleSeconds = 1.0f;
+
 }  // namespace
 
 std::vector<std::string> MiniGameOpeners::Register() {
@@ -35,20 +39,11 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
+                co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;
                 params.multiplyer = 1;
                 params.ignoreEnergy = true;
-                // As a tile does: the root screens give way to the game's own display.
-                std::weak_ptr<Navigation::StackNavigator> screens =
-                    project.TryResolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
-                params.onBeforeLoad = [screens] {
-                    if (auto s = screens.lock())
-                        while (s->GetStackSize() > 0) s->Pop();
-                };
-                // The pet tab, just shown, still runs its entrance; a game loaded before it ends would be
-                // covered by the main screen again. A player cannot reach a tile that fast.
-                co_await engine::Delay(kSettleSeconds);
                 auto command = Utils::Commands::Command::Create<Commands::Navigation::MiniGameLoadCommand>(project);
                 command->WithParams(params);
                 co_await command->Execute();

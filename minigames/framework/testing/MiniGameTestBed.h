@@ -65,8 +65,8 @@ protected:
     using ContextType = Game::Contexts::ContextController::ContextType;
     using MiniGameType = Services::MiniGames::MiniGameType;
 
-    // `withConfig` false: the catalogue does not list the probe; `alsoListed` are listed with it.
-    void Begin(bool withConfig = true, const std::vector<MiniGameType>& alsoListed = {}) {
+    // `withConfig` false: the catalogue does not list the probe.
+    void Begin(bool withConfig = true) {
         tutorial->completed.insert(::Services::Tutorial::TutorialStep::MiniGameScreenShownAfterGameOpening);
         auto& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
@@ -83,8 +83,7 @@ protected:
         Bind<Game::Services::GameTasks::IGameTasksNotificationsPresenter>(presenter);
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
-        if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
-        for (MiniGameType type : alsoListed) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(type));
+        if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(gameType));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
@@ -108,14 +107,18 @@ protected:
 
     // Starts the probe as a tile would and waits until it is in.
     void StartProbe(std::int32_t multiplier) {
+        LoadGame(multiplier);
+        WaitForProbe();
+    }
+    // Starts the bed's game as a tile would; the game's scene is there after the frames that follow.
+    void LoadGame(std::int32_t multiplier) {
         Game::Commands::Navigation::MiniGameLoadingParams params;
-        params.type = kProbeType;
+        params.type = gameType;
         params.multiplyer = multiplier;
         params.ignoreEnergy = true;
         auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
         command->WithParams(params);
         command->Execute().Forget();
-        WaitForProbe();
     }
     void WaitForProbe() {
         for (int i = 0; i < 120 && !Probe(); ++i) app.Frame();
@@ -125,10 +128,9 @@ protected:
         engine::GameObject* canvas = engine::GameObject::Find("ProbeCanvas");
         return canvas ? canvas->GetComponent<ProbeGame>() : nullptr;
     }
-    // A game's own bed names its scene.
-    virtual std::shared_ptr<engine::Container> GameScene() const {
+    std::shared_ptr<engine::Container> GameScene() const {
         auto& manager = engine::SceneManager::Current();
-        return manager.GetSceneContainer(manager.GetScene(kProbeScene));
+        return manager.GetSceneContainer(manager.GetScene(gameScene));
     }
     std::shared_ptr<MiniGameManager> Manager() const {
         auto scene = GameScene();
@@ -171,6 +173,9 @@ protected:
     std::shared_ptr<PauseFlagPresenter> presenter = std::make_shared<PauseFlagPresenter>();
     std::shared_ptr<FakeMiniGames> miniGames = std::make_shared<FakeMiniGames>();
     std::shared_ptr<HomeVisit> home = std::make_shared<HomeVisit>();
+    // The game the bed plays: the probe, or a game's own scene (set before Begin).
+    MiniGameType gameType = kProbeType;
+    std::string gameScene = kProbeScene;
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;

@@ -89,7 +89,7 @@ void PlankUI::UpdateAfterPlank(std::int32_t score, std::int32_t deltaScore, Bubb
     if (auto* floating = _floatingUIText.Get()) floating->Show("+" + std::to_string(deltaScore));
     if (engine::Text* text = _scoreText.Get()) text->SetText(std::to_string(score));
     ShowBubble(bubbleText);
-    if (auto* bar = _progressBar.Get()) bar->TryAddScore();
+    if (auto* bar = _progressBar.Get()) bar->TryAddScore().Forget();
     if (_isRulerActive)
         if (RulerComponent* ruler = _rulerComponent.Get()) ruler->DecreaseCountRuler();
 }
@@ -146,7 +146,7 @@ void PlankUI::HandleButtonMusic(bool status) {
 }
 
 RulerComponent* PlankUI::Ruler() const { return _rulerComponent.Get(); }
-Game::MiniGames::Widgets::MinigameProgressBar* PlankUI::ProgressBar() const { return _progressBar.Get(); }
+Game::MiniGames::MinigameProgressBar* PlankUI::ProgressBar() const { return _progressBar.Get(); }
 engine::Button* PlankUI::RewardButton() const { return _buttonReward.Get(); }
 
 }  // namespace Game::MiniGames::Plank::Behaviours

@@ -38,9 +38,7 @@ class HeaderSetup;
 }  // namespace UI::Root::ScreensNavigator::Components::Header
 namespace Game::MiniGames {
 class MiniGameExitFlow;
-namespace Widgets {
 class MinigameProgressBar;
-}
 }  // namespace Game::MiniGames
 
 namespace Game::MiniGames::Plank::Behaviours {
@@ -58,7 +56,7 @@ public:
         engine::GameObject* tapToStart = nullptr;
         UI::Kit::Values::FloatingUIText* floatingUIText = nullptr;
         UI::Components::DisappearingBubble::DisappearingBubble* disappearingBubble = nullptr;
-        Game::MiniGames::Widgets::MinigameProgressBar* progressBar = nullptr;
+        Game::MiniGames::MinigameProgressBar* progressBar = nullptr;
         RulerComponent* rulerComponent = nullptr;
         UI::Kit::Buttons::ToggleButton* buttonSound = nullptr;
         engine::Button* buttonReward = nullptr;
@@ -80,7 +78,7 @@ public:
     void HandleButtonMusic(bool status);
 
     RulerComponent* Ruler() const;
-    Game::MiniGames::Widgets::MinigameProgressBar* ProgressBar() const;
+    Game::MiniGames::MinigameProgressBar* ProgressBar() const;
     engine::Button* RewardButton() const;
     std::int32_t FirstSizeProgressBar() const { return _firstSizeProgressBar; }
     std::int32_t SecondSizeProgressBar() const { return _secondSizeProgressBar; }
@@ -94,7 +92,7 @@ private:
     engine::Ref<engine::GameObject> _tapToStart;
     engine::Ref<UI::Kit::Values::FloatingUIText> _floatingUIText;
     engine::Ref<UI::Components::DisappearingBubble::DisappearingBubble> _disappearingBubble;
-    engine::Ref<Game::MiniGames::Widgets::MinigameProgressBar> _progressBar;
+    engine::Ref<Game::MiniGames::MinigameProgressBar> _progressBar;
     engine::Ref<RulerComponent> _rulerComponent;
     engine::Ref<UI::Kit::Buttons::ToggleButton> _buttonSound;
     engine::Ref<engine::Button> _buttonReward;

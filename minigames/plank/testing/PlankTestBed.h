@@ -22,21 +22,16 @@ protected:
     void BeginPlank(std::uint64_t seed = 7) {
         app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
         engine::Random::Shared().Seed(seed);
-        Begin(true, {Services::MiniGames::MiniGameType::Plank});
+        gameType = Services::MiniGames::MiniGameType::Plank;
+        gameScene = std::string(kPlankSceneName);
         RegisterPlankScene();
+        Begin();
     }
     void StartPlank(std::int32_t multiplier = 1) {
-        Game::Commands::Navigation::MiniGameLoadingParams params;
-        params.type = Services::MiniGames::MiniGameType::Plank;
-        params.multiplyer = multiplier;
-        params.ignoreEnergy = true;
-        auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
-        command->WithParams(params);
-        command->Execute().Forget();
+        LoadGame(multiplier);
         for (int i = 0; i < 120 && !PlankScene(); ++i) app.Frame();
         app.Frames(3);
     }
-    std::shared_ptr<engine::Container> GameScene() const override { return PlankScene(); }
     std::shared_ptr<engine::Container> PlankScene() const {
         auto& manager = engine::SceneManager::Current();
         return manager.GetSceneContainer(manager.GetScene(std::string(kPlankSceneName)));
