@@ -125,43 +125,62 @@ Game::Quorbeline::View::Customization::CustomizationSetup* AddCustomization(Game
     return setup;
 }
 
-GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* parent) {
-    GameObject* root = GameObject::Create("Quorbeline", parent);
-    auto* animator = root->AddComponent<engine::Animator>();
+}  // namespace
 
-    GameObject* rig = GameObject::Create("Rig", root->GetTransform());
-    std::map<std::string, Transform*> bones;
+QuorbelinePrefab::Figure QuorbelinePrefab::BuildFigure(const QuorbelineBody& body, Transform* parent,
+                                                       std::shared_ptr<engine::Material> bodyMaterial) {
+    Figure f;
+    f.root = GameObject::Create("Quorbeline", parent);
+    f.animator = f.root->AddComponent<engine::Animator>();
+
+    GameObject* rig = GameObject::Create("Rig", f.root->GetTransform());
     std::vector<Transform*> boneList;
-    for (const auto& bone : body->bones) {
+    for (const auto& bone : body.bones) {
         Transform* boneParent = bone.parent >= 0 ? boneList.at(bone.parent) : rig->GetTransform();
         GameObject* go = GameObject::Create(bone.name, boneParent);
         go->GetTransform()->SetPosition(bone.position);
-        bones[bone.name] = go->GetTransform();
+        f.bones[bone.name] = go->GetTransform();
         boneList.push_back(go->GetTransform());
     }
 
-    GameObject* bodyObject = GameObject::Create("Body", root->GetTransform());
-    auto* renderer = bodyObject->AddComponent<engine::SkinnedMeshRenderer>();
-    renderer->SetSharedMesh(body->meshes.at("Body"));
-    renderer->SetBones(boneList);
-    renderer->SetRootBone(boneList.front());
-    renderer->SetSharedMaterial(body->materials.at("Body"));
+    GameObject* bodyObject = GameObject::Create("Body", f.root->GetTransform());
+    f.body = bodyObject->AddComponent<engine::SkinnedMeshRenderer>();
+    f.body->SetSharedMesh(body.meshes.at("Body"));
+    f.body->SetBones(boneList);
+    f.body->SetRootBone(boneList.front());
+    f.body->SetSharedMaterial(bodyMaterial ? std::move(bodyMaterial) : body.materials.at("Body"));
+    f.parts = {AddPart(body, f.bones, "EyeL", {}, "Eye", "Eye", true),
+               AddPart(body, f.bones, "EyeR", {}, "Eye", "Eye", true),
+               AddPart(body, f.bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false),
+               AddPart(body, f.bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false),
+               AddPart(body, f.bones, "Jaw", {}, "Jaw", "Jaw", false),
+               AddPart(body, f.bones, "BlushL", {}, "Blush", "Blush", false),
+               AddPart(body, f.bones, "BlushR", {}, "Blush", "Blush", false)};
+    return f;
+}
+
+namespace {
+
+GameObject* Build(const std::shared_ptr<const QuorbelineBody>& body, Transform* parent) {
+    QuorbelinePrefab::Figure figure = QuorbelinePrefab::BuildFigure(*body, parent);
+    GameObject* root = figure.root;
+    auto* animator = figure.animator;
+    const auto& bones = figure.bones;
+    auto* renderer = figure.body;
+    GameObject* bodyObject = renderer->GetGameObject();
     auto* collider = bodyObject->AddComponent<engine::MeshCollider>();
     collider->SetSharedMesh(body->meshes.at("Body"));
     auto* mesh = bodyObject->AddComponent<UpdateableMesh>();
     mesh->SetBakedConnections(body->connections);
     mesh->PreInitialize();
 
-    GameObject* eyeL = AddPart(*body, bones, "EyeL", {}, "Eye", "Eye", true);
-    GameObject* eyeR = AddPart(*body, bones, "EyeR", {}, "Eye", "Eye", true);
-    GameObject* browL = AddPart(*body, bones, "BrowL", {"Lift", "Tilt"}, "Brow", "Brow", false);
-    GameObject* browR = AddPart(*body, bones, "BrowR", {"Lift", "Tilt"}, "Brow", "Brow", false);
-    GameObject* jaw = AddPart(*body, bones, "Jaw", {}, "Jaw", "Jaw", false);
-    GameObject* blushL = AddPart(*body, bones, "BlushL", {}, "Blush", "Blush", false);
-    GameObject* blushR = AddPart(*body, bones, "BlushR", {}, "Blush", "Blush", false);
+    GameObject* eyeL = figure.parts[0];
+    GameObject* eyeR = figure.parts[1];
+    GameObject* browL = figure.parts[2];
+    GameObject* browR = figure.parts[3];
+    GameObject* jaw = figure.parts[4];
     // The face rides the soft skin, so a pulled cheek takes its eye and blush along.
-    for (GameObject* part : {eyeL, eyeR, browL, browR, jaw, blushL, blushR})
-        part->AddComponent<SurfaceRider>()->Ride(mesh);
+    for (GameObject* part : figure.parts) part->AddComponent<SurfaceRider>()->Ride(mesh);
 
     GameObject* points = GameObject::Create("KeyPoints", root->GetTransform());
     std::vector<Game::Quorbeline::View::KeyPointDefinition> definitions;

@@ -40,6 +40,7 @@
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GardenGameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
+#include "minigames/framework/SceneSounds.h"
 #include "minigames/garden/GardenArt.h"
 #include "minigames/garden/GardenAudioManager.h"
 #include "minigames/garden/GardenGamePlayManager.h"
@@ -142,16 +143,7 @@ std::filesystem::path AssetsRoot() {
 }
 
 engine::AudioSource* Sound(GameObject* owner, const std::filesystem::path& root, const char* clip, bool loop) {
-    GameObject* go = GameObject::Create(clip, owner->GetTransform());
-    auto* source = go->AddComponent<engine::AudioSource>();
-    source->SetPlayOnAwake(false);
-    source->SetLoop(loop);
-    const auto path = root / "audio" / (std::string(clip) + ".wav");
-    if (auto loaded = engine::AudioClip::LoadWav(path))
-        source->SetClip(loaded);
-    else
-        engine::Log::Warning("garden: {} is missing, that sound is silent", path.string());
-    return source;
+    return SceneSound(owner, root, clip, loop, "garden");
 }
 
 GardenAudioManager* AddAudio(const std::filesystem::path& root) {

@@ -42,5 +42,7 @@ nlohmann::json GenerateSnakeBoxGraph();
 // The dancers' graph (the music-and-dance game): triggers Walk, Jump, Dance, DanceAlt and Happy move the
 // whole rig, since the dancers have no soft body or face to play.
 nlohmann::json GenerateDancerGraph();
+// The plank game's pet and companions: appear, walk, idle, the jump before a fall and the crate hop.
+nlohmann::json GeneratePlankTumboGraph();
 
 }  // namespace PetTools

@@ -3,7 +3,7 @@
 // assets/pet/Quorbeline.json (bones, face parts, key points, materials), QuorbelineBody.bin (the meshes and
 // the soft body's baked connections), BodyKeyPoints.json (the key points' blend frames), Eye.png and
 // Blush.png; assets/animators/Quorbeline.json and Dancer.json; the snake game's SnakeSegment.json and
-// SnakeBox.json.
+// SnakeBox.json; the plank game's PlankTumbo.json.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
               Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph()) &&
               Write(assets / "animators" / "SnakeSegment.json", PetTools::GenerateSnakeSegmentGraph()) &&
               Write(assets / "animators" / "SnakeBox.json", PetTools::GenerateSnakeBoxGraph()) &&
-              Write(assets / "animators" / "Dancer.json", PetTools::GenerateDancerGraph());
+              Write(assets / "animators" / "Dancer.json", PetTools::GenerateDancerGraph()) &&
+              Write(assets / "animators" / "PlankTumbo.json", PetTools::GeneratePlankTumboGraph());
     if (!ok) {
         std::fprintf(stderr, "make-pet: could not write into %s\n", assets.string().c_str());
         return 1;

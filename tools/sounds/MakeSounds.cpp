@@ -379,6 +379,51 @@ std::vector<std::pair<std::string, std::vector<float>>> SlicingSounds() {
     return {{"slicingGong", std::move(gong)}, {"slicingSquelch", std::move(squelch)}};
 }
 
+// The plank game's sounds: a light looping tune of plucked notes (each ends inside the loop, so its ends
+// meet), footsteps, the creak of a plank growing, its thud as it lies down, the fall, the pet's pop as it
+// appears, a plank dropping away, the three praise chimes and a crate cracking open.
+std::vector<std::pair<std::string, std::vector<float>>> PlankSounds() {
+    using engine::Waveform;
+    const auto noise = &Noise;
+    constexpr float C5 = 523.25f, D5 = 587.33f, E5 = 659.26f, G5 = 783.99f, A5 = 880.0f, C6 = 1046.5f;
+    const float tune[] = {C5, E5, G5, E5, D5, G5, A5, G5};
+    std::vector<Layer> loop;
+    for (int i = 0; i < 8; ++i) {
+        const float at = 0.5f * static_cast<float>(i);
+        loop.push_back({Note(Waveform::Triangle, tune[i], 0.42f, 0.16f, {0.004f, 0.12f, 0.2f, 0.12f}), at});
+        loop.push_back({Note(Waveform::Sine, tune[i] / 2, 0.42f, 0.1f, {0.01f, 0.15f, 0.3f, 0.12f}), at});
+    }
+    std::vector<float> background = Mix(loop);
+    background.resize(static_cast<std::size_t>(kRate * 4), 0.0f);
+    std::vector<float> walk = Mix({{noise(0.05f, 0.3f, {0.001f, 0.02f, 0.2f, 0.02f}, 61)},
+                                   {Note(Waveform::Sine, 140, 0.06f, 0.3f, {0.001f, 0.02f, 0.2f, 0.03f})},
+                                   {noise(0.05f, 0.25f, {0.001f, 0.02f, 0.2f, 0.02f}, 62), 0.2f},
+                                   {Note(Waveform::Sine, 120, 0.06f, 0.3f, {0.001f, 0.02f, 0.2f, 0.03f}), 0.2f}});
+    walk.resize(static_cast<std::size_t>(kRate * 2 / 5), 0.0f);
+    std::vector<float> fall = Mix({{Sweep(Waveform::Sine, 900, 160, 0.9f, 0.3f, {0.01f, 0.2f, 0.7f, 0.2f})},
+                                   {Sweep(Waveform::Triangle, 450, 90, 0.9f, 0.12f, {0.01f, 0.2f, 0.7f, 0.2f})}});
+    std::vector<float> appear = Mix({{Sweep(Waveform::Sine, 300, 1200, 0.18f, 0.3f)},
+                                     {Note(Waveform::Sine, C6, 0.25f, 0.2f), 0.12f}});
+    std::vector<float> extrude = Mix({{Sweep(Waveform::Triangle, 180, 520, 1.2f, 0.12f, {0.02f, 0.1f, 0.9f, 0.1f})},
+                                      {noise(1.2f, 0.05f, {0.02f, 0.1f, 0.8f, 0.1f}, 71)}});
+    std::vector<float> layDown = Mix({{noise(0.12f, 0.45f, {0.001f, 0.04f, 0.2f, 0.06f}, 81)},
+                                      {Sweep(Waveform::Sine, 150, 60, 0.2f, 0.5f, {0.001f, 0.05f, 0.3f, 0.1f})}});
+    std::vector<float> plankFall = Mix({{Sweep(Waveform::Triangle, 500, 120, 0.5f, 0.18f)},
+                                        {noise(0.1f, 0.3f, {0.001f, 0.03f, 0.2f, 0.05f}, 82), 0.45f}});
+    std::vector<float> okay = Arpeggio({E5, G5}, 0.08f, 0.22f, 0.3f);
+    std::vector<float> cool = Arpeggio({C5, E5, G5}, 0.07f, 0.25f, 0.3f);
+    std::vector<float> perfect = Arpeggio({C5, E5, G5, C6}, 0.06f, 0.3f, 0.3f);
+    std::vector<float> crush = Mix({{noise(0.08f, 0.55f, {0.001f, 0.02f, 0.3f, 0.04f}, 91)},
+                                    {noise(0.06f, 0.45f, {0.001f, 0.02f, 0.3f, 0.03f}, 92), 0.07f},
+                                    {Sweep(Waveform::Square, 220, 90, 0.15f, 0.15f, {0.001f, 0.04f, 0.3f, 0.06f})}});
+    return {{"plankBackground", std::move(background)}, {"plankWalk", std::move(walk)},
+            {"plankFall", std::move(fall)},             {"plankAppear", std::move(appear)},
+            {"plankExtrude", std::move(extrude)},       {"plankLayDown", std::move(layDown)},
+            {"plankDrop", std::move(plankFall)},        {"plankOkay", std::move(okay)},
+            {"plankCool", std::move(cool)},             {"plankPerfect", std::move(perfect)},
+            {"plankCrateCrush", std::move(crush)}};
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -473,6 +518,7 @@ int main(int argc, char** argv) {
         sounds.push_back({name, std::move(samples), name == "snakeTurn" || name == "snakeCollision" ? kRate : 22050});
     for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : SlicingSounds()) sounds.push_back({name, std::move(samples)});
+    for (auto& [name, samples] : PlankSounds()) sounds.push_back({name, std::move(samples)});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {

@@ -307,7 +307,7 @@ TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutT
     Begin();
     const std::vector<std::string> names = MiniGameOpeners::Register();
     // The probe, and each game whose scene this binary registers.
-    for (const char* name : {"game:RunPommi", "game:Snake", "game:MusicAndDance", "game:ZuzazuZoziz", "game:ZuvurOvezu"})
+    for (const char* name : {"game:RunPommi", "game:Snake", "game:MusicAndDance", "game:ZuzazuZoziz", "game:ZuvurOvezu", "game:Plank"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(MiniGameOpeners::Register().empty()) << "once";
     for (int i = 0; i < 2; ++i) properties->SetLevel<Game::Properties::EnergyProperty>(0.05f);
