@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -16,6 +17,10 @@ namespace Game::MiniGames {
 
 using Services::MiniGames::MiniGameType;
 
+namespace {
+constexpr float kSettleSeconds = 1.0f;
+}  // namespace
+
 std::vector<std::string> MiniGameOpeners::Register() {
     std::vector<std::string> registered;
     // Every value of the enumeration; a teaser has no scene.
@@ -28,6 +33,9 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
+                // The pet tab's own load of the home scene, still settling when openers run, would replace
+                // the game's scene.
+                co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;
                 params.multiplyer = 1;

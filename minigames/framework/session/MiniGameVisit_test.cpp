@@ -306,7 +306,8 @@ TEST_F(ProbeContractTest, TheProbeKeepsTheContract) {
 TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutTheEnergyCheck) {
     Begin();
     const std::vector<std::string> names = MiniGameOpeners::Register();
-    EXPECT_EQ(names, std::vector<std::string>{"game:RunPommi"});
+    // Game scenes linked into this binary register theirs too.
+    EXPECT_NE(std::find(names.begin(), names.end(), "game:RunPommi"), names.end());
     EXPECT_TRUE(MiniGameOpeners::Register().empty()) << "once";
     for (int i = 0; i < 2; ++i) properties->SetLevel<Game::Properties::EnergyProperty>(0.05f);
     const Navigation::Openers::Entry* opener = Navigation::Openers::Find("game:RunPommi");

@@ -126,7 +126,7 @@ protected:
     }
     std::shared_ptr<engine::Container> GameScene() const {
         auto& manager = engine::SceneManager::Current();
-        return manager.GetSceneContainer(manager.GetScene(kProbeScene));
+        return manager.GetSceneContainer(manager.GetScene(gameSceneName));
     }
     std::shared_ptr<MiniGameManager> Manager() const {
         auto scene = GameScene();
@@ -172,6 +172,8 @@ protected:
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;
+    // The scene GameScene, Manager and Processor look in: the probe's, or a game's own.
+    std::string gameSceneName = kProbeScene;
 
 private:
     // The "pet" is ready a frame after the scene starts.
