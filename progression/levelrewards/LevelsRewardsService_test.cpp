@@ -95,7 +95,7 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
     const std::vector<Row> rows = {
         {"the bundled document",
          BundledLevelsRewards(),
-         {"0:100 1:Apple", "0:150 1:Banana", "0:200 1:Burger", "0:250 1:Cake", "0:300 1:Chicken",
+         {"0:100 1:Apple", "0:150 1:Banana", "0:200 1:Burger 7:DuzevIdarav", "0:250 1:Cake", "0:300 1:Chicken",
           "0:400 1:Pancake"}},
         {"types by name, free and premium apart",
          json(
@@ -128,9 +128,9 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
     }
 }
 
-TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksNoGameYet) {
+TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksEachGameAtItsLevel) {
     // Each game joins the table one level after the previous one as its scene lands; the plank needs none.
-    const std::map<MiniGameType, int> expected = {};
+    const std::map<MiniGameType, int> expected = {{MiniGameType::DuzevIdarav, 3}};
     std::map<MiniGameType, int> unlockLevels;
     const auto service = Started(BundledLevelsRewards());
     for (std::size_t i = 0; i < service->Rewards().size(); ++i)

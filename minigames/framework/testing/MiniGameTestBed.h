@@ -84,6 +84,7 @@ protected:
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
         if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
+        for (MiniGameType game : alsoListed) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(game));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
@@ -172,8 +173,10 @@ protected:
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;
-    // The scene GameScene, Manager and Processor look in: the probe's, or a game's own.
+    // The scene GameScene, Manager and Processor look in: the probe's, or a game's own, which the
+    // catalogue then lists too.
     std::string gameSceneName = kProbeScene;
+    std::vector<MiniGameType> alsoListed;
 
 private:
     // The "pet" is ready a frame after the scene starts.
