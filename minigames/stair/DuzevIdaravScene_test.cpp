@@ -19,7 +19,18 @@
 #include "contracts/minigames/framework/IMiniGamesEventsProvider.h"
 #include "contracts/minigames/framework/IStartGameHandler.h"
 #include "foundation/engine/input/InputPointer.h"
+#include "contracts/customization/service/ICustomizationService.h"
+#include "minigames/framework/impact/MiniGameImpactAccumulator.h"
+#include "minigames/framework/progress/MiniGameExperienceAccumulator.h"
+#include "pet/needs/EnergyProperty.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "ui/effects/FogFilter.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "minigames/stair/BallController.h"
+#include "minigames/stair/DuzevIdaravTutorial.h"
 #include "minigames/stair/DuzevIdaravPresentation.h"
 #include "minigames/stair/DuzevIdaravProgressManager.h"
 #include "minigames/stair/StairSpawner.h"
@@ -322,6 +333,315 @@ TEST_F(StairBallTest, MovesCountOnlyWhilePlayingAndTheClampHoldsUntilTheUnlock) 
     ball->GetTransform()->SetPosition({40, 5, 0});
     Touch(Touchable<World::Barrier>("Junk"));
     EXPECT_FLOAT_EQ(move(-100), 40) << "after death";
+}
+
+
+// Counts landings straight into the score manager, as the ball reports them.
+void Land(DuzevIdaravProgressManager& progress, CollideObjects what = CollideObjects::Stair, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        int delta = 0;
+        bool combo = false;
+        progress.CountStairs(what, 0, delta, combo);
+    }
+}
+
+TEST(StairSpawnDataTest, TheFirstRowAboveTheCounterDecidesAndTheLastRowHoldsBeyond) {
+    const auto rows = StairSpawner::ParseRows(
+        R"([{"LvlStair":50,"AmountOfBarrier":1,"FrequencyStair":2,"FrequencyDynamicStair":20},
+            {"LvlStair":100,"AmountOfBarrier":2,"FrequencyStair":1,"FrequencyDynamicStair":20}])");
+    using Data = StairSpawner::SpawnData;
+    struct Row {
+        int counter;
+        Data expected;
+    };
+    for (const Row& row : {Row{0, {1, 2, 20}}, Row{49, {1, 2, 20}}, Row{50, {2, 1, 20}}, Row{57, {2, 1, 20}},
+                           Row{100, {2, 1, 20}}, Row{400, {2, 1, 20}}}) {
+        SCOPED_TRACE(row.counter);
+        EXPECT_EQ(StairSpawner::GetSpawnData(rows, row.counter), row.expected);
+    }
+    EXPECT_EQ(StairSpawner::GetSpawnData({}, 3), (Data{1, 1, 20})) << "no rows";
+    for (const char* bad : {"", "{", "{\"LvlStair\": 5}", "[{\"LvlStair\": \"x\"}]", "[5]"}) {
+        SCOPED_TRACE(bad);
+        const auto fallback = StairSpawner::ParseRows(bad);
+        ASSERT_EQ(fallback.size(), 1u);
+        EXPECT_EQ(StairSpawner::GetSpawnData(fallback, 0), (Data{2, 1, 20}));
+        EXPECT_EQ(fallback[0].LvlStair, 50);
+    }
+}
+
+TEST_F(StairSceneTest, ALoopTimeChangedMidStepStretchesTheStepFromTheNextPhysicsStepOn) {
+    Open();
+    auto mover = Get<StairsMover>();
+    World::Stair* front = mover->Stairs().front().Get();
+    World::Stair* second = mover->Stairs()[1].Get();
+    const engine::Vector3 from = second->StartLerpPos(), to = second->FinishLerpPos();
+    const float dt = engine::Time::FixedDeltaTime();
+    const int half = static_cast<int>(std::lround(0.5f / dt));
+    for (int i = 0; i < half; ++i) mover->LerpPostions();
+    EXPECT_NEAR(second->GetTransform()->GetPosition().z, from.z + (to.z - from.z) * 0.5f, 1e-3);
+    GameScene()->Resolve<engine::SignalBus>()->Fire(UpdateLoopTimeSignal{0.6f});
+    mover->LerpPostions();
+    EXPECT_NEAR(second->GetTransform()->GetPosition().z, from.z + (to.z - from.z) * (0.5f + dt) / 0.6f, 1e-3)
+        << "the stair jumps forward within its step";
+    int more = 0;
+    while (mover->Stairs().front().Get() == front && more < 20) {
+        mover->LerpPostions();
+        ++more;
+    }
+    // The step ends at the first physics step that finds 0.6 s elapsed (give or take the float sum's rounding).
+    EXPECT_GE(more, 5);
+    EXPECT_LE(more, 6);
+    EXPECT_EQ(mover->Stairs().size(), 10u);
+    EXPECT_EQ(mover->Stairs().front().Get(), second);
+}
+
+TEST_F(StairSceneTest, ASwayingStairSwaysByItsDeltaEachWayAndAStaticOneKeepsItsX) {
+    Open();
+    auto spawner = Get<StairSpawner>();
+    World::Stair* swaying = spawner->SpawnStair();  // the counter is 0: a multiple of every sway frequency
+    ASSERT_NE(dynamic_cast<World::DinamicStair*>(swaying), nullptr);
+    World::Stair* still = Get<StairsMover>()->Stairs()[3].Get();
+    const float x0 = swaying->GetTransform()->GetPosition().x, still0 = still->GetTransform()->GetPosition().x;
+    float low = x0, high = x0;
+    for (int frame = 0; frame < 260; ++frame) {
+        swaying->MoveStair(0.3f);
+        still->MoveStair(0.3f);
+        app.Frame();
+        low = std::min(low, swaying->GetTransform()->GetPosition().x);
+        high = std::max(high, swaying->GetTransform()->GetPosition().x);
+        ASSERT_EQ(still->GetTransform()->GetPosition().x, still0);
+    }
+    EXPECT_NEAR(high, x0 + 1, 0.03f) << "the first leg goes to the plus side";
+    EXPECT_NEAR(low, x0 - 1, 0.03f);
+}
+
+TEST_F(StairSceneTest, BeyondFiftyStairsEveryStairCarriesTwoJunkPiecesAndNeverOnTheStarsSlot) {
+    StairProgressData carried{10, 57, 0.79f, {}, 1};
+    Open(std::vector{Commands::Navigation::MiniGameLoadingParams::ExtraArg::Of(std::make_shared<StairProgressData>(carried))});
+    auto spawner = Get<StairSpawner>();
+    for (int i = 0; i < 60; ++i) {
+        World::Stair* stair = spawner->SpawnStair();
+        ASSERT_NE(stair->GetStar(), nullptr);
+        ASSERT_EQ(stair->Barriers().size(), 2u);
+        const engine::Vector3 star = stair->GetStar()->GetTransform()->GetLocalPosition();
+        std::vector<float> xs{star.x};
+        for (const auto& barrier : stair->Barriers()) xs.push_back(barrier->GetTransform()->GetLocalPosition().x);
+        std::sort(xs.begin(), xs.end());
+        EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "three slots of their own";
+        EXPECT_NE(stair->Barriers()[0]->Id(), stair->Barriers()[1]->Id()) << "two templates";
+    }
+}
+
+TEST_F(StairSceneTest, AFrequencyBelowOneMeansNeverAndTooManyJunkPiecesAreCutToTheSlotsAndTemplates) {
+    struct Row {
+        const char* rows;
+        std::size_t barriers;
+    };
+    for (const Row& row : {Row{R"([{"LvlStair":1000,"AmountOfBarrier":2,"FrequencyStair":0,"FrequencyDynamicStair":-3}])", 0},
+                           Row{R"([{"LvlStair":1000,"AmountOfBarrier":9,"FrequencyStair":1,"FrequencyDynamicStair":0}])", 4}}) {
+        SCOPED_TRACE(row.rows);
+        remoteConfig->values["stairBarrierCount"] = row.rows;
+        Open();
+        auto spawner = Get<StairSpawner>();
+        for (int i = 0; i < 10; ++i) {
+            World::Stair* stair = spawner->SpawnStair();
+            ASSERT_NE(stair, nullptr);
+            EXPECT_EQ(stair->Id(), "static");
+            EXPECT_EQ(stair->Barriers().size(), row.barriers);
+            EXPECT_NE(stair->GetStar(), nullptr);
+        }
+    }
+}
+
+TEST_F(StairSceneTest, ThePaceQuickensEveryFifthStairDownToItsFloorAndColoursChangeAtTheMilestones) {
+    Open();
+    auto progress = Get<DuzevIdaravProgressManager>();
+    auto mover = Get<StairsMover>();
+    float expected = 1;
+    std::vector<std::string> levels;
+    for (int stair = 1; stair <= 110; ++stair) {
+        Land(*progress);
+        if (stair % 5 == 0) expected = std::max(expected - 0.03f, 0.4f);
+        ASSERT_FLOAT_EQ(mover->LoopTime(), expected) << stair;
+        ASSERT_FLOAT_EQ(Ball()->LoopTime(), expected) << stair;
+        if (stair == 4) {
+            EXPECT_EQ(progress->GetProgressData().colorData, ColorData{}) << "no change before the fifth";
+        }
+        if (stair == 100) {
+            EXPECT_GT(mover->LoopTime(), 0.4f);
+            EXPECT_LT(mover->LoopTime(), 0.401f);
+        }
+    }
+    EXPECT_FLOAT_EQ(mover->LoopTime(), 0.4f);
+    for (const auto& e : analytics->Events())
+        if (e.category == "duzev_idarav" && e.action == "stairs_completed") levels.push_back(e.parameters.at("level"));
+    EXPECT_EQ(levels, (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90",
+                                                "100", "110"}));
+    EXPECT_NE(progress->GetProgressData().colorData, ColorData{}) << "a palette entry";
+}
+
+TEST_F(StairSceneTest, TheClampLiftsAtTheConfiguredStair) {
+    struct Row {
+        int setting;
+        int stairs;
+        bool limited;
+    };
+    for (const Row& row : {Row{0, 1, false}, Row{-1, 30, true}, Row{12, 11, true}, Row{12, 12, false}}) {
+        SCOPED_TRACE(std::to_string(row.setting) + " after " + std::to_string(row.stairs));
+        remoteConfig->values["stairsHorizontalLimitsIterationsCount"] = row.setting;
+        Open();
+        EXPECT_TRUE(Ball()->IsLimitedOnX());
+        Land(*Get<DuzevIdaravProgressManager>(), CollideObjects::Stair, row.stairs);
+        EXPECT_EQ(Ball()->IsLimitedOnX(), row.limited);
+    }
+}
+
+TEST_F(StairSceneTest, AContinueCarriesScorePaceAndColoursExactlyAndTheNextSpeedUpComesAtFortyFive) {
+    Open();
+    auto progress = Get<DuzevIdaravProgressManager>();
+    Land(*progress, CollideObjects::Stair, 40);
+    Get<Services::MiniGames::IMiniGameProgressManager>()->SetScore(37);
+    const StairProgressData before = progress->GetProgressData();
+    EXPECT_NEAR(before.currentSpeed, 0.76f, 1e-4);
+    auto impact = Get<Services::MiniGames::MiniGameImpactAccumulator>();
+    engine::Ref<BallController> oldBall(Ball());
+    Manager()->Respawn();
+    for (int i = 0; i < 180 && (oldBall || !Ball()); ++i) app.Frame();
+    app.Frames(3);
+    ASSERT_NE(Ball(), nullptr);
+    auto carried = Get<DuzevIdaravProgressManager>();
+    ASSERT_NE(carried, progress);
+    const StairProgressData after = carried->GetProgressData();
+    EXPECT_EQ(after.score, 37);
+    EXPECT_EQ(after.stairsScore, 40);
+    EXPECT_EQ(after.currentSpeed, before.currentSpeed);
+    EXPECT_EQ(after.countRespawn, before.countRespawn);
+    EXPECT_EQ(Get<Services::MiniGames::MiniGameImpactAccumulator>(), impact) << "the visit's accumulator";
+    EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(), "37");
+    EXPECT_EQ(engine::GameObject::Find("StairCamera")->GetComponent<UI::Effects::FogFilter>()->GetColor(),
+              before.colorData.fogColor);
+    EXPECT_EQ(Get<StairsMover>()->Stairs()[0]->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor("_Color"),
+              before.colorData.stairColor);
+    EXPECT_EQ(Get<StairsMover>()->LoopTime(), before.currentSpeed);
+    EXPECT_FALSE(Get<StairsMover>()->IsPlaying()) << "waiting for a new first move";
+    Land(*carried, CollideObjects::Stair, 4);
+    EXPECT_EQ(Get<StairsMover>()->LoopTime(), before.currentSpeed);
+    Land(*carried);
+    EXPECT_FLOAT_EQ(Get<StairsMover>()->LoopTime(), before.currentSpeed - 0.03f);
+}
+
+TEST_F(StairSceneTest, EveryBounceCountsForTheNeedImpactAndTheEnergyIsChargedOnceAtTheTenthAcrossAContinue) {
+    const auto energy = [this] { return properties->Get<Game::Properties::EnergyProperty>()->Progress(); };
+    const float full = energy();
+    int jumps = 0;
+    const auto count = [this, &jumps] {
+        Ball()->OnJump().AddListener(Utils::Events::Listener<>(this, [&jumps] { ++jumps; }));
+    };
+    Open();
+    count();
+    app.Seconds(1.0);
+    EXPECT_EQ(jumps, 0) << "no bounce before the start";
+    Play();
+    for (int i = 0; i < 600 && jumps < 6; ++i) app.Frame();
+    ASSERT_EQ(jumps, 6);
+    EXPECT_EQ(energy(), full);
+    engine::Ref<BallController> oldBall(Ball());
+    Manager()->Respawn();
+    for (int i = 0; i < 180 && (oldBall || !Ball()); ++i) app.Frame();
+    app.Frames(3);
+    count();
+    Play();
+    for (int i = 0; i < 600 && jumps < 9; ++i) app.Frame();
+    ASSERT_EQ(jumps, 9);
+    EXPECT_EQ(energy(), full) << "the continued run keeps counting towards the same activation";
+    for (int i = 0; i < 300 && jumps < 10; ++i) app.Frame();
+    app.Frames(2);
+    EXPECT_NEAR(full - energy(), 0.1f, 1e-4f) << "charged at the tenth bounce";
+    for (int i = 0; i < 300 && jumps < 12; ++i) app.Frame();
+    EXPECT_NEAR(full - energy(), 0.1f, 1e-4f) << "once";
+}
+
+TEST_F(StairSceneTest, TheCameraFollowsTheBallSidewaysWithinItsBoundsAndStaysWhilePaused) {
+    Open();
+    engine::Transform* camera = engine::GameObject::Find("StairCamera")->GetTransform();
+    const engine::Vector3 at = camera->GetPosition();
+    Ball()->GetTransform()->SetPosition({0.5f, 5, 0});
+    app.Frames(2);
+    EXPECT_EQ(camera->GetPosition().x, at.x) << "still before the start";
+    Play();
+    EXPECT_FLOAT_EQ(camera->GetPosition().x, 0.5f);
+    Ball()->GetTransform()->SetPosition({3, 5, 0});
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(camera->GetPosition().x, 0.7f);
+    EXPECT_EQ(camera->GetPosition().y, at.y);
+    EXPECT_EQ(camera->GetPosition().z, at.z);
+    Manager()->Pause();
+    app.Frames(2);
+    Ball()->GetTransform()->SetPosition({-3, 5, 0});
+    app.Frames(2);
+    EXPECT_FLOAT_EQ(camera->GetPosition().x, 0.7f);
+    Manager()->Resume();
+    app.Frames(2);
+    EXPECT_FLOAT_EQ(camera->GetPosition().x, -0.7f);
+}
+
+class StairColourTest : public StairSceneTest {
+protected:
+    class Wardrobe final : public Game::Services::Customization::ICustomizationService {
+    public:
+        void Bootstrap() override {}
+        Game::Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const override {
+            Game::Quorbeline::View::Customization::CustomizationProfile profile;
+            auto body = std::make_shared<Game::Quorbeline::View::Customization::Configs::Generic::BodyConfig>("body_test");
+            body->SetLooks(nullptr, nullptr, engine::Color(0.9f, 0.3f, 0.6f, 1));
+            profile.body = body;
+            return profile;
+        }
+        bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override { return false; }
+        std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
+            bool) const override {
+            return nullptr;
+        }
+    };
+    void SetUp() override {
+        project.GetContainer()->Bind<Game::Services::Customization::ICustomizationService>().FromInstance(
+            std::make_shared<Wardrobe>());
+        StairSceneTest::SetUp();
+    }
+};
+
+TEST_F(StairColourTest, TheBallWearsThePetsBodyColour) {
+    Open();
+    auto* renderer = Ball()->GetGameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    EXPECT_EQ(renderer->GetSharedMaterial()->GetColor("_BaseColor"), engine::Color(0.9f, 0.3f, 0.6f, 1));
+}
+
+TEST_F(StairSceneTest, TheFirstRunGameEndsOnTheRewardScreenHalfASecondAfterItsFifteenthNewStairOnce) {
+    tutorial->completed.clear();
+    Open();
+    auto stairs = GameScene()->TryResolve<TutorialStairsManager>();
+    ASSERT_NE(stairs, nullptr);
+    EXPECT_EQ(stairs->Goal(), 15);
+    Land(*Get<DuzevIdaravProgressManager>(), CollideObjects::Stair, 30);  // a run that earned coins has a result
+    auto spawner = Get<StairSpawner>();
+    for (int i = 0; i < 14; ++i) spawner->SpawnStair();
+    app.Seconds(1);
+    EXPECT_EQ(RewardScreen(), nullptr) << "the placed stairs do not count";
+    spawner->SpawnStair();
+    app.Seconds(0.4);
+    EXPECT_EQ(RewardScreen(), nullptr);
+    app.Seconds(0.2);
+    ASSERT_NE(RewardScreen(), nullptr);
+    EXPECT_TRUE(Manager()->IsPaused());
+    const int depth = screens->GetStackSize();
+    spawner->SpawnStair();
+    app.Seconds(1);
+    EXPECT_EQ(screens->GetStackSize(), depth) << "one reward screen";
+}
+
+TEST_F(StairSceneTest, WithTheFirstRunStepDoneThereIsNoFirstRunGame) {
+    Open();
+    EXPECT_EQ(GameScene()->TryResolve<TutorialStairsManager>(), nullptr);
 }
 
 }  // namespace
