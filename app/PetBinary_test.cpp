@@ -1042,5 +1042,34 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
+// The stair game under a finger that rests from the start: the ball in the pet's sky-blue body colour, the
+// stairs in the first palette entry's pink, a yellow star on a stair that slid in, and the far end lost in
+// the peach fog.
+TEST(PetBinaryTest, TheStairGameShowsTheBallInThePetsColourOnPinkStairsWithAStarIntoTheFog) {
+    const fs::path scratch = Scratch("stairs");
+    const fs::path png = scratch / "stairs.png";
+    const Result r = RunPet(scratch, "--open game:DuzevIdarav --seed 5 --input " PET_ASSETS_DIR
+                                     "/../minigames/stair/testdata/start.json --screenshot " +
+                                         png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    int ball = 0, stairs = 0, star = 0;
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x) {
+            const engine::Color c = image->GetPixel(x, y);
+            ball += c.b > c.r + 0.12f && c.g > c.r;
+            stairs += c.r > 0.88f && c.g > 0.55f && c.g < 0.8f && c.b > 0.65f && c.b < 0.9f;
+            star += c.r > 0.85f && c.g > 0.7f && c.b < 0.35f;
+        }
+    EXPECT_GT(ball, 3000) << "the blue ball";
+    EXPECT_GT(stairs, 60000) << "pink stairs";
+    EXPECT_GT(star, 40) << "a yellow star";
+    const engine::Color far = image->GetPixel(image->Width() / 2, image->Height() - 1 - 60);
+    EXPECT_NEAR(far.r, 1.0f, 0.04f);
+    EXPECT_NEAR(far.g, 0.87f, 0.04f);
+    EXPECT_NEAR(far.b, 0.66f, 0.04f) << "the fog's peach";
+}
+
 }  // namespace
 }  // namespace app

@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "foundation/engine/input/InputServiceInstaller.h"
 #include "minigames/framework/testing/MiniGameContract.h"
@@ -642,6 +643,84 @@ TEST_F(StairSceneTest, TheFirstRunGameEndsOnTheRewardScreenHalfASecondAfterItsFi
 TEST_F(StairSceneTest, WithTheFirstRunStepDoneThereIsNoFirstRunGame) {
     Open();
     EXPECT_EQ(GameScene()->TryResolve<TutorialStairsManager>(), nullptr);
+}
+
+
+// A finger that steers the ball towards a world x, lifting and landing again near the middle when it
+// nears an edge of the screen.
+class Steering {
+public:
+    Steering(engine::InputSimulator& input, BallController& ball) : _input(input), _ball(ball) {}
+    void Down() {
+        _x = 270;
+        _input.TouchDown(0, {_x, 600});
+        _down = true;
+    }
+    void Towards(float worldX) {
+        if (!_down) {
+            Down();
+            return;
+        }
+        if (_x < 80 || _x > 460) {
+            _input.TouchUp(0);
+            _down = false;
+            return;
+        }
+        const float pixels = (worldX - _ball.GetTransform()->GetPosition().x) * 100 / 0.8f;
+        _x += std::clamp(pixels, -60.0f, 60.0f);
+        _input.TouchMove(0, {_x, 600});
+    }
+
+private:
+    engine::InputSimulator& _input;
+    BallController& _ball;
+    float _x = 270;
+    bool _down = false;
+};
+
+TEST_F(StairSceneTest, ARoundSteeredByAFingerReachesAComboHitsJunkAndAContinueCarriesTheScore) {
+    engine::Random::Shared().Seed(5);
+    Open();
+    auto mover = Get<StairsMover>();
+    auto progress = Get<DuzevIdaravProgressManager>();
+    int gameOvers = 0;
+    Manager()->OnGameOver().AddListener(Utils::Events::Listener<>(this, [&gameOvers] { ++gameOvers; }));
+    auto& input = app.app().Extension<engine::InputSimulator>();
+    Steering finger(input, *Ball());
+    finger.Down();
+    app.Seconds(1.6);
+    ASSERT_TRUE(mover->IsPlaying()) << "the resting finger started the game";
+    // Land on every star until the combo, then aim at the junk beside the next star.
+    bool comboSeen = false;
+    for (int frame = 0; frame < 60 * 40 && gameOvers == 0; ++frame) {
+        comboSeen = comboSeen || progress->IsCombo();
+        const auto& stairs = mover->Stairs();
+        float target = 0;
+        if (stairs.size() > 1)
+            if (World::Stair* next = stairs[1].Get()) {
+                if (World::Star* star = next->GetStar()) target = star->GetTransform()->GetPosition().x;
+                if (comboSeen && !next->Barriers().empty() && next->GetStar())
+                    target = next->Barriers().front()->GetTransform()->GetPosition().x;
+            }
+        finger.Towards(target);
+        app.Frame();
+    }
+    ASSERT_TRUE(comboSeen) << "four stars in a row";
+    ASSERT_EQ(gameOvers, 1) << "the junk ended the run";
+    input.TouchUp(0);
+    const int score = Score();
+    EXPECT_GT(score, 10);
+    app.Seconds(0.6);
+    ASSERT_NE(ContinueOffer(), nullptr);
+    ContinueOffer()->HandleAdButtonClick();
+    app.Frames(2);
+    rewarded->Finish(true);
+    engine::Ref<BallController> oldBall(Ball());
+    for (int i = 0; i < 240 && (oldBall || !Ball()); ++i) app.Frame();
+    app.Frames(3);
+    ASSERT_NE(Ball(), nullptr) << "the scene came back";
+    EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(), std::to_string(score));
+    EXPECT_EQ(Score(), score);
 }
 
 }  // namespace
