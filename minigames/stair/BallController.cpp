@@ -142,8 +142,7 @@ void BallController::OnTriggerEnter(engine::Collider* other) {
         _pendingFall = true;
         return;
     }
-    if (Stair* stair = go->GetComponent<Stair>()) {
-        (void)stair;
+    if (go->GetComponent<Stair>()) {
         _pendingFall = false;
         DelayEnableCollider();
         Play(StairAudio::StairTouch);

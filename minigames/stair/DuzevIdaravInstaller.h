@@ -69,8 +69,6 @@ public:
     void Inject(engine::Injector& in);
     void InstallBindings(engine::Container& container) override;
 
-    bool UsePeaks() const { return _usePeaks; }
-
 private:
     DuzevIdaravSceneValues _values;
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfig;

@@ -424,6 +424,8 @@ TEST_F(StairSceneTest, BeyondFiftyStairsEveryStairCarriesTwoJunkPiecesAndNeverOn
         World::Stair* stair = spawner->SpawnStair();
         ASSERT_NE(stair->GetStar(), nullptr);
         ASSERT_EQ(stair->Barriers().size(), 2u);
+        for (const auto& travelling : Get<StairsMover>()->Stairs())
+            ASSERT_NE(travelling.Get(), stair) << "a stair on the conveyor is never handed out";
         const engine::Vector3 star = stair->GetStar()->GetTransform()->GetLocalPosition();
         std::vector<float> xs{star.x};
         for (const auto& barrier : stair->Barriers()) xs.push_back(barrier->GetTransform()->GetLocalPosition().x);
@@ -479,6 +481,40 @@ TEST_F(StairSceneTest, ThePaceQuickensEveryFifthStairDownToItsFloorAndColoursCha
     EXPECT_EQ(levels, (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90",
                                                 "100", "110"}));
     EXPECT_NE(progress->GetProgressData().colorData, ColorData{}) << "a palette entry";
+}
+
+TEST_F(StairSceneTest, AShortestLoopBelowATenthOfASecondCountsAsATenth) {
+    remoteConfig->values["maxLoopSpeed"] = 0;
+    remoteConfig->values["deltaLoopSpeed"] = 0.5;
+    Open();
+    auto progress = Get<DuzevIdaravProgressManager>();
+    Land(*progress, CollideObjects::Stair, 5);
+    EXPECT_FLOAT_EQ(Get<StairsMover>()->LoopTime(), 0.5f);
+    Land(*progress, CollideObjects::Stair, 10);
+    EXPECT_FLOAT_EQ(Get<StairsMover>()->LoopTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Ball()->LoopTime(), 0.1f);
+}
+
+TEST_F(StairSceneTest, JunkBackInItsPoolComesOutWholeThoughItWasShrinking) {
+    remoteConfig->values["stairBarrierCount"] = R"([{"LvlStair":1000,"AmountOfBarrier":4,"FrequencyStair":1,"FrequencyDynamicStair":0}])";
+    Open();
+    auto spawner = Get<StairSpawner>();
+    World::Stair* stair = spawner->SpawnStair();
+    ASSERT_EQ(stair->Barriers().size(), 4u);
+    std::vector<World::Barrier*> shrinking;
+    for (const auto& barrier : stair->Barriers()) {
+        barrier->Destroy();
+        shrinking.push_back(barrier.Get());
+    }
+    app.Frames(6);
+    stair->DespawnBarriers();
+    World::Stair* next = spawner->SpawnStair();
+    app.Seconds(0.6);
+    ASSERT_EQ(next->Barriers().size(), 4u);
+    for (const auto& barrier : next->Barriers()) {
+        EXPECT_NE(std::find(shrinking.begin(), shrinking.end(), barrier.Get()), shrinking.end()) << "from the pool";
+        EXPECT_FLOAT_EQ(barrier->GetTransform()->GetLocalScale().x, 1) << barrier->Id();
+    }
 }
 
 TEST_F(StairSceneTest, TheClampLiftsAtTheConfiguredStair) {

@@ -65,7 +65,6 @@ public:
     void CreateBarrier(Game::Mechanics::DuzevIdarav::World::Stair& stair, int count, bool isSpawBarriers);
 
     Utils::Events::Event<>& OnStairSpawn() { return _onStairSpawn; }
-    engine::Vector3 DeltaStairs() const { return _deltaStairs; }
 
 private:
     void SetupData();
