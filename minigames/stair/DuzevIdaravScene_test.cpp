@@ -156,10 +156,13 @@ TEST_F(StairSceneTest, TheFirstMoveAfterOneAndAHalfSecondsStartsPlayOnceAndAFing
     } counter;
     counter.starts = &starts;
     GameScene()->Resolve<Services::MiniGames::IMiniGamesEventsProvider>()->AddHandler(counter);
-    // Early moves: nothing.
+    ASSERT_NE(engine::GameObject::Find("Hand"), nullptr) << "the hint's hand slides";
+    // Early moves: nothing, but the hand goes.
     input.TouchDown(0, {270, 600});
     app.Frames(2);
     input.TouchMove(0, {300, 600});
+    app.Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("Hand"), nullptr);
     app.Seconds(1.0);
     EXPECT_FALSE(mover->IsPlaying());
     EXPECT_EQ(starts, 0);
@@ -194,6 +197,10 @@ TEST_F(StairSceneTest, UsePeaksPicksTheSpikeTemplatesAndOtherwiseTheJunk) {
         const auto ids = GameScene()->Resolve<BarrierTemplates>()->ids;
         ASSERT_FALSE(ids.empty());
         for (const std::string& id : ids) EXPECT_EQ(id.rfind("spike", 0) == 0, peaks) << id;
+        // Junk comes on stairs spawned at even counts; spikes at half size.
+        World::Stair* stair = Get<StairSpawner>()->SpawnStair();
+        ASSERT_FALSE(stair->Barriers().empty());
+        EXPECT_FLOAT_EQ(stair->Barriers().front()->GetTransform()->GetLocalScale().y, peaks ? 0.5f : 1.0f);
         Manager()->Quit();
         app.Seconds(1);
     }
@@ -757,6 +764,35 @@ TEST_F(StairSceneTest, ARoundSteeredByAFingerReachesAComboHitsJunkAndAContinueCa
     ASSERT_NE(Ball(), nullptr) << "the scene came back";
     EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(), std::to_string(score));
     EXPECT_EQ(Score(), score);
+}
+
+
+// Junk stands tall enough that even at the shortest loop the falling ball meets it a physics step before
+// the top of its stair, so the stair under it never counts.
+TEST_F(StairSceneTest, AtTheShortestLoopJunkIsMetBeforeTheStairItStandsOn) {
+    engine::Random::Shared().Seed(11);
+    auto carried = std::make_shared<StairProgressData>(StairProgressData{100, 57, 0.4f, {}, 1});
+    Open(std::vector{Commands::Navigation::MiniGameLoadingParams::ExtraArg::Of(carried)});
+    auto mover = Get<StairsMover>();
+    auto progress = Get<DuzevIdaravProgressManager>();
+    int gameOvers = 0;
+    Manager()->OnGameOver().AddListener(Utils::Events::Listener<>(this, [&gameOvers] { ++gameOvers; }));
+    GameScene()->Resolve<engine::SignalBus>()->Fire(UnlockLimitForXAxisMovement{});
+    Play();
+    BallController* ball = Ball();
+    for (int frame = 0; frame < 60 * 10 && gameOvers == 0; ++frame) {
+        // Sit over the first piece of junk on the stair that arrives next.
+        const auto& stairs = mover->Stairs();
+        if (stairs.size() > 1)
+            if (World::Stair* next = stairs[1].Get(); next && !next->Barriers().empty()) {
+                const engine::Vector3 at = ball->GetTransform()->GetPosition();
+                ball->GetTransform()->SetPosition({next->Barriers().front()->GetTransform()->GetPosition().x, at.y, at.z});
+            }
+        app.Frame();
+    }
+    ASSERT_EQ(gameOvers, 1);
+    // The ball starts resting on the front stair: the nine placed stairs behind it counted, the junk's did not.
+    EXPECT_EQ(progress->StairCounter(), 57 + 9);
 }
 
 }  // namespace
