@@ -1048,9 +1048,10 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
 TEST(PetBinaryTest, TheStairGameShowsTheBallInThePetsColourOnPinkStairsWithAStarIntoTheFog) {
     const fs::path scratch = Scratch("stairs");
     const fs::path png = scratch / "stairs.png";
-    const Result r = RunPet(scratch, "--open game:DuzevIdarav --seed 5 --input " PET_ASSETS_DIR
-                                     "/../minigames/stair/testdata/start.json --screenshot " +
-                                         png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
+    const Result r =
+        RunPet(scratch, "--open game:DuzevIdarav --seed 5 --input " PET_ASSETS_DIR
+                        "/../minigames/stair/testdata/start.json --screenshot " +
+                            png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
     ASSERT_EQ(r.code, 0) << r.output;
     auto image = engine::Texture2D::LoadFromFile(png.string());
     ASSERT_TRUE(image);

@@ -22,12 +22,12 @@
 #include "foundation/engine/input/InputServiceInstaller.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/commands/navigation/MiniGameLoadCommand.h"
+#include "home/testing/ModifierListProperties.h"
 #include "minigames/framework/testing/MiniGameFakes.h"
 #include "minigames/stair/BallController.h"
 #include "minigames/stair/DuzevIdaravScene.h"
 #include "minigames/stair/StairSpawner.h"
 #include "minigames/stair/StairsMover.h"
-#include "home/testing/ModifierListProperties.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "pet/needs/testing/PropertiesTestRun.h"
 #include "sdk/network/NetworkStatusChangeSignal.h"
@@ -48,7 +48,8 @@ struct StairRun {
         app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
         engine::Container& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
-        c.DeclareSignal<UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal>()
+        c.DeclareSignal<
+             UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal>()
             .OptionalSubscriber();
         c.Install<Game::InGameEvents::InGameEventsInstaller>();
         c.DeclareSignal<::Services::Network::NetworkStatusChangeSignal>().OptionalSubscriber();
@@ -78,8 +79,8 @@ struct StairRun {
             .LoadSceneAsync(std::string(kSceneName), engine::LoadSceneMode::Single,
                             [carried](engine::Container& s) {
                                 s.Bind<StairProgressData>().FromInstance(carried);
-                                s.BindValue<std::int32_t>(1).WithId(
-                                    std::string(Game::Commands::Navigation::MiniGameLoadCommand::MULTIPLIER_ID));
+                                s.BindValue<std::int32_t>(1).WithId(std::string(
+                                    Game::Commands::Navigation::MiniGameLoadCommand::MULTIPLIER_ID));
                                 s.BindValue<Game::Services::MiniGames::MiniGameType>(
                                     Game::Services::MiniGames::MiniGameType::DuzevIdarav);
                             })

@@ -30,7 +30,9 @@ using Game::Mechanics::DuzevIdarav::World::FloatingText;
 using Game::Mechanics::DuzevIdarav::World::Stair;
 using Game::Mechanics::DuzevIdarav::World::Star;
 
-void BallController::Setup(Looks looks) { _looks = std::move(looks); }
+void BallController::Setup(Looks looks) {
+    _looks = std::move(looks);
+}
 
 void BallController::Inject(engine::Injector& in) {
     in.Resolve(_progress);
@@ -53,13 +55,15 @@ void BallController::Start() {
     _sensivityX = static_cast<float>(_remoteConfig->GetValue("duzevIdaravBallSensitivity").DoubleValue());
     _startBallPos = GetTransform()->GetPosition();
     SetColliderEnabled(false);
-    _input->AddPointerMoveListener(::Services::Input::IInputService::PointerListener(this, &BallController::OnPointerMove));
+    _input->AddPointerMoveListener(
+        ::Services::Input::IInputService::PointerListener(this, &BallController::OnPointerMove));
     RespawnAnimation();
 }
 
 void BallController::OnDestroy() {
     if (!_injected) return;
-    _input->RemovePointerMoveListener(::Services::Input::IInputService::PointerListener(this, &BallController::OnPointerMove));
+    _input->RemovePointerMoveListener(
+        ::Services::Input::IInputService::PointerListener(this, &BallController::OnPointerMove));
     _signalBus->TryUnsubscribe<UpdateLoopTimeSignal>(this, &BallController::SetLoopTime);
     _signalBus->TryUnsubscribe<UnlockLimitForXAxisMovement>(this, &BallController::SetLimitForXAxisMovement);
     _events->RemoveHandler(*this);
@@ -194,8 +198,8 @@ void BallController::DelayEnableCollider() {
 
 FloatingText* BallController::InstatiateFloatingText(const std::string& text, bool isCombo) {
     if (!_looks.floatingTextTemplate) return nullptr;
-    engine::GameObject* go =
-        engine::Instantiate(_looks.floatingTextTemplate, GetTransform()->GetPosition(), engine::Quaternion::Identity());
+    engine::GameObject* go = engine::Instantiate(_looks.floatingTextTemplate, GetTransform()->GetPosition(),
+                                                 engine::Quaternion::Identity());
     auto* floating = go ? go->GetComponent<FloatingText>() : nullptr;
     if (!floating) return nullptr;
     floating->SetText(text);
@@ -210,14 +214,16 @@ void BallController::InstatiateFloatingTextOnBarrier(const std::vector<Barrier*>
         engine::GameObject* go = engine::Instantiate(_looks.floatingTextTemplate, stair);
         if (!go) continue;
         go->GetTransform()->SetLocalScale(engine::Vector3::One() * 0.2f);
-        go->GetTransform()->SetLocalPosition(barrier->GetTransform()->GetLocalPosition() + engine::Vector3{0, 0.3f, 0});
+        go->GetTransform()->SetLocalPosition(barrier->GetTransform()->GetLocalPosition() +
+                                             engine::Vector3{0, 0.3f, 0});
         if (auto* floating = go->GetComponent<FloatingText>()) floating->SetText("+1");
     }
 }
 
 void BallController::CreateParticle(const engine::Prefab& particle) {
     if (!particle) return;
-    if (engine::GameObject* go = engine::Instantiate(particle, GetTransform()->GetPosition(), engine::Quaternion::Identity()))
+    if (engine::GameObject* go =
+            engine::Instantiate(particle, GetTransform()->GetPosition(), engine::Quaternion::Identity()))
         engine::GameObject::Destroy(go, 3);
 }
 

@@ -91,8 +91,10 @@ private:
     void DelayEnableCollider();
     void SetColliderEnabled(bool enabled);
     void AnimateMesh(float progressJump);
-    Game::Mechanics::DuzevIdarav::World::FloatingText* InstatiateFloatingText(const std::string& text, bool isCombo);
-    void InstatiateFloatingTextOnBarrier(const std::vector<Game::Mechanics::DuzevIdarav::World::Barrier*>& barriers);
+    Game::Mechanics::DuzevIdarav::World::FloatingText* InstatiateFloatingText(const std::string& text,
+                                                                              bool isCombo);
+    void InstatiateFloatingTextOnBarrier(
+        const std::vector<Game::Mechanics::DuzevIdarav::World::Barrier*>& barriers);
     void CreateParticle(const engine::Prefab& particle);
     void RespawnAnimation();
     void Play(StairAudio audio);

@@ -51,29 +51,40 @@ void DuzevIdaravInstaller::InstallBindings(engine::Container& c) {
 
     // 3: the combo look.
     c.Bind<StairEffectManager>().AsSingle().NonLazy();
-    BindSceneObject<UI::MiniGames::Stair::DuzevIdaravCounterEffect, StairEffectManager>(c, _values.duzevIdaravCounterEffect);
+    BindSceneObject<UI::MiniGames::Stair::DuzevIdaravCounterEffect, StairEffectManager>(
+        c, _values.duzevIdaravCounterEffect);
     BindSceneObject<UI::Effects::SpeedLineFilter, StairEffectManager>(c, _values.speedLineFilter);
     BindSceneObject<UI::Effects::FogFilter, DuzevIdaravProgressManager>(c, _values.fogFilter);
 
     // 4: the sounds.
-    c.Bind<DuzevIdaravAudioManager, IDuzevIdaravAudioManager>().To<DuzevIdaravAudioManager>().AsSingle().NonLazy();
+    c.Bind<DuzevIdaravAudioManager, IDuzevIdaravAudioManager>()
+        .To<DuzevIdaravAudioManager>()
+        .AsSingle()
+        .NonLazy();
     const std::pair<std::string_view, const engine::Prefab*> sounds[] = {
-        {DuzevIdaravIds::AUDIO_DEAD, &_values.deadAudio},       {DuzevIdaravIds::AUDIO_STAIR, &_values.stairAudio},
-        {DuzevIdaravIds::AUDIO_STAR, &_values.starAudio},       {DuzevIdaravIds::AUDIO_RESPAWN, &_values.respawnAudio},
+        {DuzevIdaravIds::AUDIO_DEAD, &_values.deadAudio},
+        {DuzevIdaravIds::AUDIO_STAIR, &_values.stairAudio},
+        {DuzevIdaravIds::AUDIO_STAR, &_values.starAudio},
+        {DuzevIdaravIds::AUDIO_RESPAWN, &_values.respawnAudio},
         {DuzevIdaravIds::BACKGROUND_AUDIO, &_values.backgroundAudioSource},
         {DuzevIdaravIds::STARCOMBO_AUDIO, &_values.starComboAudio}};
     for (const auto& [id, prefab] : sounds)
-        if (*prefab) c.BindValue<engine::Prefab>(*prefab).WithId(std::string(id)).WhenInjectedInto<DuzevIdaravAudioManager>();
+        if (*prefab)
+            c.BindValue<engine::Prefab>(*prefab)
+                .WithId(std::string(id))
+                .WhenInjectedInto<DuzevIdaravAudioManager>();
 
     // 5, 6: the conveyor, and where new stairs start.
     c.Bind<StairsMover>().AsSingle().NonLazy();
     engine::Transform* start = _values.startPoint.Get();
-    c.BindValue<engine::Vector3>(start ? start->GetPosition() : engine::Vector3{}).WithId(std::string(DuzevIdaravIds::STARTPOINT_ID));
+    c.BindValue<engine::Vector3>(start ? start->GetPosition() : engine::Vector3{})
+        .WithId(std::string(DuzevIdaravIds::STARTPOINT_ID));
 
     // 7: the framework's run (and 9, 12's accumulator and 13 with it), then the stair score manager.
     MiniGameSceneBindings::Install(c);
     c.Bind<DuzevIdaravProgressManager>().AsSingle().NonLazy();
-    BindSceneObject<engine::Text, DuzevIdaravProgressManager>(c, _values.score, DuzevIdaravIds::SCORE_TEMPLATE_ID);
+    BindSceneObject<engine::Text, DuzevIdaravProgressManager>(c, _values.score,
+                                                              DuzevIdaravIds::SCORE_TEMPLATE_ID);
     c.Bind<EnvironmentPalette>()
         .FromInstance(std::make_shared<EnvironmentPalette>(EnvironmentPalette{_values.paletteEnvironment}))
         .WhenInjectedInto<DuzevIdaravProgressManager>();
@@ -90,15 +101,16 @@ void DuzevIdaravInstaller::InstallBindings(engine::Container& c) {
 
     // 8: the pools and the spawner.
     const SceneObjectMaker maker(c.weak_from_this(), _values.stairsPoolTransform);
-    c.Bind<StairsPool>()
-        .FromInstance(std::make_shared<StairsPool>(
-            std::make_shared<StairsCreator>(maker, _values.stairTemplate, _values.dinamicStairTemplate)));
-    c.Bind<PreInstalledStairs>().FromInstance(std::make_shared<PreInstalledStairs>(PreInstalledStairs{_values.preInstalledStairs}));
+    c.Bind<StairsPool>().FromInstance(std::make_shared<StairsPool>(
+        std::make_shared<StairsCreator>(maker, _values.stairTemplate, _values.dinamicStairTemplate)));
+    c.Bind<PreInstalledStairs>().FromInstance(
+        std::make_shared<PreInstalledStairs>(PreInstalledStairs{_values.preInstalledStairs}));
     const auto& barrierTemplates = _usePeaks ? _values.peakTemplates : _values.trashTemplates;
     auto ids = std::make_shared<BarrierTemplates>();
     for (const auto& [id, prefab] : barrierTemplates) ids->ids.push_back(id);
     c.Bind<BarrierTemplates>().FromInstance(ids);
-    c.Bind<BarriersPool>().FromInstance(std::make_shared<BarriersPool>(std::make_shared<BarriersCreator>(maker, barrierTemplates)));
+    c.Bind<BarriersPool>().FromInstance(
+        std::make_shared<BarriersPool>(std::make_shared<BarriersCreator>(maker, barrierTemplates)));
     const int stars = _values.starsToPreInstantiateCount;
     const engine::Prefab starTemplate = _values.star;
     c.Bind<StarsPool>()
@@ -122,7 +134,8 @@ void DuzevIdaravInstaller::InstallBindings(engine::Container& c) {
     c.Bind<DuzevIdaravPropertiesImpactManager>().AsSingle().NonLazy();
 
     // 14, 15: the camera, the start and the continue.
-    if (_values.cameraAdjuster) c.Bind<DuzevIdaravCameraAdjuster>().FromWeak(_values.cameraAdjuster.Weak()).NonLazy();
+    if (_values.cameraAdjuster)
+        c.Bind<DuzevIdaravCameraAdjuster>().FromWeak(_values.cameraAdjuster.Weak()).NonLazy();
     c.Bind<DuzevIdaravStartGameProvider>().AsSingle().NonLazy();
     c.Bind<DuzevIdaravRespawnHandler>().AsSingle().NonLazy();
 

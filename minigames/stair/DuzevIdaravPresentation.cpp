@@ -24,17 +24,31 @@ void DuzevIdaravAudioManager::Inject(engine::Injector& in) {
     in.TryResolveId(_background, DuzevIdaravIds::BACKGROUND_AUDIO);
 }
 
-void DuzevIdaravAudioManager::Initialize() { _events->AddHandler(*this); }
+void DuzevIdaravAudioManager::Initialize() {
+    _events->AddHandler(*this);
+}
 
-void DuzevIdaravAudioManager::LateDispose() { _events->RemoveHandler(*this); }
+void DuzevIdaravAudioManager::LateDispose() {
+    _events->RemoveHandler(*this);
+}
 
 void DuzevIdaravAudioManager::PlayStairAudio(StairAudio audio) {
     switch (audio) {
-        case StairAudio::Dead: CreateNewSource(_dead, 1); break;
-        case StairAudio::StairTouch: CreateNewSource(_stair, 1); break;
-        case StairAudio::StarTouch: CreateNewSource(_star, 1); break;
-        case StairAudio::Respawn: CreateNewSource(_respawn, 1); break;
-        case StairAudio::StarCombo: CreateNewSource(_combo, 1); break;
+        case StairAudio::Dead:
+            CreateNewSource(_dead, 1);
+            break;
+        case StairAudio::StairTouch:
+            CreateNewSource(_stair, 1);
+            break;
+        case StairAudio::StarTouch:
+            CreateNewSource(_star, 1);
+            break;
+        case StairAudio::Respawn:
+            CreateNewSource(_respawn, 1);
+            break;
+        case StairAudio::StarCombo:
+            CreateNewSource(_combo, 1);
+            break;
         case StairAudio::BackgoundMusic:
             if (engine::AudioSource* music = CreateNewSource(_background, 0)) {
                 music->SetLoop(true);
@@ -45,7 +59,8 @@ void DuzevIdaravAudioManager::PlayStairAudio(StairAudio audio) {
     }
 }
 
-engine::AudioSource* DuzevIdaravAudioManager::CreateNewSource(const engine::Prefab& stretchSource, int destroyTime) {
+engine::AudioSource* DuzevIdaravAudioManager::CreateNewSource(const engine::Prefab& stretchSource,
+                                                              int destroyTime) {
     if (!stretchSource) return nullptr;
     engine::GameObject* copy = engine::Instantiate(stretchSource);
     engine::AudioSource* source = copy ? copy->GetComponent<engine::AudioSource>() : nullptr;
@@ -122,7 +137,9 @@ engine::Task<> DuzevIdaravCameraAdjuster::Resume() {
     co_return;
 }
 
-void TumboMaterialColorChanger::Inject(engine::Injector& in) { in.TryResolve(_customization); }
+void TumboMaterialColorChanger::Inject(engine::Injector& in) {
+    in.TryResolve(_customization);
+}
 
 void TumboMaterialColorChanger::Start() {
     if (!_material) return;

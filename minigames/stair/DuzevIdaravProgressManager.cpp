@@ -82,8 +82,8 @@ void DuzevIdaravProgressManager::Initialize() {
     const double shortest = _remoteConfig->GetValue("maxLoopSpeed").DoubleValue();
     // A loop of no length would divide by zero in the bounce and the conveyor.
     if (!std::isfinite(shortest) || shortest < kShortestLoop) {
-        engine::Log::Warning("stair game: \"maxLoopSpeed\" {} is below {} s; {} s it is", shortest, kShortestLoop,
-                             kShortestLoop);
+        engine::Log::Warning("stair game: \"maxLoopSpeed\" {} is below {} s; {} s it is", shortest,
+                             kShortestLoop, kShortestLoop);
         _maxLoopSpeed = kShortestLoop;
     } else {
         _maxLoopSpeed = static_cast<float>(shortest);
@@ -153,15 +153,18 @@ void DuzevIdaravProgressManager::CountStairs(CollideObjects scoreObjects, int co
     if (_stairCounter % 5 == 0) ProgressUP();
     if (_stairCounter % 10 == 0 || (_stairCounter < 26 && _stairCounter % 5 == 0)) {
         if (_analytics)
-            _analytics->TrackEvent("duzev_idarav", "stairs_completed", {{"level", std::to_string(_stairCounter)}});
+            _analytics->TrackEvent("duzev_idarav", "stairs_completed",
+                                   {{"level", std::to_string(_stairCounter)}});
         if (!_palette->colors.empty()) {
             const auto& colors = _palette->colors;
-            _colorData = colors[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(colors.size())))];
+            _colorData = colors[static_cast<std::size_t>(
+                engine::Random::Shared().Range(0, static_cast<int>(colors.size())))];
             SetEnvironmentColor(_colorData, true);
         }
     }
     if (_stairsHorizontalLimitsIterationsCount == 0 ||
-        (_stairsHorizontalLimitsIterationsCount != -1 && _stairCounter >= _stairsHorizontalLimitsIterationsCount))
+        (_stairsHorizontalLimitsIterationsCount != -1 &&
+         _stairCounter >= _stairsHorizontalLimitsIterationsCount))
         _signalBus->Fire(UnlockLimitForXAxisMovement{});
 }
 
@@ -174,7 +177,9 @@ StairProgressData DuzevIdaravProgressManager::GetProgressData() const {
     return {_score->GetScore(), _stairCounter, _loopTime, _colorData, _respawnCount};
 }
 
-void DuzevIdaravProgressManager::SetLoopTime(float looptime) { _signalBus->Fire(UpdateLoopTimeSignal{looptime}); }
+void DuzevIdaravProgressManager::SetLoopTime(float looptime) {
+    _signalBus->Fire(UpdateLoopTimeSignal{looptime});
+}
 
 void DuzevIdaravProgressManager::SetEnvironmentColor(const ColorData& colorData, bool isLerping) {
     const float seconds = isLerping ? kDurationChangeColor : 0.0f;

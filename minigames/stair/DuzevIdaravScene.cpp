@@ -80,9 +80,12 @@ constexpr float kStarTop = 0.45f;
 constexpr float kBarrierHalfWidth = 0.17f;
 
 Color Rgb(const nlohmann::json& j) {
-    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(), j.size() > 3 ? j.at(3).get<float>() : 1};
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>(),
+            j.size() > 3 ? j.at(3).get<float>() : 1};
 }
-Vector3 Vec(const nlohmann::json& j) { return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()}; }
+Vector3 Vec(const nlohmann::json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>(), j.at(2).get<float>()};
+}
 
 std::filesystem::path AssetsRoot() {
     engine::App* app = engine::App::TryCurrent();
@@ -130,9 +133,12 @@ std::shared_ptr<engine::Mesh> Frustum(float r0, float r1, float height, int segm
     std::vector<Vector3> v;
     std::vector<int> tris;
     for (int i = 0; i < segments; ++i) {
-        const float a0 = 2 * Pi * static_cast<float>(i) / segments, a1 = 2 * Pi * static_cast<float>(i + 1) / segments;
-        const Vector3 b0{std::cos(a0) * r0, 0, std::sin(a0) * r0}, b1{std::cos(a1) * r0, 0, std::sin(a1) * r0};
-        const Vector3 t0{std::cos(a0) * r1, height, std::sin(a0) * r1}, t1{std::cos(a1) * r1, height, std::sin(a1) * r1};
+        const float a0 = 2 * Pi * static_cast<float>(i) / segments,
+                    a1 = 2 * Pi * static_cast<float>(i + 1) / segments;
+        const Vector3 b0{std::cos(a0) * r0, 0, std::sin(a0) * r0},
+            b1{std::cos(a1) * r0, 0, std::sin(a1) * r0};
+        const Vector3 t0{std::cos(a0) * r1, height, std::sin(a0) * r1},
+            t1{std::cos(a1) * r1, height, std::sin(a1) * r1};
         const int base = static_cast<int>(v.size());
         v.insert(v.end(), {b0, b1, t1, t0});
         tris.insert(tris.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
@@ -147,10 +153,11 @@ std::shared_ptr<engine::Mesh> Frustum(float r0, float r1, float height, int segm
     return mesh;
 }
 
-engine::Prefab StairPrefab(const DuzevIdaravArt& art, std::shared_ptr<engine::Material> material, bool swaying) {
+engine::Prefab StairPrefab(const DuzevIdaravArt& art, std::shared_ptr<engine::Material> material,
+                           bool swaying) {
     return {swaying ? "DinamicStair" : "Stair", [art, material, swaying](engine::Transform* parent) {
-                GameObject* go = MeshObject(swaying ? "DinamicStair" : "Stair", parent, engine::MeshGenerator::Box(art.stairSize),
-                                            material);
+                GameObject* go = MeshObject(swaying ? "DinamicStair" : "Stair", parent,
+                                            engine::MeshGenerator::Box(art.stairSize), material);
                 Trigger(go, art.stairSize, {});
                 if (swaying) {
                     auto* stair = go->AddComponent<DinamicStair>();
@@ -167,7 +174,8 @@ engine::Prefab StarPrefab(const DuzevIdaravArt& art) {
     return {"Star", [art](engine::Transform* parent) {
                 GameObject* go = GameObject::Create("Star", parent);
                 Trigger(go, {0.4f, kStarTop, 0.4f}, {0, kStarTop / 2, 0});
-                MeshObject("StarMesh", go->GetTransform(), StarMesh(0.2f, 0.09f, 0.1f), Lit(art.starColor), {0, 0.22f, 0});
+                MeshObject("StarMesh", go->GetTransform(), StarMesh(0.2f, 0.09f, 0.1f), Lit(art.starColor),
+                           {0, 0.22f, 0});
                 go->AddComponent<Star>()->Setup(art.starColor, art.starTouched);
                 return go;
             }};
@@ -176,26 +184,29 @@ engine::Prefab StarPrefab(const DuzevIdaravArt& art) {
 std::vector<std::pair<std::string, engine::Prefab>> JunkPrefabs(const DuzevIdaravArt& art) {
     std::vector<std::pair<std::string, engine::Prefab>> out;
     for (const auto& [id, color] : art.junk) {
-        engine::Prefab prefab{id, [id, color](engine::Transform* parent) {
-                                  GameObject* go = GameObject::Create(id, parent);
-                                  Trigger(go, {2 * kBarrierHalfWidth, kBarrierTop, 2 * kBarrierHalfWidth}, {0, kBarrierTop / 2, 0});
-                                  auto look = Lit(color);
-                                  if (id == "can") {
-                                      MeshObject("Can", go->GetTransform(), engine::MeshGenerator::Cylinder(0.14f, 0.42f, 16), look,
-                                                 {0, 0.21f, 0});
-                                  } else if (id == "crate") {
-                                      MeshObject("Crate", go->GetTransform(), engine::MeshGenerator::Box({0.34f, 0.34f, 0.34f}), look,
-                                                 {0, 0.17f, 0});
-                                  } else if (id == "cone") {
-                                      MeshObject("Cone", go->GetTransform(), Frustum(0.17f, 0.03f, 0.55f, 14), look);
-                                  } else {
-                                      GameObject* tyre = MeshObject("Tyre", go->GetTransform(),
-                                                                    engine::MeshGenerator::Cylinder(0.17f, 0.12f, 18), look, {0, 0.17f, 0});
-                                      tyre->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
-                                  }
-                                  go->AddComponent<Barrier>()->Setup(id);
-                                  return go;
-                              }};
+        engine::Prefab prefab{
+            id, [id, color](engine::Transform* parent) {
+                GameObject* go = GameObject::Create(id, parent);
+                Trigger(go, {2 * kBarrierHalfWidth, kBarrierTop, 2 * kBarrierHalfWidth},
+                        {0, kBarrierTop / 2, 0});
+                auto look = Lit(color);
+                if (id == "can") {
+                    MeshObject("Can", go->GetTransform(), engine::MeshGenerator::Cylinder(0.14f, 0.42f, 16),
+                               look, {0, 0.21f, 0});
+                } else if (id == "crate") {
+                    MeshObject("Crate", go->GetTransform(), engine::MeshGenerator::Box({0.34f, 0.34f, 0.34f}),
+                               look, {0, 0.17f, 0});
+                } else if (id == "cone") {
+                    MeshObject("Cone", go->GetTransform(), Frustum(0.17f, 0.03f, 0.55f, 14), look);
+                } else {
+                    GameObject* tyre =
+                        MeshObject("Tyre", go->GetTransform(),
+                                   engine::MeshGenerator::Cylinder(0.17f, 0.12f, 18), look, {0, 0.17f, 0});
+                    tyre->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+                }
+                go->AddComponent<Barrier>()->Setup(id);
+                return go;
+            }};
         out.emplace_back(id, std::move(prefab));
     }
     return out;
@@ -206,14 +217,16 @@ std::vector<std::pair<std::string, engine::Prefab>> SpikePrefabs(std::shared_ptr
     for (int i = 0; i < 4; ++i) {
         const std::string id = "spike" + std::to_string(i + 1);
         const float height = 0.9f + 0.25f * static_cast<float>(i);
-        out.emplace_back(id, engine::Prefab{id, [id, height, material](engine::Transform* parent) {
-                                                 GameObject* go = GameObject::Create(id, parent);
-                                                 // At half size on the stair, as tall as the junk.
-                                                 Trigger(go, {0.6f, 2 * kBarrierTop, 0.6f}, {0, kBarrierTop, 0});
-                                                 MeshObject("Spike", go->GetTransform(), Frustum(0.32f, 0, height * 1.6f, 4), material);
-                                                 go->AddComponent<Barrier>()->Setup(id);
-                                                 return go;
-                                             }});
+        out.emplace_back(id,
+                         engine::Prefab{id, [id, height, material](engine::Transform* parent) {
+                                            GameObject* go = GameObject::Create(id, parent);
+                                            // At half size on the stair, as tall as the junk.
+                                            Trigger(go, {0.6f, 2 * kBarrierTop, 0.6f}, {0, kBarrierTop, 0});
+                                            MeshObject("Spike", go->GetTransform(),
+                                                       Frustum(0.32f, 0, height * 1.6f, 4), material);
+                                            go->AddComponent<Barrier>()->Setup(id);
+                                            return go;
+                                        }});
     }
     return out;
 }
@@ -234,7 +247,8 @@ engine::Prefab FloatingTextPrefab(const DuzevIdaravArt& art) {
 
 engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, Color color) {
     GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>("Particles"));
+    go->AddComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(
+        std::make_shared<engine::Material>("Particles"));
     auto* system = go->AddComponent<engine::ParticleSystem>();
     auto& main = system->Main();
     main.playOnAwake = false;
@@ -317,20 +331,24 @@ struct Display {
 };
 
 Display AddDisplay() {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("StairDisplay", 5, Metrics::ReferenceResolution, Metrics::ReferenceMatch);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("StairDisplay", 5, Metrics::ReferenceResolution,
+                                                             Metrics::ReferenceMatch);
     engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", canvas->GetTransform());
     safe->Stretch();
     safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({UI::Kit::Layout::Side::Top});
     Display out;
     out.score = KitBuilders::Label("Score", safe->GetTransform(), "0", 150, Palette::Surface);
-    KitBuilders::Place(out.score->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {600, 200});
+    KitBuilders::Place(out.score->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -330},
+                       {600, 200});
     auto defaultFont = out.score->GetMaterial();
     out.counter = out.score->GetGameObject()->AddComponent<UI::MiniGames::Stair::DuzevIdaravCounterEffect>();
     out.counter->Setup(defaultFont, UI::MiniGames::Stair::DuzevIdaravCounterEffect::MakeComboMaterial());
 
-    engine::Button* quit = KitBuilders::EmojiIconButton("QuitButton", safe->GetTransform(), U'\u2716', Palette::Surface);
+    engine::Button* quit =
+        KitBuilders::EmojiIconButton("QuitButton", safe->GetTransform(), U'\u2716', Palette::Surface);
     KitBuilders::Place(quit->GetComponent<engine::RectTransform>(), {0, 1}, {0, 1}, {0.5f, 0.5f},
-                       {Metrics::Margin + Metrics::IconButton / 2, -330}, {Metrics::IconButton, Metrics::IconButton});
+                       {Metrics::Margin + Metrics::IconButton / 2, -330},
+                       {Metrics::IconButton, Metrics::IconButton});
 
     engine::RectTransform* hint = engine::RectTransform::Create("StartHint", canvas->GetTransform());
     KitBuilders::Place(hint, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {200, 200});
@@ -391,11 +409,13 @@ DuzevIdaravArt DuzevIdaravArt::Load(const std::filesystem::path& path) {
         }
         if (j.contains("peakColor")) art.peakColor = Rgb(j.at("peakColor"));
         for (const auto& entry : j.at("palette"))
-            art.palette.push_back({Rgb(entry.at("stair")), Rgb(entry.at("fog")), Rgb(entry.at("combo")), Rgb(entry.at("peak"))});
+            art.palette.push_back({Rgb(entry.at("stair")), Rgb(entry.at("fog")), Rgb(entry.at("combo")),
+                                   Rgb(entry.at("peak"))});
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("stair game: " + path.string() + ": " + e.what());
     }
-    if (art.palette.empty()) throw std::runtime_error("stair game: " + path.string() + ": the palette is empty");
+    if (art.palette.empty())
+        throw std::runtime_error("stair game: " + path.string() + ": the palette is empty");
     return art;
 }
 
@@ -422,9 +442,11 @@ std::shared_ptr<engine::Mesh> StarMesh(float outerRadius, float innerRadius, flo
         }
     }
     for (int i = 0; i < 10; ++i) {
-        const Vector3 p = outline[static_cast<std::size_t>(i)], q = outline[static_cast<std::size_t>((i + 1) % 10)];
+        const Vector3 p = outline[static_cast<std::size_t>(i)],
+                      q = outline[static_cast<std::size_t>((i + 1) % 10)];
         const int base = static_cast<int>(v.size());
-        v.insert(v.end(), {Vector3{p.x, p.y, front}, Vector3{q.x, q.y, front}, Vector3{q.x, q.y, back}, Vector3{p.x, p.y, back}});
+        v.insert(v.end(), {Vector3{p.x, p.y, front}, Vector3{q.x, q.y, front}, Vector3{q.x, q.y, back},
+                           Vector3{p.x, p.y, back}});
         tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     auto mesh = std::make_shared<engine::Mesh>("Star");
@@ -528,7 +550,9 @@ void BuildDuzevIdaravScene(engine::SceneBuildContext& context) {
     context.container.Install(DuzevIdaravInstaller(std::move(values)));
 }
 
-void RegisterDuzevIdaravScene() { engine::SceneRegistry::Register(std::string(kSceneName), &BuildDuzevIdaravScene); }
+void RegisterDuzevIdaravScene() {
+    engine::SceneRegistry::Register(std::string(kSceneName), &BuildDuzevIdaravScene);
+}
 
 namespace {
 const bool registered = [] {

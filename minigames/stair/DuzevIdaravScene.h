@@ -35,9 +35,10 @@ struct DuzevIdaravArt {
     float swayDirection = -1, swayDelta = 1, swayTime = 2;
     engine::Color starColor{1, 0.84f, 0.16f, 1}, starTouched{1, 1, 1, 1};
     engine::Color comboText{1, 0.55f, 0.1f, 1};
-    std::vector<std::pair<std::string, engine::Color>> junk{
-        {"can", {0.86f, 0.2f, 0.22f, 1}}, {"crate", {0.72f, 0.5f, 0.26f, 1}},
-        {"cone", {1, 0.5f, 0.1f, 1}},     {"tyre", {0.16f, 0.16f, 0.18f, 1}}};
+    std::vector<std::pair<std::string, engine::Color>> junk{{"can", {0.86f, 0.2f, 0.22f, 1}},
+                                                            {"crate", {0.72f, 0.5f, 0.26f, 1}},
+                                                            {"cone", {1, 0.5f, 0.1f, 1}},
+                                                            {"tyre", {0.16f, 0.16f, 0.18f, 1}}};
     engine::Color peakColor{0.62f, 0.64f, 0.7f, 1};
     std::vector<ColorData> palette;
 

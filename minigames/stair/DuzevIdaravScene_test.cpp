@@ -6,43 +6,46 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
+// First: a home header it includes names `Navigation::` unqualified, which the load command's own
+// Navigation namespace would capture if that came first.
+#include "minigames/framework/testing/MiniGameContract.h"
+
+#include "contracts/customization/service/ICustomizationService.h"
+#include "contracts/minigames/framework/IMiniGamesEventsProvider.h"
+#include "contracts/minigames/framework/IStartGameHandler.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
-#include "foundation/engine/input/InputServiceInstaller.h"
-#include "minigames/framework/testing/MiniGameContract.h"
-#include "home/commands/navigation/MiniGameLoadCommand.h"
-#include "contracts/minigames/framework/IMiniGamesEventsProvider.h"
-#include "contracts/minigames/framework/IStartGameHandler.h"
-#include "foundation/engine/input/InputPointer.h"
-#include "contracts/customization/service/ICustomizationService.h"
-#include "minigames/framework/impact/MiniGameImpactAccumulator.h"
-#include "minigames/framework/progress/MiniGameExperienceAccumulator.h"
-#include "pet/needs/EnergyProperty.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Text.h"
-#include "ui/effects/FogFilter.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/ui/Text.h"
+#include "foundation/engine/input/InputPointer.h"
+#include "foundation/engine/input/InputServiceInstaller.h"
+#include "home/commands/navigation/MiniGameLoadCommand.h"
+#include "minigames/framework/impact/MiniGameImpactAccumulator.h"
+#include "minigames/framework/progress/IMiniGameProgressManager.h"
+#include "minigames/framework/progress/MiniGameExperienceAccumulator.h"
 #include "minigames/stair/BallController.h"
-#include "minigames/stair/DuzevIdaravTutorial.h"
 #include "minigames/stair/DuzevIdaravPresentation.h"
 #include "minigames/stair/DuzevIdaravProgressManager.h"
+#include "minigames/stair/DuzevIdaravTutorial.h"
 #include "minigames/stair/StairSpawner.h"
 #include "minigames/stair/StairsMover.h"
 #include "minigames/stair/World.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/signals/SignalBus.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "minigames/framework/progress/IMiniGameProgressManager.h"
+#include "pet/needs/EnergyProperty.h"
+#include "ui/effects/FogFilter.h"
 
 namespace Game::MiniGames::DuzevIdarav {
 namespace {
@@ -57,7 +60,9 @@ T* Touchable(const std::string& name, engine::Transform* parent = nullptr, engin
     go->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
     return go->AddComponent<T>();
 }
-engine::Collider* ColliderOf(engine::Component* c) { return c->GetGameObject()->GetComponent<engine::Collider>(); }
+engine::Collider* ColliderOf(engine::Component* c) {
+    return c->GetGameObject()->GetComponent<engine::Collider>();
+}
 
 class StairSceneTest : public Testing::MiniGameContract {
 protected:
@@ -69,13 +74,15 @@ protected:
         project.GetContainer()->Install<::Services::Input::InputServiceInstaller>();
         Begin();
     }
-    void Open(std::optional<std::vector<Commands::Navigation::MiniGameLoadingParams::ExtraArg>> extras = std::nullopt) {
+    void Open(std::optional<std::vector<Commands::Navigation::MiniGameLoadingParams::ExtraArg>> extras =
+                  std::nullopt) {
         Commands::Navigation::MiniGameLoadingParams params;
         params.type = Services::MiniGames::MiniGameType::DuzevIdarav;
         params.multiplyer = 1;
         params.ignoreEnergy = true;
         params.extraArgs = std::move(extras);
-        auto command = Utils::Commands::Command::Create<Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
+        auto command = Utils::Commands::Command::Create<Commands::Navigation::MiniGameLoadCommand>(
+            *project.GetContainer());
         command->WithParams(params);
         command->Execute().Forget();
         for (int i = 0; i < 120 && !Ball(); ++i) app.Frame();
@@ -111,7 +118,6 @@ protected:
         return scene ? scene->Resolve<T>() : nullptr;
     }
 };
-
 
 TEST_F(StairSceneTest, KeepsTheMiniGameContract) {
     Open();
@@ -311,7 +317,8 @@ TEST_F(StairBallTest, StarsInARowScoreOneTwoThreeAndAFourthClearsItsStairsJunkFo
         }
     EXPECT_TRUE(Get<DuzevIdaravProgressManager>()->IsCombo());
     app.Seconds(0.6);
-    for (auto* junk : {left, right}) EXPECT_NEAR(junk->GetTransform()->GetLocalScale().x, 0, 1e-4) << "shrunk away";
+    for (auto* junk : {left, right})
+        EXPECT_NEAR(junk->GetTransform()->GetLocalScale().x, 0, 1e-4) << "shrunk away";
     // Any stair ends the streak and the combo; the next star counts one again.
     AfterHalfALoop();
     Touch(Touchable<World::Stair>("Stair"));
@@ -342,7 +349,6 @@ TEST_F(StairBallTest, MovesCountOnlyWhilePlayingAndTheClampHoldsUntilTheUnlock) 
     Touch(Touchable<World::Barrier>("Junk"));
     EXPECT_FLOAT_EQ(move(-100), 40) << "after death";
 }
-
 
 // Counts landings straight into the score manager, as the ball reports them.
 void Land(DuzevIdaravProgressManager& progress, CollideObjects what = CollideObjects::Stair, int times = 1) {
@@ -396,7 +402,8 @@ TEST_F(StairSceneTest, ALoopTimeChangedMidStepStretchesTheStepFromTheNextPhysics
         mover->LerpPostions();
         ++more;
     }
-    // The step ends at the first physics step that finds 0.6 s elapsed (give or take the float sum's rounding).
+    // The step ends at the first physics step that finds 0.6 s elapsed (give or take the float sum's
+    // rounding).
     EXPECT_GE(more, 5);
     EXPECT_LE(more, 6);
     EXPECT_EQ(mover->Stairs().size(), 10u);
@@ -409,7 +416,8 @@ TEST_F(StairSceneTest, ASwayingStairSwaysByItsDeltaEachWayAndAStaticOneKeepsItsX
     World::Stair* swaying = spawner->SpawnStair();  // the counter is 0: a multiple of every sway frequency
     ASSERT_NE(dynamic_cast<World::DinamicStair*>(swaying), nullptr);
     World::Stair* still = Get<StairsMover>()->Stairs()[3].Get();
-    const float x0 = swaying->GetTransform()->GetPosition().x, still0 = still->GetTransform()->GetPosition().x;
+    const float x0 = swaying->GetTransform()->GetPosition().x,
+                still0 = still->GetTransform()->GetPosition().x;
     float low = x0, high = x0;
     for (int frame = 0; frame < 260; ++frame) {
         swaying->MoveStair(0.3f);
@@ -425,7 +433,8 @@ TEST_F(StairSceneTest, ASwayingStairSwaysByItsDeltaEachWayAndAStaticOneKeepsItsX
 
 TEST_F(StairSceneTest, BeyondFiftyStairsEveryStairCarriesTwoJunkPiecesAndNeverOnTheStarsSlot) {
     StairProgressData carried{10, 57, 0.79f, {}, 1};
-    Open(std::vector{Commands::Navigation::MiniGameLoadingParams::ExtraArg::Of(std::make_shared<StairProgressData>(carried))});
+    Open(std::vector{Commands::Navigation::MiniGameLoadingParams::ExtraArg::Of(
+        std::make_shared<StairProgressData>(carried))});
     auto spawner = Get<StairSpawner>();
     for (int i = 0; i < 60; ++i) {
         World::Stair* stair = spawner->SpawnStair();
@@ -435,7 +444,8 @@ TEST_F(StairSceneTest, BeyondFiftyStairsEveryStairCarriesTwoJunkPiecesAndNeverOn
             ASSERT_NE(travelling.Get(), stair) << "a stair on the conveyor is never handed out";
         const engine::Vector3 star = stair->GetStar()->GetTransform()->GetLocalPosition();
         std::vector<float> xs{star.x};
-        for (const auto& barrier : stair->Barriers()) xs.push_back(barrier->GetTransform()->GetLocalPosition().x);
+        for (const auto& barrier : stair->Barriers())
+            xs.push_back(barrier->GetTransform()->GetLocalPosition().x);
         std::sort(xs.begin(), xs.end());
         EXPECT_EQ(std::adjacent_find(xs.begin(), xs.end()), xs.end()) << "three slots of their own";
         EXPECT_NE(stair->Barriers()[0]->Id(), stair->Barriers()[1]->Id()) << "two templates";
@@ -447,8 +457,10 @@ TEST_F(StairSceneTest, AFrequencyBelowOneMeansNeverAndTooManyJunkPiecesAreCutToT
         const char* rows;
         std::size_t barriers;
     };
-    for (const Row& row : {Row{R"([{"LvlStair":1000,"AmountOfBarrier":2,"FrequencyStair":0,"FrequencyDynamicStair":-3}])", 0},
-                           Row{R"([{"LvlStair":1000,"AmountOfBarrier":9,"FrequencyStair":1,"FrequencyDynamicStair":0}])", 4}}) {
+    for (const Row& row :
+         {Row{R"([{"LvlStair":1000,"AmountOfBarrier":2,"FrequencyStair":0,"FrequencyDynamicStair":-3}])", 0},
+          Row{R"([{"LvlStair":1000,"AmountOfBarrier":9,"FrequencyStair":1,"FrequencyDynamicStair":0}])",
+              4}}) {
         SCOPED_TRACE(row.rows);
         remoteConfig->values["stairBarrierCount"] = row.rows;
         Open();
@@ -484,9 +496,10 @@ TEST_F(StairSceneTest, ThePaceQuickensEveryFifthStairDownToItsFloorAndColoursCha
     }
     EXPECT_FLOAT_EQ(mover->LoopTime(), 0.4f);
     for (const auto& e : analytics->Events())
-        if (e.category == "duzev_idarav" && e.action == "stairs_completed") levels.push_back(e.parameters.at("level"));
-    EXPECT_EQ(levels, (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "40", "50", "60", "70", "80", "90",
-                                                "100", "110"}));
+        if (e.category == "duzev_idarav" && e.action == "stairs_completed")
+            levels.push_back(e.parameters.at("level"));
+    EXPECT_EQ(levels, (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "40", "50", "60", "70",
+                                                "80", "90", "100", "110"}));
     EXPECT_NE(progress->GetProgressData().colorData, ColorData{}) << "a palette entry";
 }
 
@@ -503,7 +516,8 @@ TEST_F(StairSceneTest, AShortestLoopBelowATenthOfASecondCountsAsATenth) {
 }
 
 TEST_F(StairSceneTest, JunkBackInItsPoolComesOutWholeThoughItWasShrinking) {
-    remoteConfig->values["stairBarrierCount"] = R"([{"LvlStair":1000,"AmountOfBarrier":4,"FrequencyStair":1,"FrequencyDynamicStair":0}])";
+    remoteConfig->values["stairBarrierCount"] =
+        R"([{"LvlStair":1000,"AmountOfBarrier":4,"FrequencyStair":1,"FrequencyDynamicStair":0}])";
     Open();
     auto spawner = Get<StairSpawner>();
     World::Stair* stair = spawner->SpawnStair();
@@ -519,7 +533,8 @@ TEST_F(StairSceneTest, JunkBackInItsPoolComesOutWholeThoughItWasShrinking) {
     app.Seconds(0.6);
     ASSERT_EQ(next->Barriers().size(), 4u);
     for (const auto& barrier : next->Barriers()) {
-        EXPECT_NE(std::find(shrinking.begin(), shrinking.end(), barrier.Get()), shrinking.end()) << "from the pool";
+        EXPECT_NE(std::find(shrinking.begin(), shrinking.end(), barrier.Get()), shrinking.end())
+            << "from the pool";
         EXPECT_FLOAT_EQ(barrier->GetTransform()->GetLocalScale().x, 1) << barrier->Id();
     }
 }
@@ -564,8 +579,10 @@ TEST_F(StairSceneTest, AContinueCarriesScorePaceAndColoursExactlyAndTheNextSpeed
     EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(), "37");
     EXPECT_EQ(engine::GameObject::Find("StairCamera")->GetComponent<UI::Effects::FogFilter>()->GetColor(),
               before.colorData.fogColor);
-    EXPECT_EQ(Get<StairsMover>()->Stairs()[0]->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor("_Color"),
-              before.colorData.stairColor);
+    EXPECT_EQ(
+        Get<StairsMover>()->Stairs()[0]->GetComponent<engine::MeshRenderer>()->GetSharedMaterial()->GetColor(
+            "_Color"),
+        before.colorData.stairColor);
     EXPECT_EQ(Get<StairsMover>()->LoopTime(), before.currentSpeed);
     EXPECT_FALSE(Get<StairsMover>()->IsPlaying()) << "waiting for a new first move";
     Land(*carried, CollideObjects::Stair, 4);
@@ -636,14 +653,17 @@ protected:
         void Bootstrap() override {}
         Game::Quorbeline::View::Customization::CustomizationProfile CurrentProfile() const override {
             Game::Quorbeline::View::Customization::CustomizationProfile profile;
-            auto body = std::make_shared<Game::Quorbeline::View::Customization::Configs::Generic::BodyConfig>("body_test");
+            auto body = std::make_shared<Game::Quorbeline::View::Customization::Configs::Generic::BodyConfig>(
+                "body_test");
             body->SetLooks(nullptr, nullptr, engine::Color(0.9f, 0.3f, 0.6f, 1));
             profile.body = body;
             return profile;
         }
-        bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override { return false; }
-        std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig> GetPriorItem(
-            bool) const override {
+        bool ShouldShowBadgeForType(Game::Services::Customization::CustomizationType) const override {
+            return false;
+        }
+        std::shared_ptr<const Game::Quorbeline::View::Customization::Configs::BaseCustomizationItemConfig>
+        GetPriorItem(bool) const override {
             return nullptr;
         }
     };
@@ -666,7 +686,8 @@ TEST_F(StairSceneTest, TheFirstRunGameEndsOnTheRewardScreenHalfASecondAfterItsFi
     auto stairs = GameScene()->TryResolve<TutorialStairsManager>();
     ASSERT_NE(stairs, nullptr);
     EXPECT_EQ(stairs->Goal(), 15);
-    Land(*Get<DuzevIdaravProgressManager>(), CollideObjects::Stair, 30);  // a run that earned coins has a result
+    Land(*Get<DuzevIdaravProgressManager>(), CollideObjects::Stair,
+         30);  // a run that earned coins has a result
     auto spawner = Get<StairSpawner>();
     for (int i = 0; i < 14; ++i) spawner->SpawnStair();
     app.Seconds(1);
@@ -687,7 +708,6 @@ TEST_F(StairSceneTest, WithTheFirstRunStepDoneThereIsNoFirstRunGame) {
     Open();
     EXPECT_EQ(GameScene()->TryResolve<TutorialStairsManager>(), nullptr);
 }
-
 
 // A finger that steers the ball towards a world x, lifting and landing again near the middle when it
 // nears an edge of the screen.
@@ -762,10 +782,10 @@ TEST_F(StairSceneTest, ARoundSteeredByAFingerReachesAComboHitsJunkAndAContinueCa
     for (int i = 0; i < 240 && (oldBall || !Ball()); ++i) app.Frame();
     app.Frames(3);
     ASSERT_NE(Ball(), nullptr) << "the scene came back";
-    EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(), std::to_string(score));
+    EXPECT_EQ(engine::GameObject::Find("Score")->GetComponent<engine::Text>()->GetText(),
+              std::to_string(score));
     EXPECT_EQ(Score(), score);
 }
-
 
 // Junk stands tall enough that even at the shortest loop the falling ball meets it a physics step before
 // the top of its stair, so the stair under it never counts.
@@ -786,12 +806,14 @@ TEST_F(StairSceneTest, AtTheShortestLoopJunkIsMetBeforeTheStairItStandsOn) {
         if (stairs.size() > 1)
             if (World::Stair* next = stairs[1].Get(); next && !next->Barriers().empty()) {
                 const engine::Vector3 at = ball->GetTransform()->GetPosition();
-                ball->GetTransform()->SetPosition({next->Barriers().front()->GetTransform()->GetPosition().x, at.y, at.z});
+                ball->GetTransform()->SetPosition(
+                    {next->Barriers().front()->GetTransform()->GetPosition().x, at.y, at.z});
             }
         app.Frame();
     }
     ASSERT_EQ(gameOvers, 1);
-    // The ball starts resting on the front stair: the nine placed stairs behind it counted, the junk's did not.
+    // The ball starts resting on the front stair: the nine placed stairs behind it counted, the junk's did
+    // not.
     EXPECT_EQ(progress->StairCounter(), 57 + 9);
 }
 

@@ -43,7 +43,8 @@ void DuzevIdaravStartGameProvider::Initialize() {
 
 void DuzevIdaravStartGameProvider::LateDispose() {
     _alive.reset();
-    if (_listening) _input->RemovePointerMoveListener(PointerListener(this, &DuzevIdaravStartGameProvider::StartGame));
+    if (_listening)
+        _input->RemovePointerMoveListener(PointerListener(this, &DuzevIdaravStartGameProvider::StartGame));
     _listening = false;
 }
 
@@ -63,9 +64,13 @@ void DuzevIdaravRespawnHandler::Inject(engine::Injector& in) {
     in.Resolve(_experience);
 }
 
-void DuzevIdaravRespawnHandler::Initialize() { _events->AddHandler(*this); }
+void DuzevIdaravRespawnHandler::Initialize() {
+    _events->AddHandler(*this);
+}
 
-void DuzevIdaravRespawnHandler::LateDispose() { _events->RemoveHandler(*this); }
+void DuzevIdaravRespawnHandler::LateDispose() {
+    _events->RemoveHandler(*this);
+}
 
 engine::Task<> DuzevIdaravRespawnHandler::Respawn() {
     auto scene = _container.lock();
@@ -78,7 +83,8 @@ engine::Task<> DuzevIdaravRespawnHandler::Respawn() {
     params.multiplyer = _multiplier;
     params.extraArgs = std::vector<MiniGameLoadingParams::ExtraArg>{
         MiniGameLoadingParams::ExtraArg::Of(_impact), MiniGameLoadingParams::ExtraArg::Of(_experience),
-        MiniGameLoadingParams::ExtraArg::Of(std::make_shared<StairProgressData>(_progress->GetProgressData()))};
+        MiniGameLoadingParams::ExtraArg::Of(
+            std::make_shared<StairProgressData>(_progress->GetProgressData()))};
     params.ignoreEnergy = true;
     auto command = Utils::Commands::Command::Create<MiniGameLoadCommand>(*root);
     command->WithParams(params);
@@ -94,15 +100,19 @@ void DuzevIdaravPropertiesImpactManager::Inject(engine::Injector& in) {
 
 void DuzevIdaravPropertiesImpactManager::Initialize() {
     if (!_impact) return;
-    _ball->OnJump().AddListener(Utils::Events::Listener<>(this, &DuzevIdaravPropertiesImpactManager::HandleJump));
+    _ball->OnJump().AddListener(
+        Utils::Events::Listener<>(this, &DuzevIdaravPropertiesImpactManager::HandleJump));
     if (!_isRespawn) _impact->StartNewSession();
 }
 
 void DuzevIdaravPropertiesImpactManager::Dispose() {
     if (_ball && _impact)
-        _ball->OnJump().RemoveListener(Utils::Events::Listener<>(this, &DuzevIdaravPropertiesImpactManager::HandleJump));
+        _ball->OnJump().RemoveListener(
+            Utils::Events::Listener<>(this, &DuzevIdaravPropertiesImpactManager::HandleJump));
 }
 
-void DuzevIdaravPropertiesImpactManager::HandleJump() { _impact->TriggerPositiveAction(static_cast<float>(_multiplier)); }
+void DuzevIdaravPropertiesImpactManager::HandleJump() {
+    _impact->TriggerPositiveAction(static_cast<float>(_multiplier));
+}
 
 }  // namespace Game::MiniGames::DuzevIdarav

@@ -19,8 +19,10 @@ namespace {
 engine::TweenHandle MoveX(engine::RectTransform* hand, float x) {
     auto tween = engine::Tweens::Property(
         hand, [](const engine::RectTransform& r) { return r.GetAnchoredPosition().x; },
-        [](engine::RectTransform& r, float value) { r.SetAnchoredPosition({value, r.GetAnchoredPosition().y}); }, x,
-        DuzevIdaravTutorial::kTime);
+        [](engine::RectTransform& r, float value) {
+            r.SetAnchoredPosition({value, r.GetAnchoredPosition().y});
+        },
+        x, DuzevIdaravTutorial::kTime);
     tween.SetEase(engine::Ease::Linear);
     return tween;
 }
@@ -51,14 +53,16 @@ void DuzevIdaravTutorial::LoopMoving() {
     engine::RectTransform* hand = _hand ? _hand->hand.Get() : nullptr;
     if (_stopped || !hand) return;
     _tutorialTween = engine::Tweens::Sequence();
-    _tutorialTween.Append(MoveX(hand, kLeftPos)).Append(MoveX(hand, kRightPos))
-        .AppendCallback([this] { LoopMoving(); });
+    _tutorialTween.Append(MoveX(hand, kLeftPos)).Append(MoveX(hand, kRightPos)).AppendCallback([this] {
+        LoopMoving();
+    });
 }
 
 void DuzevIdaravTutorial::StopAimation(const ::Services::Input::InputPointer&) {
     _stopped = true;
     _tutorialTween.Kill();
-    if (engine::RectTransform* hand = _hand ? _hand->hand.Get() : nullptr) hand->GetGameObject()->SetActive(false);
+    if (engine::RectTransform* hand = _hand ? _hand->hand.Get() : nullptr)
+        hand->GetGameObject()->SetActive(false);
 }
 
 void TutorialStairsManager::Inject(engine::Injector& in) {
@@ -68,12 +72,14 @@ void TutorialStairsManager::Inject(engine::Injector& in) {
 }
 
 void TutorialStairsManager::Initialize() {
-    _spawner->OnStairSpawn().AddListener(Utils::Events::Listener<>(this, &TutorialStairsManager::HandleStairSpawn));
+    _spawner->OnStairSpawn().AddListener(
+        Utils::Events::Listener<>(this, &TutorialStairsManager::HandleStairSpawn));
 }
 
 void TutorialStairsManager::Dispose() {
     _alive.reset();
-    _spawner->OnStairSpawn().RemoveListener(Utils::Events::Listener<>(this, &TutorialStairsManager::HandleStairSpawn));
+    _spawner->OnStairSpawn().RemoveListener(
+        Utils::Events::Listener<>(this, &TutorialStairsManager::HandleStairSpawn));
 }
 
 void TutorialStairsManager::HandleStairSpawn() {

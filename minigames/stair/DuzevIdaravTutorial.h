@@ -52,7 +52,8 @@ private:
 
 class TutorialStairsManager final : public TutorialManagerBase {
 public:
-    static constexpr Services::MiniGames::MiniGameType GameType = Services::MiniGames::MiniGameType::DuzevIdarav;
+    static constexpr Services::MiniGames::MiniGameType GameType =
+        Services::MiniGames::MiniGameType::DuzevIdarav;
     static constexpr int kRewardDelayMs = 500;
 
     void Inject(engine::Injector& in);

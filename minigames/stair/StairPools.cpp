@@ -25,6 +25,8 @@ engine::Ref<World::Barrier> BarriersCreator::Create(BarrierObjectParam parameter
     throw std::invalid_argument("stair game: no barrier template \"" + parameters.id + "\"");
 }
 
-engine::Ref<World::Star> StarsCreator::Create(StarsObjectParam) { return Parked(_maker.Make<World::Star>(_star)); }
+engine::Ref<World::Star> StarsCreator::Create(StarsObjectParam) {
+    return Parked(_maker.Make<World::Star>(_star));
+}
 
 }  // namespace Game::MiniGames::DuzevIdarav

@@ -67,14 +67,17 @@ engine::Ref<T> SceneObjectMaker::Make(const engine::Prefab& prefab) const {
     if (!container) throw std::runtime_error("the stair scene's container is gone");
     engine::InstantiateOptions options;
     options.parent = _parent.Get();
-    return Utils::Pools::MonoByDiContainerCreator<T>::ComponentOf(engine::InstantiatePrefab(*container, prefab, options),
-                                                                  prefab);
+    return Utils::Pools::MonoByDiContainerCreator<T>::ComponentOf(
+        engine::InstantiatePrefab(*container, prefab, options), prefab);
 }
 
-class StairsCreator final : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Stair>, StairsObjectParam> {
+class StairsCreator final
+    : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Stair>, StairsObjectParam> {
 public:
     StairsCreator(SceneObjectMaker maker, engine::Prefab stairTemplate, engine::Prefab dinamicStairTemplate)
-        : _maker(std::move(maker)), _static(std::move(stairTemplate)), _dynamic(std::move(dinamicStairTemplate)) {}
+        : _maker(std::move(maker)),
+          _static(std::move(stairTemplate)),
+          _dynamic(std::move(dinamicStairTemplate)) {}
     engine::Ref<World::Stair> Create(StairsObjectParam parameters) override;
 
 private:
@@ -82,7 +85,8 @@ private:
     engine::Prefab _static, _dynamic;
 };
 
-class BarriersCreator final : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Barrier>, BarrierObjectParam> {
+class BarriersCreator final
+    : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Barrier>, BarrierObjectParam> {
 public:
     // The templates as (id, prefab).
     BarriersCreator(SceneObjectMaker maker, std::vector<std::pair<std::string, engine::Prefab>> templates)
@@ -94,9 +98,11 @@ private:
     std::vector<std::pair<std::string, engine::Prefab>> _templates;
 };
 
-class StarsCreator final : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Star>, StarsObjectParam> {
+class StarsCreator final
+    : public Utils::Pools::PoolObjectCreator<engine::Ref<World::Star>, StarsObjectParam> {
 public:
-    StarsCreator(SceneObjectMaker maker, engine::Prefab star) : _maker(std::move(maker)), _star(std::move(star)) {}
+    StarsCreator(SceneObjectMaker maker, engine::Prefab star)
+        : _maker(std::move(maker)), _star(std::move(star)) {}
     engine::Ref<World::Star> Create(StarsObjectParam parameters) override;
 
 private:

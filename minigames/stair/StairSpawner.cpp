@@ -25,7 +25,9 @@ using Game::Mechanics::DuzevIdarav::World::Star;
 namespace {
 const StairBarrierCount kFallbackRow{50, 2, 1, 20};
 
-bool IsMultiple(int value, int frequency) { return frequency >= 1 && value % frequency == 0; }
+bool IsMultiple(int value, int frequency) {
+    return frequency >= 1 && value % frequency == 0;
+}
 }  // namespace
 
 void StairSpawner::Inject(engine::Injector& in) {
@@ -43,13 +45,15 @@ void StairSpawner::Inject(engine::Injector& in) {
 void StairSpawner::Initialize() {
     SetupData();
     InitStartStairs();
-    _mover->OnObjectInFinishPosition().AddListener(Utils::Events::Listener<>(this, &StairSpawner::DestroyObject));
+    _mover->OnObjectInFinishPosition().AddListener(
+        Utils::Events::Listener<>(this, &StairSpawner::DestroyObject));
     _isListening = true;
 }
 
 void StairSpawner::LateDispose() {
     if (_isListening)
-        _mover->OnObjectInFinishPosition().RemoveListener(Utils::Events::Listener<>(this, &StairSpawner::DestroyObject));
+        _mover->OnObjectInFinishPosition().RemoveListener(
+            Utils::Events::Listener<>(this, &StairSpawner::DestroyObject));
     _isListening = false;
 }
 
@@ -58,7 +62,8 @@ std::vector<StairBarrierCount> StairSpawner::ParseRows(const std::string& text) 
         const auto json = nlohmann::json::parse(text);
         std::vector<StairBarrierCount> rows;
         for (const auto& row : json.get_ref<const nlohmann::json::array_t&>())
-            rows.push_back({row.at("LvlStair").get<std::int32_t>(), row.at("AmountOfBarrier").get<std::int32_t>(),
+            rows.push_back({row.at("LvlStair").get<std::int32_t>(),
+                            row.at("AmountOfBarrier").get<std::int32_t>(),
                             row.at("FrequencyStair").get<std::int32_t>(),
                             row.at("FrequencyDynamicStair").get<std::int32_t>()});
         return rows;
@@ -125,8 +130,10 @@ void StairSpawner::CreateBarrier(Stair& stair, int count, bool isSpawBarriers) {
     // Five slots, one for the star, and no template twice.
     const int most = std::min<int>(4, static_cast<int>(_barrierTemplates->ids.size()));
     count = std::clamp(count, 0, most);
-    const std::vector<std::string> templates = Utils::Random::RandomTools::GenerateUniqueInArray(_barrierTemplates->ids, count);
-    const std::vector<engine::Vector3> slots = Utils::Random::RandomTools::GenerateUniqueInArray(_barriersPosition, count + 1);
+    const std::vector<std::string> templates =
+        Utils::Random::RandomTools::GenerateUniqueInArray(_barrierTemplates->ids, count);
+    const std::vector<engine::Vector3> slots =
+        Utils::Random::RandomTools::GenerateUniqueInArray(_barriersPosition, count + 1);
 
     engine::Ref<Star> starRef = _starsPool->Spawn({}, {});
     if (Star* star = starRef.Get()) {

@@ -55,7 +55,9 @@ struct StairProgressData {
     std::int32_t countRespawn = 0;
 
     // The colours are not looked at.
-    bool IsNull() const { return score == 0 && stairsScore == 0 && countRespawn == 0 && currentSpeed == 0.0f; }
+    bool IsNull() const {
+        return score == 0 && stairsScore == 0 && countRespawn == 0 && currentSpeed == 0.0f;
+    }
 };
 
 // One row of "stairBarrierCount".
@@ -68,7 +70,14 @@ struct StairBarrierCount {
 
 enum class CollideObjects { Stair = 0, Star = 1, Barrier = 2 };
 
-enum class StairAudio { Dead = 0, StairTouch = 1, StarTouch = 2, Respawn = 3, BackgoundMusic = 4, StarCombo = 5 };
+enum class StairAudio {
+    Dead = 0,
+    StairTouch = 1,
+    StarTouch = 2,
+    Respawn = 3,
+    BackgoundMusic = 4,
+    StarCombo = 5
+};
 
 class IDuzevIdaravAudioManager {
 public:

@@ -59,7 +59,9 @@ public:
     Utils::Events::Event<>& OnObjectInFinishPosition() { return _onObjectInFinishPosition; }
     bool IsPlaying() const { return _isPlay; }
     float LoopTime() const { return _loopTime; }
-    const std::vector<engine::Ref<Game::Mechanics::DuzevIdarav::World::Stair>>& Stairs() const { return _stairs; }
+    const std::vector<engine::Ref<Game::Mechanics::DuzevIdarav::World::Stair>>& Stairs() const {
+        return _stairs;
+    }
 
 private:
     void DeleteStair();

@@ -47,7 +47,8 @@ std::vector<Barrier*> Star::GetBarriers() const {
     engine::Transform* parent = GetTransform()->GetParent();
     if (!parent) return out;
     for (int i = 0; i < parent->GetChildCount(); ++i)
-        if (auto* barrier = parent->GetChild(i)->GetGameObject()->GetComponent<Barrier>()) out.push_back(barrier);
+        if (auto* barrier = parent->GetChild(i)->GetGameObject()->GetComponent<Barrier>())
+            out.push_back(barrier);
     return out;
 }
 
@@ -72,7 +73,9 @@ void Star::SetInitialColor() {
     if (_material) _material->SetColor("_Color", _initialColor);
 }
 
-engine::Color Star::CurrentColor() const { return _material ? _material->GetColor("_Color") : _initialColor; }
+engine::Color Star::CurrentColor() const {
+    return _material ? _material->GetColor("_Color") : _initialColor;
+}
 
 void Stair::Inject(engine::Injector& in) {
     in.TryResolve(_barriersPool);
@@ -102,7 +105,9 @@ void Stair::AddBarrier(Barrier* barrier) {
     if (barrier) _barriers.emplace_back(barrier);
 }
 
-void Stair::SetStar(Star* star) { _star = star; }
+void Stair::SetStar(Star* star) {
+    _star = star;
+}
 
 void Stair::DespawnBarriers() {
     for (const engine::Ref<Barrier>& ref : _barriers) {
@@ -157,11 +162,14 @@ void FloatingText::Setup(engine::Color comboColor, float delayBeforeDestroy) {
     _delayBeforeDestoy = delayBeforeDestroy;
 }
 
-void FloatingText::Awake() { _text = GetGameObject()->GetComponentInChildren<engine::TextMesh>(true); }
+void FloatingText::Awake() {
+    _text = GetGameObject()->GetComponentInChildren<engine::TextMesh>(true);
+}
 
 void FloatingText::Start() {
     engine::GameObject::Destroy(GetGameObject(), _delayBeforeDestoy);
-    engine::Tweens::LocalMoveY(GetTransform(), GetTransform()->GetLocalPosition().y + 0.6f, _delayBeforeDestoy);
+    engine::Tweens::LocalMoveY(GetTransform(), GetTransform()->GetLocalPosition().y + 0.6f,
+                               _delayBeforeDestoy);
 }
 
 void FloatingText::SetText(const std::string& text) {

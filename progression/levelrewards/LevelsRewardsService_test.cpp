@@ -95,8 +95,8 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
     const std::vector<Row> rows = {
         {"the bundled document",
          BundledLevelsRewards(),
-         {"0:100 1:Apple", "0:150 1:Banana", "0:200 1:Burger 7:DuzevIdarav", "0:250 1:Cake", "0:300 1:Chicken",
-          "0:400 1:Pancake"}},
+         {"0:100 1:Apple", "0:150 1:Banana", "0:200 1:Burger 7:DuzevIdarav", "0:250 1:Cake",
+          "0:300 1:Chicken", "0:400 1:Pancake"}},
         {"types by name, free and premium apart",
          json(
              R"([{"rewards": [{"type": "Coins", "value": 5}, {"type": "MiniGame", "isPremium": true, "value": "Plank"},

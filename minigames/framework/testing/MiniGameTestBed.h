@@ -84,7 +84,8 @@ protected:
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
         if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
-        for (MiniGameType game : alsoListed) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(game));
+        for (MiniGameType game : alsoListed)
+            games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(game));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
