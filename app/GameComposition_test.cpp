@@ -22,7 +22,14 @@
 #include "engine/testing/TestApp.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "contracts/progression/levelrewards/ILevelsRewardsService.h"
+#include "contracts/progression/levelrewards/LevelRewardConversions.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "foundation/app/startscreens/MainGameStateAppliedSignal.h"
+#include "home/commands/navigation/MiniGameLoadCommand.h"
+#include "pet/customization/CustomizationItemsSet.h"
+#include "sdk/config/RemoteConfigJson.h"
+#include "sdk/config/data/LevelRewardsConfig.h"
 #include "foundation/app/tutorial/GameFlowTutorialCompleted.h"
 #include "foundation/bootstrap/AppBootstrappedSignal.h"
 #include "foundation/bootstrap/AppLoadingProgressSignal.h"
@@ -210,6 +217,51 @@ TEST_F(GameCompositionTest, RisingNeedsInTheHomeSceneEarnExperienceOnceThePlayer
     satiety->UpdateLevelValue(0.3f);  // 30 points at 0.1 each
     app.Frame();
     EXPECT_NEAR(xp->CurrentXP() - before, 3.0f, 0.01f);
+}
+
+// The shipped level table as the started game reads it: every entry is a kind the table grants with a value
+// that reads back as written, every item is in the item data and every game names a scene the game has.
+TEST_F(GameCompositionTest, TheBundledLevelTableNamesOnlyItemsAndGamesTheGameHas) {
+    using Configs::RemoteConfig::Data::LevelsRewards::LevelRewardsConfig;
+    using Configs::RemoteConfig::Data::LevelsRewards::RewardType;
+    namespace Rewards = Game::Progression::LevelRewards;
+    Compose();
+    project.Start();
+    FramesUntil("game bootstrapped");
+    auto& c = *project.GetContainer();
+    std::string error;
+    const auto table = Configs::RemoteConfig::TryParseJson<std::vector<LevelRewardsConfig>>(
+        c.Resolve<Services::RemoteConfig::IRemoteConfigService>()->GetValue("levelsRewards").StringValue(),
+        &error);
+    ASSERT_TRUE(table && error.empty()) << error;
+    EXPECT_EQ(table->size(), 25u) << "one entry per level";
+    const auto service = c.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>();
+    ASSERT_EQ(service->Rewards().size(), table->size());
+    const auto items = c.Resolve<Game::Quorbeline::View::Customization::CustomizationItemsSet>();
+    for (std::size_t level = 0; level < table->size(); ++level)
+        for (const auto& config : (*table)[level].rewards) {
+            const std::string where = "level " + std::to_string(level + 1) + ": type " +
+                                      std::to_string(static_cast<int>(config.type)) + " \"" +
+                                      config.value().value_or("") + "\"";
+            EXPECT_TRUE(config.type == RewardType::Coins || config.type == RewardType::Food ||
+                        config.type == RewardType::Soap || config.type == RewardType::Customization ||
+                        config.type == RewardType::MiniGame)
+                << where << ": a kind the table leaves out";
+            engine::Log::Capture log;
+            const auto reward = Rewards::ToLevelReward(config);
+            ASSERT_NE(reward, nullptr) << where;
+            EXPECT_EQ(Rewards::ToRewardConfig(*reward, config.isPremium), config) << where;
+            EXPECT_EQ(log.Count("error"), 0) << where << ": " << log.All();
+            if (const auto* item = dynamic_cast<const Rewards::CustomizationLevelReward*>(reward.get())) {
+                EXPECT_NE(items->Find(item->itemId), nullptr) << where;
+            }
+            if (const auto* game = dynamic_cast<const Rewards::MiniGameReward*>(reward.get())) {
+                ASSERT_TRUE(game->MiniGameId()) << where;
+                const auto scene =
+                    Game::Commands::Navigation::MiniGameLoadCommand::SceneName(*game->MiniGameId());
+                EXPECT_TRUE(scene && engine::SceneRegistry::IsRegistered(*scene)) << where;
+            }
+        }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "contracts/home/contexts/TopLevelContextChangeRequestSignal.h"
-#include "minigames/framework/MiniGamesScreen.h"
+#include "minigames/gamestab/MiniGamesScreen.h"
 #include "progression/gametasks/TasksScreen.h"
 #include "pet/events/InGameEventsInstaller.h"
 #include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"

@@ -102,6 +102,9 @@ constexpr std::pair<int, int> kSquishingButton{473, 732};
 
 constexpr const char* kQuitTime = "APP_SESSION/TIME_ON_QUIT";
 
+// The frame by which the start screens show the first card of the rewards queued at start.
+constexpr int kFirstLevelRewardTake = 420;
+
 // The needs as stored, by their type names.
 std::map<std::string, float> StoredNeeds(const fs::path& store) {
     auto kv = engine::KeyValueStore::Open(store);
@@ -127,7 +130,7 @@ TEST(PetBinaryTest, RefusedFlagsExitWithTheirCodeAndMakeNothing) {
         {"--scene nosuch" + data, 2, "no scene named \"nosuch\""},
         {"--screenshot " + (scratch / "x.png").string() + " --frames 0" + data, 2, "at least one frame"},
         {"--open nosuch" + data, 2, "loader"},
-        {"--open game:Snake" + data, 2, "nothing to open named \"game:Snake\""},
+        {"--open game:RunPommi" + data, 2, "nothing to open named \"game:RunPommi\""},
         {"--seed -4" + data, 2, "--seed needs a whole number"},
         {"--open help" + data, 0, "loader"},
         {"--input " + (scratch / "missing.json").string() + data, 2, "missing.json"},
@@ -709,10 +712,26 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
+// The presenter's coin card on show: its gold plate, its amount in deep gold and the take button.
+void ExpectTheCoinCard(const fs::path& png) {
+    using UI::Kit::Style::Palette;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+    };
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
+    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
+    int amount = 0;
+    for (int y = 400; y < 450; ++y)
+        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
+    EXPECT_GT(amount, 200) << "its amount, in deep gold";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+}
+
 // "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
 // its amount, and three taps on its take button pay the three, so the coins end 100 higher.
 TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
-    using UI::Kit::Style::Palette;
     const fs::path scratch = Scratch("presenter");
     nlohmann::json script = nlohmann::json::array();
     for (const int frame : {420, 480, 540}) {
@@ -733,20 +752,8 @@ TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(scratch / name / "pet.db");
     };
-    const auto near = [](engine::Color a, engine::Color b) {
-        return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
-    };
-
     const auto waiting = run("waiting", "");
-    const auto shot = engine::Texture2D::LoadFromFile((scratch / "waiting.png").string());
-    ASSERT_TRUE(shot);
-    const auto at = [&](int x, int y) { return shot->GetPixel(x, shot->Height() - 1 - y); };
-    EXPECT_TRUE(near(at(270, 170), Palette::CoinGold)) << "the coin card's gold plate";
-    int amount = 0;
-    for (int y = 400; y < 450; ++y)
-        for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
-    EXPECT_GT(amount, 200) << "its amount, in deep gold";
-    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+    ExpectTheCoinCard(scratch / "waiting.png");
 
     const auto taken = run("taken", "--input " + (scratch / "takes.json").string());
     EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
@@ -949,6 +956,9 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
                                  "MiniGameScreenShownAfterGameOpening", "MiniGameOpening", "RecordAndSpeech",
                                  "GardenTutorial"})
             kv.SetInt(std::string("TUTORIAL/") + step, 1);
+        // The first run reached level 1; its rewards were given then, so no presenter covers the context.
+        kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
         auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
         const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
                                                   {"CleaningProperty", 0.9f}, {"EnergyProperty", 0.9f},
@@ -978,6 +988,19 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
             food += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.2f;
         }
     EXPECT_GT(food, 300) << "a food's colours on the white plate";
+}
+
+bool NearColour(engine::Color a, engine::Color b, float tolerance = 0.08f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+// The pixels of a screenshot's box (x and y from the top-left) that `match` accepts.
+template <class Match>
+int CountPixels(const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, Match match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
+    return n;
 }
 
 // A save with a ripe, a dead and a growing plant: the garden shows the ripe one's tick, the dead one's grey
@@ -1014,13 +1037,10 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
     const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+        return NearColour(a, b, tolerance);
     };
-    const auto count = [&](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += match(shot->GetPixel(x, shot->Height() - 1 - y));
-        return n;
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
     };
 
     const auto garden = run("shown", "");
@@ -1070,6 +1090,132 @@ TEST(PetBinaryTest, TheStairGameShowsTheBallInThePetsColourOnPinkStairsWithAStar
     EXPECT_NEAR(far.r, 1.0f, 0.04f);
     EXPECT_NEAR(far.g, 0.87f, 0.04f);
     EXPECT_NEAR(far.b, 0.66f, 0.04f) << "the fog's peach";
+}
+
+// The snake's opening played by the committed touch script: the tap, the walk into the first box and the
+// right swipe. Afterwards the two companions walk right along the box's row, the hint is gone and the
+// next box waits in (6, 7); the walk never reaches it, so the picture says so whenever it is taken.
+TEST(PetBinaryTest, TheSnakesOpeningScriptEndsWithTwoCompanionsWalkingRight) {
+    const fs::path scratch = Scratch("snake");
+    const fs::path png = scratch / "snake.png";
+    const fs::path script = fs::path(PET_ASSETS_DIR).parent_path() / "minigames" / "snake" / "testdata" / "OpeningRun.json";
+    const Result r = RunPet(scratch, "--seed 1 --open game:Snake --input " + script.string() + " --screenshot " +
+                                         png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int h = image->Height();
+    const auto at = [&](int x, int yFromTop) { return image->GetPixel(x, h - 1 - yFromTop); };
+    // The meadow's two greens are green above all; a companion or the box is not.
+    const auto meadow = [](engine::Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.15f; };
+    // Cell (x, 11)'s middle and cell (6, 7)'s, in window pixels of the 540x960 window.
+    const auto column = [](int x) { return static_cast<int>(140 + 43.5f * static_cast<float>(x)); };
+    // Along the middle of the box's row the two companions and the warm tiles under them cover two or three
+    // cells' width wherever they walk (one shrinks and grows again as it wraps round).
+    int covered = 0;
+    for (int x = column(0) - 20; x <= column(6) + 20; ++x) covered += !meadow(at(x, 360));
+    EXPECT_GE(covered, 35) << "companions in the box's row";
+    EXPECT_LE(covered, 140) << "two of them";
+    EXPECT_FALSE(meadow(at(column(6), 500))) << "the box in (6, 7)";
+    EXPECT_TRUE(meadow(at(column(3), 500))) << "the centre cell is empty again";
+    const engine::Color hint = at(270, 885);
+    EXPECT_LT(hint.r + hint.g + hint.b, 2.7f) << "no hint card";
+}
+
+// The music-and-dance game from its opener, seeded: three number targets along the bottom, a falling note,
+// the pet dancing behind under the disco ball; a note dragged onto its target fills the bar's first step.
+TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragScores) {
+    const fs::path scratch = Scratch("musicdance");
+    {
+        std::ofstream drag(scratch / "drag.json");
+        drag << R"([
+  {"frame": 150, "after": "open", "finger": 0, "phase": "down", "x": 136, "y": 545},
+  {"frame": 152, "after": "open", "finger": 0, "phase": "move", "x": 180, "y": 600},
+  {"frame": 154, "after": "open", "finger": 0, "phase": "move", "x": 300, "y": 700},
+  {"frame": 156, "after": "open", "finger": 0, "phase": "move", "x": 420, "y": 820},
+  {"frame": 158, "after": "open", "finger": 0, "phase": "move", "x": 440, "y": 845},
+  {"frame": 160, "after": "open", "finger": 0, "phase": "up", "x": 440, "y": 845}
+])";
+    }
+    const auto run = [&](const std::string& name, int frames, const std::string& input) {
+        const Result r = RunPet(scratch, "--open game:MusicAndDance --seed 3 --screenshot " +
+                                             (scratch / (name + ".png")).string() + " --frames " + std::to_string(frames) +
+                                             " " + input + " --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
+    };
+    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
+        return NearColour(a, b, tolerance);
+    };
+    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
+        return CountPixels(shot, x0, y0, x1, y1, match);
+    };
+    const engine::Color white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
+
+    const auto board = run("board", 190, "");
+    ASSERT_TRUE(board);
+    for (int x : {100, 270, 440})
+        EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
+            << "a number's white target at " << x;
+    EXPECT_GT(count(board, 80, 520, 190, 630, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
+    EXPECT_GT(count(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
+        << "the pet dancing";
+    EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
+    EXPECT_GT(count(board, 220, 280, 320, 380, [](engine::Color c) {
+                  return c.b > 0.45f && c.b >= c.r && std::fabs(c.r - c.g) < 0.08f && c.r > 0.3f;
+              }),
+              2500)
+        << "the disco ball's mirror tiles";
+
+    const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
+    ASSERT_TRUE(scored);
+    EXPECT_GT(count(scored, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 150)
+        << "the bar's first step";
+}
+
+// A player at level 3 whose rewards were queued up to level 1: the start presents levels 2 and 3, their coins
+// first (150 on the first card), and a take on each card pays them all, the coins rising by 150 + 200.
+TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
+    const fs::path scratch = Scratch("level-rewards");
+    nlohmann::json script = nlohmann::json::array();
+    // A card per reward of levels 2 and 3: eight, the two games they open included.
+    constexpr int kCards = 8;
+    for (int card = 0; card < kCards; ++card) {
+        const int frame = kFirstLevelRewardTake + card * 60;
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
+    }
+    std::ofstream(scratch / "takes.json") << script.dump();
+    const std::string balance = "CURRENCY/BALANCE";
+    auto run = [&](const std::string& name, const std::string& input, int frames) {
+        const fs::path dataDir = scratch / name;
+        PastTheTutorial(dataDir);
+        {
+            auto seeded = engine::KeyValueStore::Open(dataDir / "pet.db");
+            seeded.SetInt(balance, 500);
+            seeded.SetInt("EXPERIENCE/LEVEL", 3);
+            seeded.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+            seeded.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
+            EXPECT_TRUE(seeded.Save());
+        }
+        const Result r =
+            RunPet(scratch, "--seed 3 --screenshot " + (scratch / (name + ".png")).string() + " --frames " +
+                                std::to_string(frames) + " " + input + " --data-dir " + dataDir.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::KeyValueStore::Open(dataDir / "pet.db");
+    };
+    const auto waiting = run("waiting", "", kFirstLevelRewardTake);
+    ExpectTheCoinCard(scratch / "waiting.png");
+    EXPECT_EQ(waiting.GetInt(balance), 500) << "nothing is paid before a take";
+    EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
+    EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
+
+    const auto taken =
+        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + kCards * 60 + 60);
+    EXPECT_EQ(taken.GetInt(balance), 850);
+    const auto queue =
+        nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
+    EXPECT_TRUE(queue["Item"]["$values"].empty()) << queue.dump();
 }
 
 }  // namespace

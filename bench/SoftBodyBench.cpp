@@ -3,9 +3,11 @@
 // 64: every array the step reads (positions, rest shape, normals, velocities, staticity, the packed
 // connection slots, inverse weights) once, and the positions and velocities it writes, without the
 // neighbour gathers (the pinned group is a short list apart and left out). The step should cost within
-// 1.5x of it, on one thread and on all.
-// Counters: "ratio" (step / pass), "main_us" (the main thread's share: pins and scheduling),
-// "step_us" and "pass_us". The machine's other load skews single runs: compare medians of repetitions.
+// 1.5x of it, on one thread and on all. A second pass also reads each vertex's neighbours as the springs
+// do, through the connection slots, and no more: what the step costs beyond it is its arithmetic.
+// Counters: "ratio" (step / pass), "ratio_gathers" (step / the pass with the neighbour reads),
+// "main_us" (the main thread's share: pins and scheduling), "step_us", "pass_us" and
+// "gathers_pass_us". The machine's other load skews single runs: compare medians of repetitions.
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -80,6 +82,7 @@ struct Bytes {
 // Every byte once, in the step's blocks: the slot arrays summed into the block, then per vertex its
 // own arrays. The velocities come out as they went in (the sum is scaled by zero), so the step that
 // runs next still sees its own state.
+template <bool kGathers>
 void Stream(const Bytes& b, int begin, int end) {
     constexpr int kBlock = Game::Care::ElasticMeshJob::kBatchSize;
     float sum[kBlock];
@@ -92,7 +95,14 @@ void Stream(const Bytes& b, int begin, int end) {
         const float* oy = b.packed->OffsetY(s) + begin;
         const float* oz = b.packed->OffsetZ(s) + begin;
         const float* d = b.packed->Distance(s) + begin;
-        for (int l = 0; l < n; ++l) sum[l] += static_cast<float>(index[l]) + ox[l] + oy[l] + oz[l] + d[l];
+        if constexpr (kGathers) {
+            for (int l = 0; l < n; ++l) {
+                const Vector3 q = b.cache[index[l]];
+                sum[l] += q.x + q.y + q.z + ox[l] + oy[l] + oz[l] + d[l];
+            }
+        } else {
+            for (int l = 0; l < n; ++l) sum[l] += static_cast<float>(index[l]) + ox[l] + oy[l] + oz[l] + d[l];
+        }
     }
     for (int l = 0; l < n; ++l) {
         const int i = begin + l;
@@ -116,7 +126,7 @@ void BM_SquishableStepVsSameBytes10k(benchmark::State& state) {
     packed.Build(body.baked->data, body.baked->chunkSize, kSide * kSide);
     std::vector<Vector3> passNext(body.next.size());
     volatile float zero = 0;
-    double step = 0, pass = 0, main = 0;
+    double step = 0, pass = 0, gathers = 0, main = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         auto handle = updater.GetUpdateJobHandle(body.Data());
@@ -128,19 +138,26 @@ void BM_SquishableStepVsSameBytes10k(benchmark::State& state) {
                           body.baked->verticesStaticity.data(), passNext.data(),
                           body.velocity.data(), zero};
         engine::Jobs::ParallelFor(kSide * kSide, Game::Care::ElasticMeshJob::kBatchSize,
-                                  [bytes](int begin, int end) { Stream(bytes, begin, end); })
+                                  [bytes](int begin, int end) { Stream<false>(bytes, begin, end); })
             .Complete();
         const auto t3 = Clock::now();
+        engine::Jobs::ParallelFor(kSide * kSide, Game::Care::ElasticMeshJob::kBatchSize,
+                                  [bytes](int begin, int end) { Stream<true>(bytes, begin, end); })
+            .Complete();
+        const auto t4 = Clock::now();
         main += Micros(t1 - t0);
         step += Micros(t2 - t0);
         pass += Micros(t3 - t2);
+        gathers += Micros(t4 - t3);
         benchmark::DoNotOptimize(passNext.data());
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["step_us"] = step / n;
     state.counters["pass_us"] = pass / n;
     state.counters["main_us"] = main / n;
+    state.counters["gathers_pass_us"] = gathers / n;
     state.counters["ratio"] = pass > 0 ? step / pass : 0;
+    state.counters["ratio_gathers"] = gathers > 0 ? step / gathers : 0;
 }
 BENCHMARK(BM_SquishableStepVsSameBytes10k)->Arg(1)->Arg(static_cast<int>(std::thread::hardware_concurrency()))->UseRealTime();
 

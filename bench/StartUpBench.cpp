@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GameComposition.h"
+#include "bench/ComposedGame.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Settings.h"
@@ -17,25 +17,9 @@
 
 namespace {
 
-struct Start {
-    engine::testing::TestApp app;
-    std::optional<engine::ProjectContext> project{std::in_place};
-
-    void Compose() {
-        const auto dataDir = std::filesystem::temp_directory_path() / "pet-start-up-bench";
-        std::filesystem::create_directories(dataDir);
-        auto settings = std::make_shared<engine::Settings>();
-        auto store = std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
-        engine::DesktopPlatformOptions options;
-        options.dataDirectory = dataDir;
-        options.localizationDirectory = std::filesystem::path(PET_ASSETS_DIR) / "localization";
-        options.clock = app.app().ClockPtr();
-        auto platform = engine::CreateDesktopPlatform(*settings, store, options);
-        platform.AttachTo(app.app());
-        app::ComposeGame(*project, {store, settings, std::move(platform), PET_ASSETS_DIR, {}});
-        project->Start();
-    }
-    ~Start() { project.reset(); }
+// The composition as the pet binary runs it.
+struct Start : PetBench::ComposedGame {
+    void Compose() { ComposedGame::Compose("pet-start-up-bench"); }
 };
 
 // arg 0: up to the first frame; 1: through it.

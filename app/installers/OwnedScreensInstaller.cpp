@@ -15,7 +15,8 @@
 #include "customization/screens/CustomizationScreen.h"
 #include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackScreen.h"
-#include "minigames/framework/MiniGamesScreen.h"
+#include "minigames/gamestab/MiniGamesScreen.h"
+#include "minigames/gamestab/MiniGamesScreenPrefab.h"
 #include "minigames/garden/GardenScreen.h"
 #include "minigames/garden/GardenScreenPrefab.h"
 #include "progression/gametasks/TasksScreen.h"
@@ -39,8 +40,8 @@ void BindScreen(engine::Container& container, std::string_view key) {
 
 std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
     return {
-        MainScreenPrefabs::StandIn<Screens::MiniGames::MiniGamesScreen>("MiniGamesScreen",
-                                                                          MainScreenPrefabs::MiniGamesLook),
+        Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
+            Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
         MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
                                                                                   MainScreenPrefabs::CustomizationLook),
         MainScreenPrefabs::StandIn<Screens::Tasks::TasksScreen>("TasksScreen", MainScreenPrefabs::TasksLook),
@@ -54,8 +55,8 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplat
                                                                                   MainScreenPrefabs::CustomizationLook),
         MainScreenPrefabs::StandIn<Screens::Customization::CustomizationItemsScreen>(
             "CustomizationItemsScreen", MainScreenPrefabs::CustomizationLook),
-        MainScreenPrefabs::StandIn<Screens::MiniGames::MiniGamesScreen>("MiniGamesScreen",
-                                                                          MainScreenPrefabs::MiniGamesLook),
+        Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
+            Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
     };
 }
 

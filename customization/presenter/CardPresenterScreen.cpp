@@ -5,12 +5,17 @@
 #include <string>
 #include <utility>
 
+#include "contracts/customization/service/ICustomizationService.h"
 #include "contracts/progression/levelrewards/CoinsLevelReward.h"
+#include "contracts/progression/levelrewards/CustomizationLevelReward.h"
+#include "contracts/progression/levelrewards/ExperienceLevelReward.h"
 #include "contracts/progression/levelrewards/FoodLevelReward.h"
 #include "contracts/progression/levelrewards/GardenActionReward.h"
 #include "contracts/progression/levelrewards/ILevelsRewardsService.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "contracts/progression/levelrewards/MiniGameReward.h"
+#include "contracts/progression/levelrewards/SoapLevelReward.h"
+#include "contracts/progression/levelrewards/SubstanceLevelReward.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/audio/AudioSource.h"
@@ -29,6 +34,7 @@
 #include "pet/food/FoodSpritesProvider.h"
 #include "pet/food/FoodSpritesProviderInstaller.h"
 #include "pet/food/IFoodService.h"
+#include "pet/washing/IWashingService.h"
 #include "ui/kit/screens/BlurredBackground.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
@@ -53,6 +59,9 @@ constexpr char32_t kCoin = U'\U0001FA99';
 constexpr char32_t kPlant = U'\U0001FAB4';
 constexpr char32_t kGamepad = U'\U0001F3AE';
 constexpr char32_t kGift = U'\U0001F381';
+constexpr char32_t kSoap = U'\U0001F9FC';
+constexpr char32_t kStar = U'\U00002B50';
+constexpr char32_t kHat = U'\U0001F452';
 
 RectTransform* Centred(RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size) {
     return KitBuilders::Place(rect, anchor, anchor, {0.5f, 0.5f}, position, size);
@@ -104,6 +113,8 @@ void CardPresenterScreen::Inject(engine::Injector& in) {
     in.TryResolve(_foodService);
     in.TryResolve(_spritesProvider);
     in.TryResolve(_miniGames);
+    in.TryResolve(_washingService);
+    in.TryResolve(_customizationService);
     _diContainer = in.GetContainer().shared_from_this();
 }
 
@@ -176,6 +187,41 @@ CardPresenterScreen::CardLook CardPresenterScreen::LookOf(const LevelReward& rew
         }
         look = {kGamepad,    Palette::TabPlate, "New game!", name, Palette::Ink, "Play it from the games tab",
                 std::nullopt};
+    } else if (const auto* soap = dynamic_cast<const SoapLevelReward*>(&reward)) {
+        const auto config = _washingService ? _washingService->GetSoapConfigByType(soap->soapType) : nullptr;
+        look = {kSoap,
+                Palette::BadgeCool,
+                "Soap",
+                config ? config->SoapName()
+                       : std::string(Configs::RemoteConfig::Data::Soaps::ToString(soap->soapType)),
+                Palette::Ink,
+                "Bubbles for bath time",
+                std::nullopt};
+    } else if (const auto* item = dynamic_cast<const CustomizationLevelReward*>(&reward)) {
+        const auto config =
+            _customizationService ? _customizationService->FindActualItem(item->itemId) : nullptr;
+        std::string name = config ? config->FullName() : std::string();
+        if (name.empty()) name = item->itemId;
+        look = {kHat, Palette::TabPlate, "New look!", name, Palette::Ink, "Yours to wear", std::nullopt};
+    } else if (const auto* experience = dynamic_cast<const ExperienceLevelReward*>(&reward)) {
+        look = {kStar,
+                Palette::CoinGold,
+                "Experience",
+                "+" + std::to_string(experience->experience),
+                Palette::CoinGoldDeep,
+                "On the way to the next level",
+                std::nullopt};
+    } else if (const auto* substance = dynamic_cast<const SubstanceLevelReward*>(&reward)) {
+        const auto config = _foodService ? _foodService->GetFoodConfigByType(substance->foodType) : nullptr;
+        look = {0,
+                Palette::BadgeCool,
+                "A jelly",
+                config ? config->FoodName()
+                       : std::string(Configs::RemoteConfig::Data::Foods::ToString(substance->foodType)),
+                Palette::Ink,
+                "Melt it in the fridge",
+                substance->foodType};
+        look.substance = true;
     } else {
         look = {kGift, Palette::BadgeWarm, "A gift", "", Palette::Ink, "", std::nullopt};
     }
@@ -253,7 +299,11 @@ engine::Task<> CardPresenterScreen::LoadFoodPicture(std::size_t index) {
     if (!config || !_spritesProvider) co_return;
     engine::Ref<CardPresenterScreen> self(this);
     auto sprites = _spritesProvider;
-    std::shared_ptr<engine::Sprite> sprite = co_await sprites->GetFoodSprite(*config);
+    std::shared_ptr<engine::Sprite> sprite;
+    if (_cards[index].look.substance)
+        sprite = co_await sprites->GetSubstanceSprite(*config);
+    else
+        sprite = co_await sprites->GetFoodSprite(*config);
     if (!self || !sprite) co_return;
     if (engine::Image* picture = _cards[index].picture.Get()) {
         picture->SetSprite(sprite);

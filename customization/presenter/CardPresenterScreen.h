@@ -45,6 +45,12 @@ class IFoodService;
 namespace Game::Services::MiniGames {
 class MiniGameConfigsSet;
 }
+namespace Game::Services::Washing {
+class IWashingService;
+}
+namespace Game::Services::Customization {
+class ICustomizationService;
+}
 
 namespace UI::Root::ScreensNavigator::Screens::Presenter {
 
@@ -65,6 +71,7 @@ public:
         engine::Color valueColor;
         std::string caption;
         std::optional<Configs::RemoteConfig::Data::Foods::FoodType> food;
+        bool substance = false;  // the food's substance picture rather than the food's
     };
 
     // The full-screen root: a blurred, dimmed backdrop that catches every touch, and the place for the cards.
@@ -116,6 +123,8 @@ private:
     std::shared_ptr<Game::Services::Food::IFoodService> _foodService;
     std::shared_ptr<Game::Services::Food::FoodSpritesProvider> _spritesProvider;
     std::shared_ptr<Game::Services::MiniGames::MiniGameConfigsSet> _miniGames;
+    std::shared_ptr<Game::Services::Washing::IWashingService> _washingService;
+    std::shared_ptr<Game::Services::Customization::ICustomizationService> _customizationService;
     std::shared_ptr<engine::Container> _diContainer;
     std::shared_ptr<engine::Container> _picturesContainer;
     std::shared_ptr<const Components::Header::HeaderSetup> _headerSetup;

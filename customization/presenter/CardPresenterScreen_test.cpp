@@ -10,6 +10,12 @@
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
+#include "contracts/progression/levelrewards/CustomizationLevelReward.h"
+#include "contracts/progression/levelrewards/ExperienceLevelReward.h"
+#include "contracts/progression/levelrewards/SoapLevelReward.h"
+#include "contracts/progression/levelrewards/SubstanceLevelReward.h"
+#include "customization/service/CustomizationService.h"
+#include "pet/customization/CustomizationItemsSet.h"
 #include "customization/presenter/PresenterScreenPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -361,6 +367,37 @@ TEST_F(PresenterBed, ThePresenterReportsClosedAtOnceOrOnceTheScreenHasGone) {
     app.Frames(30);
     EXPECT_EQ(screens->GetStackSize(), 0);
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(PresenterBed, SoapItemExperienceAndJellyCardsNameTheirReward) {
+    using namespace Game::Progression::LevelRewards;
+    stock.container->Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(
+        Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(
+            PET_ASSETS_DIR, std::make_shared<const OneWordLocalization>(), nullptr));
+    stock.container->Bind<Game::Services::Customization::ICustomizationService>()
+        .To<Game::Services::Customization::CustomizationService>()
+        .AsSingle();
+    auto soap = std::make_shared<SoapLevelReward>();
+    soap->soapType = Configs::RemoteConfig::Data::Soaps::SoapType::Snowflake;
+    auto item = std::make_shared<CustomizationLevelReward>();
+    item->itemId = "cat_hat";
+    auto unknown = std::make_shared<CustomizationLevelReward>();
+    unknown->itemId = "no_such_item";
+    auto experience = std::make_shared<ExperienceLevelReward>();
+    experience->experience = 40;
+    auto jelly = std::make_shared<SubstanceLevelReward>();
+    jelly->foodType = FoodType::Worm;
+    Queue({jelly, experience, unknown, item, soap});
+    CardPresenterScreen* presenter = Push();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->CardCount(), 5u);
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < presenter->CardCount(); ++i) values.push_back(ValueOf(i));
+    EXPECT_EQ(values, (std::vector<std::string>{"soap_snowflake", "no_such_item",
+                                                "customization.cat_hat.full", "+40", "food_worm"}))
+        << "an item the set lacks shows its id";
+    EXPECT_NE(presenter->CardObject(4)->GetTransform()->Find("Face/Hero/Picture"), nullptr)
+        << "the jelly shows a picture, not an emoji";
 }
 
 }  // namespace

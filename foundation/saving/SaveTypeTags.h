@@ -56,4 +56,7 @@ inline constexpr std::string_view ContinuousWashingModifier = "ContinuousWashing
 inline constexpr std::string_view MiniGameType = "MiniGameType";
 inline constexpr std::string_view CustomizationType = "CustomizationType";
 
+// The saved queue of rewards waiting to be presented: Queue<LevelRewardConfig>.
+inline constexpr std::string_view LevelRewardConfig = "LevelRewardConfig";
+
 }  // namespace Services::Saving::SaveTypeTags

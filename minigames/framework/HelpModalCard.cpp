@@ -23,7 +23,7 @@ HelpModalCard::Parts HelpModalCard::Build(const std::string& name, engine::Trans
     look.title = texts.title;
     look.body = texts.text;
     look.hero = texts.icon;
-    look.cardSize = {860, 940};
+    look.cardSize = {860, texts.cardHeight};
     const UI::Modals::ModalLayout layout = UI::Modals::ModalLayout::BuildShown(name, parent, look);
 
     Parts parts;

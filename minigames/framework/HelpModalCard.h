@@ -16,6 +16,7 @@ public:
     struct Texts {
         char32_t icon = 0;
         std::string title, text, button;
+        float cardHeight = 940;  // taller for a card that holds more under its amount
     };
     struct Parts {
         engine::RectTransform* root = nullptr;

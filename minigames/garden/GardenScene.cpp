@@ -244,12 +244,6 @@ GardenUI* AddDisplay(engine::Button*& leave) {
     return ui;
 }
 
-void AddEventSystem(engine::SceneBuildContext& context) {
-    GameObject* go = GameObject::Create("EventSystem");
-    go->AddComponent<engine::EventSystem>();
-    context.container.Install(*go->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
-}
-
 }  // namespace
 
 GardenPlantBehaviour* CreatePot(const GardenArt& art, int index, engine::Transform* parent) {
@@ -324,7 +318,7 @@ void BuildGardenScene(engine::SceneBuildContext& context) {
     for (int i = 0; i < art->PotCount(); ++i) pots.push_back(CreatePot(*art, i, garden->GetTransform()));
     engine::Button* leave = nullptr;
     GardenUI* ui = AddDisplay(leave);
-    AddEventSystem(context);
+    ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
     context.container.Install(GardenInstaller(ui, std::move(pots), audio, camera, leave));
 }
 

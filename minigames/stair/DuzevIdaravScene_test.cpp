@@ -67,9 +67,9 @@ engine::Collider* ColliderOf(engine::Component* c) {
 class StairSceneTest : public Testing::MiniGameContract {
 protected:
     void SetUp() override {
-        gameSceneName = std::string(kSceneName);
+        gameType = Services::MiniGames::MiniGameType::DuzevIdarav;
+        gameScene = std::string(kSceneName);
         RegisterDuzevIdaravScene();
-        alsoListed = {Services::MiniGames::MiniGameType::DuzevIdarav};
         app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
         project.GetContainer()->Install<::Services::Input::InputServiceInstaller>();
         Begin();
@@ -101,7 +101,7 @@ protected:
     std::vector<World::FloatingText*> Texts() const {
         std::vector<World::FloatingText*> out;
         auto& manager = engine::SceneManager::Current();
-        if (engine::Scene* scene = manager.GetScene(gameSceneName))
+        if (engine::Scene* scene = manager.GetScene(gameScene))
             for (engine::GameObject* root : scene->GetRootGameObjects())
                 for (auto* text : root->GetComponentsInChildren<World::FloatingText>()) out.push_back(text);
         return out;

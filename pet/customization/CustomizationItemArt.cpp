@@ -63,6 +63,19 @@ const std::map<std::string, ShapeEntry>& Shapes() {
               b.Ellipsoid({0.45f, 0.45f, 0.2f}, 1, At({0, 0.5f, 2.45f}));
           },
           2}},
+        {"cat-ears",
+         {[](PropMeshBuilder& b) {
+              b.Torus(2.3f, 0.22f, 0, At({0, 0.15f, 0}));
+              for (const float side : {-1.0f, 1.0f}) {
+                  const Quaternion tilt = Quaternion::Euler(0, 0, -22.0f * side);
+                  const Vector3 flat{1, 1, 0.45f};
+                  b.Lathe({{0, 0}, {1.3f, 0}, {1.3f, 0}, {0.65f, 1.7f}, {0, 3.0f}}, 16, 0,
+                          At({1.6f * side, 0.1f, 0}, tilt, flat));
+                  b.Lathe({{0, 0}, {0.8f, 0}, {0.8f, 0}, {0.38f, 1.3f}, {0, 2.1f}}, 16, 1,
+                          At({1.66f * side, 0.35f, 0.5f}, tilt, {1, 1, 0.2f}));
+              }
+          },
+          2}},
         {"clown-nose", {[](PropMeshBuilder& b) { b.Ellipsoid({0.95f, 0.9f, 0.9f}, 0, At({0, 0, 0.4f}), 12, 20); }, 1}},
         {"pig-nose",
          {[](PropMeshBuilder& b) {

@@ -8,6 +8,9 @@
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Log.h"
+#include "engine/data/KeyValueStore.h"
+#include "foundation/saving/ISavingService.h"
+#include "pet/experience/IExperienceService.h"
 #include "progression/levelrewards/appliers/RewardAppliers.h"
 #include "sdk/config/RemoteConfigJson.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
@@ -21,20 +24,49 @@ namespace Rewards = Game::Progression::LevelRewards;
 void LevelsRewardsService::Inject(engine::Injector& in) {
     _container = in.GetContainer().weak_from_this();
     in.Resolve(_remoteConfigService);
+    in.TryResolve(_experienceService);
+    in.TryResolve(_savingService);
+    in.TryResolve(_store);
+}
+
+void LevelsRewardsService::EnqueueRewardConfigFromLevelRewards() {
+    if (!_isBootstrapped || !_experienceService || !_store) return;
+    const int level = _experienceService->Level();
+    EnqueueLevels(LAST_FREE_APPLIED_LVL_KEY, false, level);
+    // Apart from the free counter: a save whose premium counter lags behind still gets those levels.
+    EnqueueLevels(LAST_PREMIUM_APPLIED_LVL_KEY, true, level);
+    SortByType();
+}
+
+void LevelsRewardsService::EnqueueLevels(const char* counterKey, bool isPremium, int level) {
+    // A counter below 0 (a damaged store) reads as none queued yet, not as entry -1.
+    const int last = std::max(0, _store->GetInt(counterKey, 0));
+    const int tableEnd = static_cast<int>(_levelRewards.size());
+    for (int n = last + 1; n <= level && n <= tableEnd; ++n) {
+        const Rewards::LevelRewards& entry = _levelRewards[static_cast<std::size_t>(n - 1)];
+        for (const auto& reward : isPremium ? entry.premiumRewards : entry.freeRewards)
+            if (reward) _rewardConfigsQueue->push_back(Rewards::ToRewardConfig(*reward, isPremium));
+        // Level by level: a level whose rewards are queued is never queued again.
+        _store->SetInt(counterKey, n);
+    }
 }
 
 void LevelsRewardsService::EnqueueRewardConfigFromCustomRewards(const Rewards::LevelRewards& rewards) {
     for (const auto& reward : rewards.freeRewards)
-        if (reward) _rewardConfigsQueue.push_back(Rewards::ToRewardConfig(*reward, false));
-    // Stable: rewards of one type keep their order.
-    std::stable_sort(_rewardConfigsQueue.begin(), _rewardConfigsQueue.end(),
+        if (reward) _rewardConfigsQueue->push_back(Rewards::ToRewardConfig(*reward, false));
+    SortByType();
+}
+
+void LevelsRewardsService::SortByType() {
+    // Stable: rewards of one type keep their order. In place, so the saved package still holds the queue.
+    std::stable_sort(_rewardConfigsQueue->begin(), _rewardConfigsQueue->end(),
                      [](const auto& a, const auto& b) { return a.type < b.type; });
 }
 
 engine::Task<> LevelsRewardsService::DequeueRewardConfigAndApply() {
-    if (_rewardConfigsQueue.empty()) co_return;
-    const Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig config = _rewardConfigsQueue.front();
-    _rewardConfigsQueue.pop_front();
+    if (_rewardConfigsQueue->empty()) co_return;
+    const Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig config = _rewardConfigsQueue->front();
+    _rewardConfigsQueue->pop_front();
     // Its error is logged by the conversion.
     const std::shared_ptr<Rewards::LevelReward> reward = Rewards::ToLevelReward(config);
     if (!reward) co_return;
@@ -49,7 +81,7 @@ engine::Task<> LevelsRewardsService::DequeueRewardConfigAndApply() {
 }
 
 engine::Task<> LevelsRewardsService::ApplyRewardConfigQueue() {
-    while (!_rewardConfigsQueue.empty()) {
+    while (!_rewardConfigsQueue->empty()) {
         try {
             co_await DequeueRewardConfigAndApply();
         } catch (const engine::OperationCanceledException&) {
@@ -62,8 +94,24 @@ engine::Task<> LevelsRewardsService::ApplyRewardConfigQueue() {
 }
 
 engine::Task<> LevelsRewardsService::Bootstrap() {
+    if (_isBootstrapped) co_return;
     ParseLevelRewards();
+    TakeUpSavedQueue();
+    _isBootstrapped = true;
+    EnqueueRewardConfigFromLevelRewards();
     co_return;
+}
+
+void LevelsRewardsService::TakeUpSavedQueue() {
+    if (!_savingService) return;
+    _rewardConfigsContainer = _savingService->GetPackage<QueuedRewardConfigsItem>(REWARDS_CONFIG_QUEUE_KEY);
+    // The queue an earlier run saved goes first; rewards handed over before the start (a food box, squishing
+    // coins) stay after it rather than being dropped. The live queue stays the same object, so a reference
+    // taken before the start still holds it.
+    if (const QueuedRewardConfigsItem saved = _rewardConfigsContainer->GetItem();
+        saved && saved != _rewardConfigsQueue)
+        _rewardConfigsQueue->insert(_rewardConfigsQueue->begin(), saved->begin(), saved->end());
+    _rewardConfigsContainer->SetItem(_rewardConfigsQueue);
 }
 
 void LevelsRewardsService::ParseLevelRewards() {

@@ -95,8 +95,31 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
     const std::vector<Row> rows = {
         {"the bundled document",
          BundledLevelsRewards(),
-         {"0:100 1:Apple", "0:150 1:Banana", "0:200 1:Burger 7:DuzevIdarav", "0:250 1:Cake",
-          "0:300 1:Chicken", "0:400 1:Pancake"}},
+         {"3:cat_hat 0:100 1:Apple",
+          "2:Blue 0:150 1:Banana 7:MusicAndDance",
+          "2:Cyan 0:200 1:Burger 7:DuzevIdarav",
+          "2:Orange 0:250 1:Cake",
+          "0:300 1:Chicken 7:Snake premium 2:Rainbow",
+          "2:Yellow 0:400 1:Pancake",
+          "0:450 1:Carrot",
+          "0:500 1:Hotdog 2:Cosmos",
+          "0:550 1:Pepper",
+          "0:600 1:Apple premium 0:1000",
+          "0:650 1:Banana 2:Snowflake",
+          "0:700 1:Burger",
+          "0:750 1:Cake 2:Turtle",
+          "0:800 1:Worm",
+          "0:850 1:Bacon premium 2:Premium",
+          "0:900 1:Chicken",
+          "0:950 1:Pancake 2:Potion",
+          "0:1000 1:Hotdog",
+          "0:1050 1:Carrot",
+          "0:1100 1:Cake premium 0:2000",
+          "0:1150 1:Banana 2:Rainbow",
+          "0:1200 1:Burger",
+          "0:1250 1:Pancake 2:Cosmos",
+          "0:1300 1:Chicken",
+          "0:1500 1:Cake 2:Premium premium 0:3000"}},
         {"types by name, free and premium apart",
          json(
              R"([{"rewards": [{"type": "Coins", "value": 5}, {"type": "MiniGame", "isPremium": true, "value": "Plank"},
@@ -128,9 +151,10 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
     }
 }
 
-TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksEachGameAtItsLevel) {
+TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksEachGameOneLevelAfterThePreviousOne) {
     // Each game joins the table one level after the previous one as its scene lands; the plank needs none.
-    const std::map<MiniGameType, int> expected = {{MiniGameType::DuzevIdarav, 3}};
+    const std::map<MiniGameType, int> expected = {
+        {MiniGameType::MusicAndDance, 2}, {MiniGameType::DuzevIdarav, 3}, {MiniGameType::Snake, 5}};
     std::map<MiniGameType, int> unlockLevels;
     const auto service = Started(BundledLevelsRewards());
     for (std::size_t i = 0; i < service->Rewards().size(); ++i)

@@ -31,7 +31,7 @@ namespace Game::Services::Shops {
 namespace {
 
 using Configs::RemoteConfig::Data::Shops::ShopPrice;
-using MiniGames::PlayMiniGameModal;
+using Game::MiniGames::PlayMiniGameModal;
 using Progression::RewardModal::RewardModal;
 using Game::Properties::Testing::FakeRemoteConfig;
 
@@ -71,7 +71,7 @@ public:
         c.Install<InGameEvents::CurrencyEventsInstaller>();
         c.Install<Currency::CurrencyServiceInstaller>();
         // What the composition root binds: each modal's own opener.
-        c.Bind<MiniGames::IPlayMiniGameModalOpener>().To<MiniGames::PlayMiniGameModalOpener>().AsSingle();
+        c.Bind<Game::MiniGames::IPlayMiniGameModalOpener>().To<Game::MiniGames::PlayMiniGameModalOpener>().AsSingle();
         c.Bind<Progression::RewardModal::IRewardModalOpener>().To<Progression::RewardModal::RewardModalOpener>().AsSingle();
         c.Install<ShopsServiceInstaller>();
         store->SetInt(Currency::CurrencyService::BALANCE_KEY, balance);

@@ -2,7 +2,8 @@
 //   make-pet assets
 // assets/pet/Quorbeline.json (bones, face parts, key points, materials), QuorbelineBody.bin (the meshes and
 // the soft body's baked connections), BodyKeyPoints.json (the key points' blend frames), Eye.png and
-// Blush.png; assets/animators/Quorbeline.json.
+// Blush.png; assets/animators/Quorbeline.json and Dancer.json; the snake game's SnakeSegment.json and
+// SnakeBox.json.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
               Write(assets / "pet" / "BodyKeyPoints.json", body.keyPoints->ToJson()) &&
               body.eyeTexture->SavePNG((assets / "pet" / "Eye.png").string()) &&
               body.blushTexture->SavePNG((assets / "pet" / "Blush.png").string()) &&
-              Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph());
+              Write(assets / "animators" / "Quorbeline.json", PetTools::GenerateAnimatorGraph()) &&
+              Write(assets / "animators" / "SnakeSegment.json", PetTools::GenerateSnakeSegmentGraph()) &&
+              Write(assets / "animators" / "SnakeBox.json", PetTools::GenerateSnakeBoxGraph()) &&
+              Write(assets / "animators" / "Dancer.json", PetTools::GenerateDancerGraph());
     if (!ok) {
         std::fprintf(stderr, "make-pet: could not write into %s\n", assets.string().c_str());
         return 1;

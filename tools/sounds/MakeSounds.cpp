@@ -320,6 +320,50 @@ std::vector<std::pair<std::string, std::vector<float>>> StairSounds() {
             {"stairRespawn", std::move(respawn)}, {"stairMusic", std::move(music)}};
 }
 
+// The snake game's sounds: a soft whoosh for a turn, a bonk for the bite that ends a run, eleven short
+// greetings of the companions (the pet's babble, one or two syllables at their own pitches) and a bouncy
+// sixteen-second loop at 22.05 kHz: a plucked melody over a walking bass, ending where it began.
+std::vector<std::pair<std::string, std::vector<float>>> SnakeSounds(int rate) {
+    using engine::Waveform;
+    std::vector<std::pair<std::string, std::vector<float>>> out;
+    out.push_back({"snakeTurn", Mix({{Sweep(Waveform::Triangle, 500, 900, 0.08f, 0.3f, {0.002f, 0.03f, 0.4f, 0.03f})}})});
+    out.push_back({"snakeCollision", Mix({{Sweep(Waveform::Square, 260, 90, 0.25f, 0.22f, {0.001f, 0.05f, 0.5f, 0.1f})},
+                                          {Sweep(Waveform::Sine, 140, 60, 0.3f, 0.4f), 0.02f}})});
+    for (int i = 0; i < 11; ++i)
+        out.push_back({"snakeHello" + std::to_string(i + 1),
+                       Sounds::PetVoice::Phrase(700 + static_cast<std::uint64_t>(i), 1 + i % 2,
+                                                380.0f + 28.0f * static_cast<float>((i * 4) % 11))});
+    constexpr float twoPi = 6.2831853f;
+    constexpr float bpm = 120, beat = 60 / bpm;
+    const int length = static_cast<int>(16 * static_cast<float>(rate));
+    std::vector<float> loop(static_cast<std::size_t>(length), 0.0f);
+    // Semitones above C4, one per half beat: four bars of melody, played twice with a changed ending.
+    const int melody[32] = {7, 9, 12, 9, 7, 4, 7, -1, 5, 7, 9, 7, 5, 2, 4, -1,
+                            7, 9, 12, 14, 12, 9, 7, 4, 5, 4, 2, 4, 0, -1, 0, -1};
+    const int bass[8] = {-12, -5, -7, -10, -12, -5, -7, -12};  // one note a bar, struck on every beat
+    auto add = [&](float startSeconds, float seconds, float hz, float amplitude, bool pluck) {
+        const int start = static_cast<int>(startSeconds * static_cast<float>(rate));
+        const int count = static_cast<int>(seconds * static_cast<float>(rate));
+        for (int i = 0; i < count && start + i < length; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(rate);
+            const float env = pluck ? std::exp(-t * 7.0f) : std::min(1.0f, t * 40) * std::exp(-t * 2.5f);
+            const float phase = std::fmod(hz * t, 1.0f);
+            const float wave = pluck ? (phase < 0.5f ? 1.0f : -1.0f) * 0.35f + std::sin(twoPi * hz * t) * 0.65f
+                                     : std::sin(twoPi * hz * t);
+            loop[static_cast<std::size_t>(start + i)] += amplitude * env * wave;
+        }
+    };
+    const auto pitch = [](int semitones) { return 261.63f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int n = 0; n < 32; ++n)
+            if (melody[n] >= 0)
+                add(static_cast<float>(pass * 16 + n) * beat * 0.5f, beat * 0.45f, pitch(melody[n]), 0.16f, true);
+    for (int b = 0; b < 32; ++b) add(static_cast<float>(b) * beat, beat * 0.9f, pitch(bass[(b / 4) % 8]), 0.2f, false);
+    for (float& v : loop) v = std::clamp(v, -1.0f, 1.0f);
+    out.push_back({"snakeBackground", std::move(loop)});
+    return out;
+}
+
 bool WriteWav(const std::filesystem::path& path, const std::vector<float>& samples, int rate) {
     std::vector<std::uint8_t> bytes;
     auto u32 = [&bytes](std::uint32_t v) {
@@ -411,6 +455,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) sounds.push_back({"bubblePop" + std::to_string(i + 1), BubblePop(22050, i), 22050});
     for (auto& [name, samples] : GardenSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : StairSounds()) sounds.push_back({name, std::move(samples)});
+    for (auto& [name, samples] : SnakeSounds(22050))
+        sounds.push_back({name, std::move(samples), name == "snakeTurn" || name == "snakeCollision" ? kRate : 22050});
 
     int failures = 0;
     for (const auto& [name, samples, rate] : sounds) {

@@ -4,7 +4,7 @@
 // own bootstraps to signals that come later.
 #include <memory>
 
-#include "ads/crosspromo/ICrossPromoService.h"
+#include "contracts/ads/crosspromo/ICrossPromoService.h"
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "customization/preview/ICustomizationPreviewService.h"
 #include "contracts/customization/service/ICustomizationService.h"

@@ -18,13 +18,17 @@ public:
         static const std::vector<Game::Progression::LevelRewards::LevelRewards> kNone;
         return kNone;
     }
-
-    // The game bootstrap waits for it before starting the services after it.
-    virtual engine::Task<> Bootstrap() = 0;
-    // Rewards queued by level-ups, waiting to be presented.
+    // Rewards waiting to be presented, ordered by type; saved with the game.
     virtual const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>&
     RewardConfigsQueue() const = 0;
+    // The game bootstrap waits for it before starting the services after it. It takes up the saved queue
+    // and queues the levels reached since the last start.
+    virtual engine::Task<> Bootstrap() = 0;
+    // Queues the free, then the premium rewards of every level reached and not yet queued, up to the
+    // table's end, and orders the queue by type. Nothing before bootstrap, nor for a stand-in.
+    virtual void EnqueueRewardConfigFromLevelRewards() {}
     // Queues every free reward in order, then orders the queue by reward type for the presenter screen.
+    // Works before bootstrap too: what is queued then is kept beside the saved queue.
     virtual void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) = 0;
     // Takes the head of the queue off and applies it; nothing on an empty queue. A config that makes no
     // reward, or a reward of a kind without an applier, is dropped with its error logged; an applier's

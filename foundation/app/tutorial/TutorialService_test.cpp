@@ -1,5 +1,6 @@
 #include "foundation/app/tutorial/TutorialService.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -97,8 +98,10 @@ class TutorialServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("pet_tutorial_" + std::to_string(::getpid()) + "_" + info->name());
+        // A parameterised name holds a '/', which would leave its parent folder behind.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        directory = std::filesystem::temp_directory_path() / ("pet_tutorial_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
     }

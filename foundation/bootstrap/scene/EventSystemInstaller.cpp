@@ -13,4 +13,10 @@ void EventSystemInstaller::InstallBindings(engine::Container& container) {
     container.Bind<engine::EventSystem>().FromWeak(engine::Ref<engine::EventSystem>(eventSystem).Weak());
 }
 
+void EventSystemInstaller::CreateIn(engine::Container& scene) {
+    engine::GameObject* go = engine::GameObject::Create("EventSystem");
+    go->AddComponent<engine::EventSystem>();
+    scene.Install(*go->AddComponent<EventSystemInstaller>());
+}
+
 }  // namespace Services::Bootstrap

@@ -11,6 +11,9 @@ class EventSystemInstaller final : public engine::Component, public engine::Inst
 public:
     // Throws engine::DiError when its object has no event system.
     void InstallBindings(engine::Container& container) override;
+
+    // A scene's own event system: a new "EventSystem" object carrying it and this installer, installed.
+    static void CreateIn(engine::Container& scene);
 };
 
 }  // namespace Services::Bootstrap

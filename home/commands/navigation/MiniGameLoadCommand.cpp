@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/async/Routines.h"
 #include "engine/core/Log.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "contracts/foundation/utils/events/Listener.h"
@@ -37,7 +38,11 @@ MiniGameLoadCommand& MiniGameLoadCommand::WithParams(const MiniGameLoadingParams
 }
 
 engine::Task<> MiniGameLoadCommand::Execute() {
-    CheckAndLoad(_parameters.type, [self = shared_from_this()] { self->Callback().Forget(); });
+    // Unbound: a continue from the no-energy modal runs inside the modal's routine, whose end would
+    // otherwise cancel the load halfway.
+    CheckAndLoad(_parameters.type, [self = shared_from_this()] {
+        engine::Routines::Run([self] { return self->Callback(); }).Forget();
+    });
     co_return;
 }
 

@@ -57,8 +57,8 @@ using CustomizationScreen = UI::Root::ScreensNavigator::Screens::Main::Testing::
 using MiniGamesScreen = UI::Root::ScreensNavigator::Screens::Main::Testing::StandInMiniGamesScreen;
 using UI::Scenes::Quorbeline::Components::BottomPanel::Signals::TopLevelContextChangeRequestSignal;
 
-// Records every load with the container its extra bindings went into; a game scene completes a frame
-// later or, with `fail`, fails then.
+// Records every load with the container its extra bindings went into; a game scene completes
+// `gameLoadFrames` frames later or, with `fail`, fails then.
 class RecordingScenes final : public ::Services::Scenes::IScenesService {
 public:
     struct Load {
@@ -76,7 +76,7 @@ public:
         if (extra) extra(*container);
         loads.push_back({name, mode, containerMode, container});
         const std::size_t index = loads.size() - 1;
-        co_await engine::NextFrame();
+        for (int i = 0; i < (IsHome(name) ? 1 : gameLoadFrames); ++i) co_await engine::NextFrame();
         if (fail && !IsHome(name)) throw std::runtime_error("the scene \"" + name + "\" broke");
         loads[index].done = true;
     }
@@ -95,6 +95,7 @@ public:
 
     std::vector<Load> loads;
     bool fail = false;
+    int gameLoadFrames = 1;
 };
 
 class RecordingTasks final : public Game::Services::GameTasks::IGameTasksService {
@@ -266,6 +267,7 @@ TEST_F(NavigationCommandsTest, TheEnergyMustExceedTheThresholdUnlessTheCheckIsSk
 }
 
 TEST_F(NavigationCommandsTest, ContinuingFromTheOfferStartsTheGameOnceAndClosingItStartsNothing) {
+    scenes->gameLoadFrames = 90;  // longer than the offer takes to go
     OpenMain();
     SetEnergy(0.05f);
     StartGame(Params(MiniGameType::Plank));
@@ -283,6 +285,8 @@ TEST_F(NavigationCommandsTest, ContinuingFromTheOfferStartsTheGameOnceAndClosing
     EXPECT_EQ(started, std::vector<MiniGameType>{MiniGameType::Plank});
     ASSERT_EQ(scenes->GameLoads().size(), 1u);
     EXPECT_EQ(scenes->GameLoads()[0].name, "Plank");
+    EXPECT_TRUE(scenes->GameLoads()[0].done) << "the offer going does not cancel the load it started";
+    EXPECT_EQ(screens->GetStackSize(), 0) << "no failed load put the main screen back";
 
     // A second start refused for energy and then closed: no event, no load, the main screen stays.
     OpenMain();

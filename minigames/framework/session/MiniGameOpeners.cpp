@@ -6,6 +6,7 @@
 #include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/di/Container.h"
+#include "engine/async/Delay.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "foundation/navigation/Openers.h"
 #include "contracts/home/commands/Command.h"
@@ -18,7 +19,12 @@ namespace Game::MiniGames {
 using Services::MiniGames::MiniGameType;
 
 namespace {
+
+// The pet tab, just shown, still runs its entrance and becomes active at its end, when it loads the home
+// scene again if it is gone: a game loaded before then would be replaced at once. A player cannot reach a
+// tile that fast.
 constexpr float kSettleSeconds = 1.0f;
+
 }  // namespace
 
 std::vector<std::string> MiniGameOpeners::Register() {
@@ -33,8 +39,6 @@ std::vector<std::string> MiniGameOpeners::Register() {
         Navigation::Openers::Register(
             name, "the " + *scene + " game, started as its tile would (no energy check, multiplier 1)",
             [type](engine::Container& project) -> engine::Task<> {
-                // The pet tab's own load of the home scene, still settling when openers run, would replace
-                // the game's scene.
                 co_await engine::Delay(kSettleSeconds);
                 Commands::Navigation::MiniGameLoadingParams params;
                 params.type = type;

@@ -306,8 +306,9 @@ TEST_F(ProbeContractTest, TheProbeKeepsTheContract) {
 TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutTheEnergyCheck) {
     Begin();
     const std::vector<std::string> names = MiniGameOpeners::Register();
-    // Game scenes linked into this binary register theirs too.
-    EXPECT_NE(std::find(names.begin(), names.end(), "game:RunPommi"), names.end());
+    // The probe, and each game whose scene this binary registers.
+    for (const char* name : {"game:RunPommi", "game:Snake", "game:MusicAndDance"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(MiniGameOpeners::Register().empty()) << "once";
     for (int i = 0; i < 2; ++i) properties->SetLevel<Game::Properties::EnergyProperty>(0.05f);
     const Navigation::Openers::Entry* opener = Navigation::Openers::Find("game:RunPommi");
@@ -316,8 +317,8 @@ TEST_F(ProbeContractTest, ARegisteredGameSceneGetsItsOpenerWhichStartsItWithoutT
     WaitForProbe();
     EXPECT_NE(Probe(), nullptr) << "a tired pet does not stop a developer";
     EXPECT_EQ(Manager()->Multiplier(), 1);
-    EXPECT_EQ(Navigation::Openers::Find("game:Snake"), nullptr) << "no scene, no opener";
-    Navigation::Openers::Unregister("game:RunPommi");
+    EXPECT_EQ(Navigation::Openers::Find("game:Teaser5"), nullptr) << "no scene, no opener";
+    for (const std::string& name : names) Navigation::Openers::Unregister(name);
 }
 
 }  // namespace

@@ -83,9 +83,7 @@ protected:
         Bind<Game::Services::GameTasks::IGameTasksNotificationsPresenter>(presenter);
         Bind<Services::MiniGames::IMiniGamesService>(miniGames);
         std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>> games;
-        if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(kProbeType));
-        for (MiniGameType game : alsoListed)
-            games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(game));
+        if (withConfig) games.push_back(std::make_shared<const Services::MiniGames::MiniGameConfig>(gameType));
         c.Bind<Services::MiniGames::MiniGameConfigsSet>().FromInstance(
             std::make_shared<Services::MiniGames::MiniGameConfigsSet>(std::move(games),
                                                                       std::vector<std::shared_ptr<const Services::MiniGames::MiniGameConfig>>{}));
@@ -109,14 +107,18 @@ protected:
 
     // Starts the probe as a tile would and waits until it is in.
     void StartProbe(std::int32_t multiplier) {
+        LoadGame(multiplier);
+        WaitForProbe();
+    }
+    // Starts the bed's game as a tile would; the game's scene is there after the frames that follow.
+    void LoadGame(std::int32_t multiplier) {
         Game::Commands::Navigation::MiniGameLoadingParams params;
-        params.type = kProbeType;
+        params.type = gameType;
         params.multiplyer = multiplier;
         params.ignoreEnergy = true;
         auto command = Utils::Commands::Command::Create<Game::Commands::Navigation::MiniGameLoadCommand>(*project.GetContainer());
         command->WithParams(params);
         command->Execute().Forget();
-        WaitForProbe();
     }
     void WaitForProbe() {
         for (int i = 0; i < 120 && !Probe(); ++i) app.Frame();
@@ -128,7 +130,7 @@ protected:
     }
     std::shared_ptr<engine::Container> GameScene() const {
         auto& manager = engine::SceneManager::Current();
-        return manager.GetSceneContainer(manager.GetScene(gameSceneName));
+        return manager.GetSceneContainer(manager.GetScene(gameScene));
     }
     std::shared_ptr<MiniGameManager> Manager() const {
         auto scene = GameScene();
@@ -171,13 +173,12 @@ protected:
     std::shared_ptr<PauseFlagPresenter> presenter = std::make_shared<PauseFlagPresenter>();
     std::shared_ptr<FakeMiniGames> miniGames = std::make_shared<FakeMiniGames>();
     std::shared_ptr<HomeVisit> home = std::make_shared<HomeVisit>();
+    // The game the bed plays: the probe, or a game's own scene (set before Begin).
+    MiniGameType gameType = kProbeType;
+    std::string gameScene = kProbeScene;
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;
     std::vector<int> completedScores;
-    // The scene GameScene, Manager and Processor look in: the probe's, or a game's own, which the
-    // catalogue then lists too.
-    std::string gameSceneName = kProbeScene;
-    std::vector<MiniGameType> alsoListed;
 
 private:
     // The "pet" is ready a frame after the scene starts.

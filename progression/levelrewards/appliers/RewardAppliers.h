@@ -8,7 +8,7 @@
 namespace Game::Progression::LevelRewards::Appliers {
 
 // The applier of the reward's type, made through the container with the reward as its extra argument;
-// none for a kind that has no applier yet.
+// none for a type outside the enumeration.
 std::shared_ptr<IRewardApplier> CreateRewardApplier(engine::Container& container,
                                                     const std::shared_ptr<LevelReward>& reward);
 

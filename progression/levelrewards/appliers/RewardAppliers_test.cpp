@@ -20,11 +20,16 @@
 #include "pet/testing/StockTestRun.h"
 #include "progression/levelrewards/LevelsRewardsService.h"
 #include "progression/levelrewards/appliers/GardenApplier.h"
+#include "foundation/app/tutorial/GameFlowTutorialCompleted.h"
+#include "pet/experience/ExperienceService.h"
+#include "pet/experience/ExperienceServiceInstaller.h"
+#include "pet/experience/LevelUpSignal.h"
 
 namespace Game::Progression::LevelRewards::Appliers {
 namespace {
 
 using Configs::RemoteConfig::Data::Foods::FoodType;
+using Configs::RemoteConfig::Data::Soaps::SoapType;
 using Game::Services::MiniGames::MiniGameApplySignal;
 using Game::Services::MiniGames::MiniGameType;
 
@@ -142,12 +147,61 @@ TEST(RewardAppliersTest, AMiniGameRewardFiresItsGameOrNone) {
     EXPECT_EQ(run.games, (std::vector<std::optional<MiniGameType>>{MiniGameType::Plank, std::nullopt}));
 }
 
-TEST(RewardAppliersTest, OnlyTheFourKindsHaveAppliers) {
-    RewardsRun run;
-    EXPECT_EQ(run.Apply(std::make_shared<SoapLevelReward>()), "no applier");
-    EXPECT_EQ(run.Apply(std::make_shared<CustomizationLevelReward>()), "no applier");
-    EXPECT_EQ(run.Apply(std::make_shared<ExperienceLevelReward>()), "no applier");
-    EXPECT_EQ(run.Apply(std::make_shared<SubstanceLevelReward>()), "no applier");
+// The real soap, substance and experience services.
+struct KindsRun : RewardsRun {
+    KindsRun() {
+        auto& c = *stock.container;
+        c.DeclareSignal<::Services::Tutorial::GameFlowTutorialCompleted>().OptionalSubscriber();
+        c.Install<Game::Services::Experience::ExperienceServiceInstaller>();
+        stock.store->SetInt(Game::Services::Experience::ExperienceService::LEVEL_KEY, 1);
+        experience = c.Resolve<Game::Services::Experience::IExperienceService>();
+        experience->Bootstrap();
+        stock.bus->Subscribe<Game::Services::Experience::LevelUpSignal>(
+            [this](const Game::Services::Experience::LevelUpSignal& s) { levelUps.push_back(s.level); });
+    }
+    int Soaps(SoapType type) const {
+        const auto record = stock.washing->GetSoapRecordByType(type);
+        return record ? record->count : 0;
+    }
+    int Substances(FoodType type) const {
+        const auto record = stock.food->GetSubstanceRecordByType(type);
+        return record ? record->count : 0;
+    }
+
+    std::shared_ptr<Game::Services::Experience::IExperienceService> experience;
+    std::vector<int> levelUps;
+};
+
+TEST(RewardAppliersTest, SoapAndSubstanceAddOneOfTheirKind) {
+    KindsRun run;
+    const int soaps = run.Soaps(SoapType::Snowflake), worms = run.Substances(FoodType::Worm);
+    auto soap = std::make_shared<SoapLevelReward>();
+    soap->soapType = SoapType::Snowflake;
+    EXPECT_EQ(run.Apply(soap), "");
+    EXPECT_EQ(run.Soaps(SoapType::Snowflake), soaps + 1);
+    auto substance = std::make_shared<SubstanceLevelReward>();
+    substance->foodType = FoodType::Worm;
+    EXPECT_EQ(run.Apply(substance), "");
+    EXPECT_EQ(run.Substances(FoodType::Worm), worms + 1);
+}
+
+TEST(RewardAppliersTest, ExperienceMayLiftALevelAndANegativeAmountIsRefused) {
+    KindsRun run;
+    auto experience = std::make_shared<ExperienceLevelReward>();
+    experience->experience = 30;
+    EXPECT_EQ(run.Apply(experience), "");
+    EXPECT_EQ(run.experience->CurrentXP(), 30);
+    EXPECT_TRUE(run.levelUps.empty());
+    experience->experience = 350;
+    EXPECT_EQ(run.Apply(experience), "");
+    EXPECT_EQ(run.levelUps, std::vector<int>{3}) << "one signal for the levels crossed";
+    EXPECT_EQ(run.experience->Level(), 3);
+
+    const float xp = run.experience->CurrentXP();
+    experience->experience = -5;
+    EXPECT_NE(run.Apply(experience).find("refused"), std::string::npos);
+    EXPECT_EQ(run.experience->CurrentXP(), xp);
+    EXPECT_EQ(run.experience->Level(), 3);
 }
 
 // A reward of a type outside the enumeration, as a newer version's save may hold.
@@ -171,7 +225,7 @@ TEST(LevelsRewardsServiceApplyTest, DequeueTakesTheHeadAndDropsWhatItCannotApply
         {"empty", {}, 0, 0, ""},
         {"the head only", {Coins(40), Coins(7)}, 40, 1, ""},
         {"an unknown type", {std::make_shared<StrayReward>()}, 0, 0, "Reward config on unknown type!"},
-        {"no applier yet", {soap}, 0, 0, "No applier"},
+        {"a soap", {soap}, 0, 0, ""},
     };
     for (const Case& c : cases) {
         RewardsRun run;

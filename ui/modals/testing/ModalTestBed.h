@@ -76,13 +76,14 @@ public:
     }
     engine::Task<bool> TryShowInterstitial(std::string placement) override {
         interstitials.push_back(std::move(placement));
-        co_return false;
+        co_return interstitialShown;
     }
     void Finish(bool rewarded) {
         if (pending) pending->TrySetResult(rewarded);
     }
     std::vector<std::string> placements;
     std::vector<std::string> interstitials;
+    bool interstitialShown = false;  // what every interstitial request answers
     std::optional<engine::CompletionSource<bool>> pending;
 };
 

@@ -34,4 +34,11 @@ void from_json(const nlohmann::json& json, LevelRewardConfig& out) {
     }
 }
 
+void to_json(nlohmann::json& json, const LevelRewardConfig& config) {
+    json = nlohmann::json::object();
+    json["type"] = static_cast<int>(config.type);
+    json["value"] = config.value() ? nlohmann::json(*config.value()) : nlohmann::json(nullptr);
+    json["isPremium"] = config.isPremium;
+}
+
 }  // namespace Configs::RemoteConfig::Data::LevelsRewards

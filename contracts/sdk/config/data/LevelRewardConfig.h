@@ -25,8 +25,10 @@ private:
     std::optional<std::string> _presettedValue;
 };
 
-// Reads "isPremium", "type" (its name or its number) and the value from "_presettedValue" or "value" (a text
-// or a number; "value" wins when both are given).
+// Reads "isPremium", "type" (its name or its number; a number outside the enumeration is kept) and the value
+// from "_presettedValue" or "value" (a text or a number; "value" wins when both are given).
 void from_json(const nlohmann::json& json, LevelRewardConfig& out);
+// The stored form: "type" as its number, "value" as its text (null when it has none), "isPremium".
+void to_json(nlohmann::json& json, const LevelRewardConfig& config);
 
 }  // namespace Configs::RemoteConfig::Data::LevelsRewards
