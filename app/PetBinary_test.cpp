@@ -1062,6 +1062,36 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         << "the presenter's take button";
 }
 
+// The stair game under a finger that rests from the start: the ball in the pet's sky-blue body colour, the
+// stairs in the first palette entry's pink, a yellow star on a stair that slid in, and the far end lost in
+// the peach fog.
+TEST(PetBinaryTest, TheStairGameShowsTheBallInThePetsColourOnPinkStairsWithAStarIntoTheFog) {
+    const fs::path scratch = Scratch("stairs");
+    const fs::path png = scratch / "stairs.png";
+    const Result r =
+        RunPet(scratch, "--open game:DuzevIdarav --seed 5 --input " PET_ASSETS_DIR
+                        "/../minigames/stair/testdata/start.json --screenshot " +
+                            png.string() + " --frames 700 --data-dir " + (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    int ball = 0, stairs = 0, star = 0;
+    for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x) {
+            const engine::Color c = image->GetPixel(x, y);
+            ball += c.b > c.r + 0.12f && c.g > c.r;
+            stairs += c.r > 0.88f && c.g > 0.55f && c.g < 0.8f && c.b > 0.65f && c.b < 0.9f;
+            star += c.r > 0.85f && c.g > 0.7f && c.b < 0.35f;
+        }
+    EXPECT_GT(ball, 3000) << "the blue ball";
+    EXPECT_GT(stairs, 60000) << "pink stairs";
+    EXPECT_GT(star, 40) << "a yellow star";
+    const engine::Color far = image->GetPixel(image->Width() / 2, image->Height() - 1 - 60);
+    EXPECT_NEAR(far.r, 1.0f, 0.04f);
+    EXPECT_NEAR(far.g, 0.87f, 0.04f);
+    EXPECT_NEAR(far.b, 0.66f, 0.04f) << "the fog's peach";
+}
+
 // The snake's opening played by the committed touch script: the tap, the walk into the first box and the
 // right swipe. Afterwards the two companions walk right along the box's row, the hint is gone and the
 // next box waits in (6, 7); the walk never reaches it, so the picture says so whenever it is taken.
@@ -1148,8 +1178,8 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
     const fs::path scratch = Scratch("level-rewards");
     nlohmann::json script = nlohmann::json::array();
-    // Level 2 gives a soap, coins, a food and the music-and-dance game; level 3 a soap, coins and a food.
-    constexpr int kCards = 7;
+    // A card per reward of levels 2 and 3: eight, the two games they open included.
+    constexpr int kCards = 8;
     for (int card = 0; card < kCards; ++card) {
         const int frame = kFirstLevelRewardTake + card * 60;
         script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});

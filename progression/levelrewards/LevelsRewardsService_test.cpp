@@ -97,7 +97,7 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
          BundledLevelsRewards(),
          {"3:cat_hat 0:100 1:Apple",
           "2:Blue 0:150 1:Banana 7:MusicAndDance",
-          "2:Cyan 0:200 1:Burger",
+          "2:Cyan 0:200 1:Burger 7:DuzevIdarav",
           "2:Orange 0:250 1:Cake 7:ZuvurOvezu",
           "0:300 1:Chicken 7:Snake premium 2:Rainbow",
           "2:Yellow 0:400 1:Pancake 7:ZuzazuZoziz",
@@ -153,7 +153,9 @@ TEST(LevelsRewardsServiceTest, TheLevelTableKeepsEachLevelsFreeAndPremiumRewards
 
 TEST(LevelsRewardsServiceTest, TheBundledTableUnlocksEachGameOneLevelAfterThePreviousOne) {
     // Each game joins the table one level after the previous one as its scene lands; the plank needs none.
-    const std::map<MiniGameType, int> expected = {{MiniGameType::MusicAndDance, 2}, {MiniGameType::ZuvurOvezu, 4}, {MiniGameType::Snake, 5}, {MiniGameType::ZuzazuZoziz, 6}};
+    const std::map<MiniGameType, int> expected = {{MiniGameType::MusicAndDance, 2}, {MiniGameType::DuzevIdarav, 3},
+                                                  {MiniGameType::ZuvurOvezu, 4},    {MiniGameType::Snake, 5},
+                                                  {MiniGameType::ZuzazuZoziz, 6}};
     std::map<MiniGameType, int> unlockLevels;
     const auto service = Started(BundledLevelsRewards());
     for (std::size_t i = 0; i < service->Rewards().size(); ++i)

@@ -280,6 +280,47 @@ std::vector<std::pair<std::string, std::vector<float>>> GardenSounds() {
             {"gardenNoAction", std::move(noAction)}, {"gardenBackground", std::move(background)}};
 }
 
+// The stair game's sounds: the soft bump of a landing, the chime of a star and the brighter run of a
+// combo, the fall of a lost ball, the rising shimmer of its appearance, and a bouncy four-second loop in
+// the tempo of the first bounces (bass on the beats, a plucked arpeggio on the eighths).
+std::vector<std::pair<std::string, std::vector<float>>> StairSounds() {
+    using engine::Waveform;
+    constexpr float C5 = 523.25f, E5 = 659.26f, G5 = 783.99f, C6 = 1046.5f, E6 = 1318.5f, G6 = 1568.0f;
+    std::vector<float> touch =
+        Mix({{Sweep(Waveform::Sine, 220, 120, 0.12f, 0.5f, {0.002f, 0.04f, 0.4f, 0.05f})},
+             {Note(Waveform::Triangle, 660, 0.05f, 0.15f, {0.001f, 0.02f, 0.3f, 0.02f})}});
+    std::vector<float> star = Arpeggio({G5, C6}, 0.05f, 0.22f, 0.3f);
+    std::vector<float> combo = Arpeggio({C6, E6, G6, C6 * 2}, 0.05f, 0.25f, 0.26f);
+    std::vector<float> dead =
+        Mix({{Sweep(Waveform::Square, 440, 110, 0.45f, 0.18f, {0.003f, 0.1f, 0.6f, 0.15f})},
+             {Sweep(Waveform::Triangle, 330, 80, 0.5f, 0.25f), 0.05f}});
+    std::vector<float> respawn = Mix({{Sweep(Waveform::Sine, 300, 1200, 0.3f, 0.25f)},
+                                      {Note(Waveform::Sine, E5, 0.2f, 0.2f), 0.2f},
+                                      {Note(Waveform::Sine, G5, 0.25f, 0.2f), 0.28f}});
+    const float beat = 0.5f;
+    const float bass[] = {130.81f, 98.0f, 110.0f, 87.31f};
+    const float chords[4][3] = {
+        {C5, E5, G5}, {493.88f, 587.33f, G5}, {440.0f, C5, E5}, {440.0f, C5, 698.46f}};
+    std::vector<Layer> loop;
+    for (int bar = 0; bar < 4; ++bar) {
+        const float at = 2 * beat * static_cast<float>(bar);
+        for (int b = 0; b < 2; ++b)
+            loop.push_back(
+                {Note(Waveform::Triangle, bass[bar], beat * 0.8f, 0.3f, {0.004f, 0.1f, 0.5f, 0.08f}),
+                 at + beat * static_cast<float>(b)});
+        for (int e = 0; e < 4; ++e)
+            loop.push_back({Note(Waveform::Sine, chords[bar][e % 3] * (e == 3 ? 2.0f : 1.0f), beat * 0.4f,
+                                 0.14f, {0.002f, 0.05f, 0.3f, 0.06f}),
+                            at + beat * 0.5f * static_cast<float>(e)});
+    }
+    std::vector<float> music = Mix(loop);
+    music.resize(static_cast<std::size_t>(kRate * 4), 0.0f);
+    for (float& v : music) v = std::clamp(v, -1.0f, 1.0f);
+    return {{"stairTouch", std::move(touch)},     {"stairStar", std::move(star)},
+            {"stairCombo", std::move(combo)},     {"stairDead", std::move(dead)},
+            {"stairRespawn", std::move(respawn)}, {"stairMusic", std::move(music)}};
+}
+
 // The snake game's sounds: a soft whoosh for a turn, a bonk for the bite that ends a run, eleven short
 // greetings of the companions (the pet's babble, one or two syllables at their own pitches) and a bouncy
 // sixteen-second loop at 22.05 kHz: a plucked melody over a walking bass, ending where it began.
@@ -514,6 +555,7 @@ int main(int argc, char** argv) {
     sounds.push_back({"showerLoop", ShowerLoop(22050), 22050});
     for (int i = 0; i < 3; ++i) sounds.push_back({"bubblePop" + std::to_string(i + 1), BubblePop(22050, i), 22050});
     for (auto& [name, samples] : GardenSounds()) sounds.push_back({name, std::move(samples)});
+    for (auto& [name, samples] : StairSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : SnakeSounds(22050))
         sounds.push_back({name, std::move(samples), name == "snakeTurn" || name == "snakeCollision" ? kRate : 22050});
     for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
