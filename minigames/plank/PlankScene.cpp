@@ -31,7 +31,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -420,9 +419,7 @@ void BuildPlankScene(engine::SceneBuildContext& context) {
 
     scene._plankUI = AddDisplay(scene._pressablePanel);
     scene._audioManager = AddAudio(root);
-    GameObject* events = GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    context.container.Install(*events->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
+    ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
 
     scene._strapStartPosition = t.strapStartPosition;
     scene.buildingTypesCount = t.buildingTypesCount;

@@ -24,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -278,12 +277,6 @@ TutorialPointerWrapper* AddDisplay(engine::Canvas* canvas, engine::Camera* camer
     return pointer;
 }
 
-void AddEventSystem(engine::SceneBuildContext& context) {
-    GameObject* go = GameObject::Create("EventSystem");
-    go->AddComponent<engine::EventSystem>();
-    context.container.Install(*go->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
-}
-
 }  // namespace
 
 void BuildZuvurOvezuScene(engine::SceneBuildContext& context) {
@@ -304,7 +297,7 @@ void BuildZuvurOvezuScene(engine::SceneBuildContext& context) {
     const Texts text{context.container.TryResolve<engine::ILocalization>()};
     TutorialPointerWrapper* pointer = AddDisplay(canvas, camera, text);
     UI::Scenes::ZuvurOvezu::Intro* intro = AddIntro(*art, canvas, text);
-    AddEventSystem(context);
+    ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
 
     auto& c = context.container;
     c.Install(ZuvurOvezuInstaller());

@@ -30,7 +30,6 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -229,12 +228,6 @@ SnakeTutorialViews AddDisplay(engine::SceneBuildContext& context, const SnakeArt
     return views;
 }
 
-void AddEventSystem(engine::SceneBuildContext& context) {
-    GameObject* go = GameObject::Create("EventSystem");
-    go->AddComponent<engine::EventSystem>();
-    context.container.Install(*go->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
-}
-
 }  // namespace
 
 void BuildSnakeScene(engine::SceneBuildContext& context) {
@@ -253,7 +246,7 @@ void BuildSnakeScene(engine::SceneBuildContext& context) {
     engine::Transform* audioContainer = nullptr;
     auto sounds = AddAudio(root, audioContainer);
     SnakeTutorialViews views = AddDisplay(context, *art);
-    AddEventSystem(context);
+    ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
 
     context.container.Install<SnakeInstaller>();
     context.container.Install(SnakeFieldInstaller(field));

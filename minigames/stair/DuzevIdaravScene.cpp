@@ -37,7 +37,6 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -518,9 +517,7 @@ void BuildDuzevIdaravScene(engine::SceneBuildContext& context) {
     BallController* ball = AddBall(art, FloatingTextPrefab(art), std::move(deadParticle));
     const Display display = AddDisplay();
 
-    GameObject* events = GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    context.container.Install(*events->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
+    ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
 
     DuzevIdaravSceneValues values;
     values.stairTemplate = stairTemplate;
