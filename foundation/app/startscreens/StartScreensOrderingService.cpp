@@ -26,6 +26,13 @@ void StartScreensOrderingService::Bootstrap() {
     _signalBus->Subscribe<PresenterClosedSignal>(this, &StartScreensOrderingService::HandlePresenterClose);
 }
 
+void StartScreensOrderingService::Dispose() {
+    _signalBus->TryUnsubscribe<MainGameStateAppliedSignal>(this, &StartScreensOrderingService::StartPresenting);
+    _signalBus->TryUnsubscribe<DailyRewardClosedSignal>(this, &StartScreensOrderingService::HandleDailyRewardClose);
+    _signalBus->TryUnsubscribe<OfflineXPClosedSignal>(this, &StartScreensOrderingService::HandleOfflineXPClose);
+    _signalBus->TryUnsubscribe<PresenterClosedSignal>(this, &StartScreensOrderingService::HandlePresenterClose);
+}
+
 void StartScreensOrderingService::StartPresenting() {
     if (isPresented) return;
     isPresented = true;

@@ -13,14 +13,18 @@
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "contracts/progression/dailyreward/IDailyRewardPresenter.h"
 #include "contracts/progression/offline/IOfflineXPPresenter.h"
+#include "engine/di/IDisposable.h"
 
 namespace Services::StartScreens {
 
-class StartScreensOrderingService final : public IStartScreensOrderingService {
+// Its handlers leave the bus when the project is disposed: a presenter closing while the world tears down
+// afterwards still fires.
+class StartScreensOrderingService final : public IStartScreensOrderingService, public engine::IDisposable {
 public:
     void Inject(engine::Injector& in);
 
     void Bootstrap() override;
+    void Dispose() override;
     bool IsPresented() const { return isPresented; }
 
 private:

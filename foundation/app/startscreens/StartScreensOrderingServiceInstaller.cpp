@@ -11,9 +11,10 @@ namespace Services::StartScreens {
 
 void StartScreensOrderingServiceInstaller::InstallBindings(engine::Container& container) {
     container.DeclareSignal<MainGameStateAppliedSignal>();
-    container.DeclareSignal<DailyRewardClosedSignal>();
-    container.DeclareSignal<OfflineXPClosedSignal>();
-    container.DeclareSignal<PresenterClosedSignal>();
+    // A start screen may close while the game quits, after the ordering service has left the bus.
+    container.DeclareSignal<DailyRewardClosedSignal>().OptionalSubscriber();
+    container.DeclareSignal<OfflineXPClosedSignal>().OptionalSubscriber();
+    container.DeclareSignal<PresenterClosedSignal>().OptionalSubscriber();
     container.Bind<IStartScreensOrderingService>().To<StartScreensOrderingService>().AsSingle().NonLazy();
 }
 

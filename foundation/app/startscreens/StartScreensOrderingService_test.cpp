@@ -102,6 +102,18 @@ TEST_F(StartScreensTest, TheThreePresentersRunInOrderOnlyAtTheFirstReturnHome) {
     EXPECT_EQ(journal.presented.size(), 3u) << "a later return to the home scene presents nothing";
 }
 
+// The game quits with the reward presenter still up: the project is disposed first, and the presenter closes
+// as the world tears down afterwards, firing on the bus it still holds.
+TEST_F(StartScreensTest, APresenterThatClosesAfterTheProjectIsDisposedReachesNoService) {
+    Start();
+    tutorial->gameFlowCompleted = true;
+    const std::shared_ptr<engine::SignalBus> bus = journal.bus;
+    container->Dispose();
+    bus->Fire<PresenterClosedSignal>();
+    bus->Fire<DailyRewardClosedSignal>();
+    EXPECT_EQ(journal.presented, Presented{});
+}
+
 class BrokenPresenterTest : public StartScreensTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BrokenPresenterTest, IsLoggedAndTheChainGoesOnAsIfItHadClosed) {
