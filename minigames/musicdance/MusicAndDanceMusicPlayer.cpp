@@ -24,6 +24,10 @@ void MusicAndDanceMusicPlayer::Inject(engine::Injector& in) {
     _flags.emplace(std::move(store), std::string(kFlagsPrefix));
     if (auto music = in.TryResolve<MusicAndDanceMusic>()) _music = *music;
     if (!_music.mixer) _music.mixer = &engine::AudioSystem::Current().Mixer();
+    // Its own draws, seeded from the shared sequence without taking from it, so the choice of music
+    // leaves the notes and targets of a seeded run as they were.
+    engine::Random peek = engine::Random::Shared();
+    _random.Seed(static_cast<std::uint64_t>(peek.Range(0, 1 << 30)));
 }
 
 engine::AudioMixerGroup* MusicAndDanceMusicPlayer::MixerGroup(engine::AudioMixer& mixer) {
@@ -46,7 +50,7 @@ void MusicAndDanceMusicPlayer::CreateRandomSourceAndPlay() {
         engine::Log::Warning("music and dance: the scene has no tracks, the game is silent");
         return;
     }
-    const int pick = engine::Random::Shared().Range(0, static_cast<int>(_music.tracks.size()));
+    const int pick = _random.Range(0, static_cast<int>(_music.tracks.size()));
     engine::GameObject* copy = engine::Instantiate(_music.tracks[static_cast<std::size_t>(pick)]);
     auto* source = copy ? copy->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) {

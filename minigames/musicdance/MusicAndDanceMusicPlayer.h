@@ -14,6 +14,7 @@
 #include "engine/core/Callbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ILateDisposable.h"
 #include "engine/di/ITickable.h"
@@ -86,6 +87,7 @@ private:
     // Where the pause fade stands, so a track that starts under it starts as quiet.
     float _fade = 1;
     engine::TweenHandle _fadeTween;
+    engine::Random _random;
     engine::Callbacks<> _onBeat;
     bool _registered = false;
 };

@@ -57,6 +57,7 @@
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "minigames/framework/widgets/MinigameProgressBar.h"
 #include "minigames/musicdance/Behaviours/ComboText.h"
+#include "minigames/musicdance/Behaviours/MusicSwitch.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
 #include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
@@ -391,6 +392,13 @@ MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* ca
     engine::Button* close = KitBuilders::EmojiIconButton("CloseButton", board, U'\u2716', Palette::Surface);
     KitBuilders::Place(close->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
                        {-Metrics::Margin - 75, -330}, {150, 150});
+    // The game's music switch, left of ✖: 🎵 while on, 🔇 while off.
+    engine::Button* music = KitBuilders::EmojiIconButton("MusicSwitch", board, U'\U0001F3B5', Palette::Surface);
+    KitBuilders::Place(music->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
+                       {-2 * Metrics::Margin - 225, -330}, {150, 150});
+    engine::Image* musicOff = KitBuilders::EmojiImage("Off", music->GetTransform(), U'\U0001F507', Metrics::IconButton * 0.62f);
+    music->GetGameObject()->AddComponent<Behaviours::MusicSwitch>()->Setup(
+        music->GetTransform()->Find("Icon")->GetGameObject(), musicOff->GetGameObject());
     Behaviours::ComboText* combo = AddComboText(board, *art);
     engine::ParticleSystem* wave =
         Burst("ClearWave", slots->GetTransform(), *art, Color::White(), 60, 1400, 60, 0.8f);

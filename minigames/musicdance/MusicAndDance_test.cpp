@@ -28,6 +28,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -37,6 +38,7 @@
 #include "foundation/utils/persistent/PersistentBoolDictionary.h"
 #include "minigames/musicdance/Audio/AudioSyncer.h"
 #include "minigames/musicdance/Behaviours/ComboText.h"
+#include "minigames/musicdance/Behaviours/MusicSwitch.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
 #include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
@@ -917,6 +919,31 @@ TEST_F(MusicPlayerTest, EveryTrackCopyCarriesItsBeatDetectorAndItsBeatsReachTheP
     app.Seconds(3);
     EXPECT_GE(beats, 4) << "100 beats a minute at the slowest";
     EXPECT_LE(beats, 7);
+}
+
+
+TEST_F(MusicPlayerTest, TheSwitchsPicturesFollowItsStateAndAClickHandsItToThePlayer) {
+    Load();
+    engine::GameObject* button = engine::GameObject::Find("MusicSwitch");
+    ASSERT_NE(button, nullptr);
+    auto* musicSwitch = button->GetComponent<Behaviours::MusicSwitch>();
+    engine::GameObject* on = button->GetTransform()->Find("Icon")->GetGameObject();
+    engine::GameObject* off = button->GetTransform()->Find("Off")->GetGameObject();
+    EXPECT_TRUE(musicSwitch->IsOn());
+    EXPECT_TRUE(on->ActiveSelf());
+    EXPECT_FALSE(off->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(musicSwitch->IsOn());
+    EXPECT_FALSE(on->ActiveSelf());
+    EXPECT_TRUE(off->ActiveSelf());
+    EXPECT_FALSE(Player()->GetMnDMusicStatus());
+    EXPECT_EQ(MnDVol(), -80.0f);
+    Reload();
+    musicSwitch = engine::GameObject::Find("MusicSwitch")->GetComponent<Behaviours::MusicSwitch>();
+    EXPECT_FALSE(musicSwitch->IsOn()) << "the next session shows the stored state";
+    musicSwitch->GetGameObject()->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(Player()->GetMnDMusicStatus());
+    EXPECT_EQ(MnDVol(), 0.0f);
 }
 
 }  // namespace
