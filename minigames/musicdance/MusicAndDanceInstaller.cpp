@@ -6,6 +6,7 @@
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/di/ILateDisposable.h"
+#include "engine/di/ITickable.h"
 #include "foundation/utils/timescale/TimeScaleManager.h"
 #include "minigames/framework/session/MiniGameSceneBindings.h"
 #include "minigames/framework/tutorial/MiniGamesTutorialInstaller.h"
@@ -18,8 +19,9 @@
 
 namespace Game::MiniGames::MusicAndDance {
 
-MusicAndDanceInstaller::MusicAndDanceInstaller(MusicAndDanceUI* board, MusicAndDanceFloor floor)
-    : _musicAndDanceUI(board), _floor(std::move(floor)) {}
+MusicAndDanceInstaller::MusicAndDanceInstaller(MusicAndDanceUI* board, MusicAndDanceFloor floor,
+                                               MusicAndDanceMusic music)
+    : _musicAndDanceUI(board), _floor(std::move(floor)), _music(std::move(music)) {}
 
 void MusicAndDanceInstaller::InstallBindings(engine::Container& container) {
     if (_musicAndDanceUI.Get()) container.Bind<MusicAndDanceUI>().FromWeak(_musicAndDanceUI.Weak());
@@ -38,7 +40,8 @@ void MusicAndDanceInstaller::InstallBindings(engine::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<MusicAndDanceGenerator>().To<MusicAndDanceGenerator>().AsSingle().NonLazy();
-    container.Bind<MusicAndDanceMusicPlayer, engine::IInitializable, engine::ILateDisposable>()
+    container.Bind<MusicAndDanceMusic>().FromInstance(std::make_shared<MusicAndDanceMusic>(_music));
+    container.Bind<MusicAndDanceMusicPlayer, engine::IInitializable, engine::ITickable, engine::ILateDisposable>()
         .To<MusicAndDanceMusicPlayer>()
         .AsSingle()
         .NonLazy();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Installer.h"
 #include "minigames/musicdance/MusicAndDanceCompanionsManager.h"
+#include "minigames/musicdance/MusicAndDanceMusicPlayer.h"
 
 namespace Game::MiniGames::MusicAndDance {
 
@@ -12,13 +13,14 @@ class MusicAndDanceUI;
 
 class MusicAndDanceInstaller final : public engine::Installer {
 public:
-    MusicAndDanceInstaller(MusicAndDanceUI* board, MusicAndDanceFloor floor);
+    MusicAndDanceInstaller(MusicAndDanceUI* board, MusicAndDanceFloor floor, MusicAndDanceMusic music = {});
 
     void InstallBindings(engine::Container& container) override;
 
 private:
     engine::Ref<MusicAndDanceUI> _musicAndDanceUI;
     MusicAndDanceFloor _floor;
+    MusicAndDanceMusic _music;
 };
 
 }  // namespace Game::MiniGames::MusicAndDance

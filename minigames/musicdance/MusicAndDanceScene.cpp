@@ -20,6 +20,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Quaternion.h"
@@ -55,11 +57,13 @@
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "minigames/framework/widgets/MinigameProgressBar.h"
 #include "minigames/musicdance/Behaviours/ComboText.h"
+#include "minigames/musicdance/Behaviours/MusicSwitch.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
 #include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
 #include "minigames/musicdance/Items/NoteTarget.h"
 #include "minigames/musicdance/Items/Pool/NoteItemsPool.h"
+#include "minigames/musicdance/Audio/AudioSyncer.h"
 #include "minigames/musicdance/MusicAndDanceInstaller.h"
 #include "minigames/musicdance/MusicAndDanceUI.h"
 #include "ui/components/healthbar/HealthBar.h"
@@ -388,6 +392,13 @@ MusicAndDanceUI* AddBoard(engine::SceneBuildContext& context, engine::Camera* ca
     engine::Button* close = KitBuilders::EmojiIconButton("CloseButton", board, U'\u2716', Palette::Surface);
     KitBuilders::Place(close->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
                        {-Metrics::Margin - 75, -330}, {150, 150});
+    // The game's music switch, left of ✖: 🎵 while on, 🔇 while off.
+    engine::Button* music = KitBuilders::EmojiIconButton("MusicSwitch", board, U'\U0001F3B5', Palette::Surface);
+    KitBuilders::Place(music->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
+                       {-2 * Metrics::Margin - 225, -330}, {150, 150});
+    engine::Image* musicOff = KitBuilders::EmojiImage("Off", music->GetTransform(), U'\U0001F507', Metrics::IconButton * 0.62f);
+    music->GetGameObject()->AddComponent<Behaviours::MusicSwitch>()->Setup(
+        music->GetTransform()->Find("Icon")->GetGameObject(), musicOff->GetGameObject());
     Behaviours::ComboText* combo = AddComboText(board, *art);
     engine::ParticleSystem* wave =
         Burst("ClearWave", slots->GetTransform(), *art, Color::White(), 60, 1400, 60, 0.8f);
@@ -728,6 +739,31 @@ engine::Camera* AddCamera(const Art& art) {
     return camera;
 }
 
+// The track templates: an audio source carrying the beat detector, tuned to the track's kick.
+MusicAndDanceMusic MusicTracks(const std::filesystem::path& root, const Art& art) {
+    MusicAndDanceMusic music;
+    for (const json& track : art.values.at("music").at("tracks")) {
+        const std::string clip = track.at("clip").get<std::string>();
+        auto loaded = engine::AudioClip::LoadWav(root / "audio" / (clip + ".wav"));
+        if (!loaded) {
+            engine::Log::Warning("music and dance: {}.wav is missing, that track is left out", clip);
+            continue;
+        }
+        const float volume = track.value("volume", 1.0f);
+        const float bias = track.value("bias", 20.0f);
+        const float timeStep = track.value("timeStep", 0.3f);
+        music.tracks.push_back({clip, [=](engine::Transform* parent) {
+                                    GameObject* go = GameObject::Create(clip, parent);
+                                    go->AddComponent<engine::AudioSource>(engine::AudioSourceSettings{
+                                        .clip = loaded, .volume = volume, .playOnAwake = false});
+                                    go->AddComponent<Audio::AudioSpectrum>();
+                                    go->AddComponent<Audio::AudioSyncerDance>()->Setup(bias, timeStep);
+                                    return go;
+                                }});
+    }
+    return music;
+}
+
 }  // namespace
 
 void BuildMusicAndDanceScene(engine::SceneBuildContext& context) {
@@ -738,7 +774,7 @@ void BuildMusicAndDanceScene(engine::SceneBuildContext& context) {
     MusicAndDanceFloor floor = AddFloor(root, *art);
     MusicAndDanceUI* board = AddBoard(context, camera, art);
     ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
-    context.container.Install(MusicAndDanceInstaller(board, std::move(floor)));
+    context.container.Install(MusicAndDanceInstaller(board, std::move(floor), MusicTracks(root, *art)));
 }
 
 void RegisterMusicAndDanceScene() {

@@ -16,20 +16,29 @@
 #include "contracts/minigames/framework/IQuitHandler.h"
 #include "contracts/minigames/framework/IResumeHandler.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/di/Container.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/utils/events/InvokableEvent.h"
+#include "foundation/utils/persistent/PersistentBoolDictionary.h"
+#include "minigames/musicdance/Audio/AudioSyncer.h"
 #include "minigames/musicdance/Behaviours/ComboText.h"
+#include "minigames/musicdance/Behaviours/MusicSwitch.h"
 #include "minigames/musicdance/Behaviours/MusicAndDanceCompanionController.h"
 #include "minigames/musicdance/Behaviours/SceneEffects.h"
 #include "minigames/musicdance/Items/NoteItem.h"
@@ -38,6 +47,7 @@
 #include "minigames/musicdance/MusicAndDanceCompanionsManager.h"
 #include "minigames/musicdance/MusicAndDanceGenerator.h"
 #include "minigames/musicdance/MusicAndDanceModeProvider.h"
+#include "minigames/musicdance/MusicAndDanceMusicPlayer.h"
 #include "minigames/musicdance/MusicAndDanceScene.h"
 #include "minigames/musicdance/MusicAndDanceUI.h"
 #include "minigames/musicdance/Tutorial/TutorialMusicAndDanceScoreManager.h"
@@ -377,7 +387,7 @@ TEST_F(MusicAndDanceSceneTest,
         Board()->NoteItems().back()->RectTransformComponent()->SetAnchoredPosition({300, -5000});
     }
     Mode()->TutorialStop(false);
-    app.Seconds(0.8);
+    app.Seconds(1.8);  // the music winds down first
     ASSERT_NE(ContinueOffer(), nullptr);
     EXPECT_LE(modals->GetQueueSize(), 1) << "no second offer waits behind the first";
     Manager()->Respawn();
@@ -548,7 +558,7 @@ TEST_F(MusicAndDanceRoundTest, FiveRightDropsScoreChangeTheTargetsAndBringADance
         // Caught again while it springs back.
         app.Seconds(0.1);
     }
-    app.Seconds(0.8);
+    app.Seconds(1.8);  // the music winds down first
     ASSERT_NE(ContinueOffer(), nullptr);
     ContinueOffer()->HandleCloseButtonClick();
     app.Seconds(3);
@@ -770,6 +780,170 @@ TEST_F(DancersTest, TwoStagesWithinOneWalkInBringTheSecondCompanionAfterTheFirst
         spots.insert(std::round(d->GetTransform()->GetPosition().x));
     EXPECT_EQ(spots.size(), 3u) << "no two dancers share a spot";
     EXPECT_NEAR(manager->ActiveCompanions().back()->GetTransform()->GetPosition().x, 3.0f, 1e-3f);
+}
+
+
+class MusicPlayerTest : public MusicAndDanceSceneTest {
+protected:
+    std::shared_ptr<MusicAndDanceMusicPlayer> Player() { return GameScene()->Resolve<MusicAndDanceMusicPlayer>(); }
+    engine::AudioSource* Track() { return Player()->CurrentAudioSource(); }
+    static float MnDVol() {
+        float db = 1;
+        EXPECT_TRUE(engine::AudioSystem::Current().Mixer().GetFloat(MusicAndDanceMusicPlayer::kMnDVolMixerParam, db));
+        return db;
+    }
+    bool StoredSwitch() {
+        Utils::Persistent::PersistentBoolDictionary flags(GameScene()->Resolve<engine::KeyValueStore>(),
+                                                          MusicAndDanceMusicPlayer::kFlagsPrefix);
+        return flags.Get(MusicAndDanceMusicPlayer::kMnDMusicFlag, true);
+    }
+    float OutputPeak() {
+        std::vector<float> out(1024);
+        engine::AudioSystem::Of(app.app()).GetOutputData(out.data(), 1024, 0);
+        float peak = 0;
+        for (float v : out) peak = std::max(peak, std::abs(v));
+        return peak;
+    }
+    // Restarts the run: a new scene over the same store and the same app mixer.
+    void Reload() {
+        Manager()->Restart();
+        for (int i = 0; i < 240 && (!Board() || !GameScene() || !Track()); ++i) app.Frame();
+        app.Frames(3);
+        ASSERT_NE(Track(), nullptr);
+    }
+    static int Groups(const std::string& name) {
+        int n = 0;
+        for (auto* g : engine::AudioSystem::Current().Mixer().Groups()) n += g->GetName() == name;
+        return n;
+    }
+};
+
+TEST_F(MusicPlayerTest, TheSwitchMutesAtOnceIsStoredAndTheNextSessionStartsMuted) {
+    Load();
+    ASSERT_NE(Track(), nullptr);
+    EXPECT_TRUE(Track()->IsPlaying());
+    EXPECT_TRUE(Player()->GetMnDMusicStatus()) << "nothing stored: on";
+    EXPECT_EQ(MnDVol(), 0.0f);
+    EXPECT_GT(OutputPeak(), 0.0f);
+    Player()->SetMnDMusicStatus(false);
+    EXPECT_EQ(MnDVol(), -80.0f);
+    EXPECT_FALSE(StoredSwitch());
+    app.Frames(2);
+    EXPECT_EQ(OutputPeak(), 0.0f);
+    Reload();
+    EXPECT_EQ(Groups(MusicAndDanceMusicPlayer::kGroupName), 1) << "a reload finds the group again";
+    EXPECT_FALSE(Player()->GetMnDMusicStatus());
+    EXPECT_EQ(MnDVol(), -80.0f);
+    EXPECT_TRUE(Track()->IsPlaying()) << "muted, the track still plays";
+    Player()->SetMnDMusicStatus(true);
+    EXPECT_EQ(MnDVol(), 0.0f);
+    app.Frame();
+    EXPECT_GT(OutputPeak(), 0.0f) << "heard in the same frame";
+    EXPECT_TRUE(StoredSwitch());
+}
+
+TEST_F(MusicPlayerTest, APauseFadesOutAndAResumeFadesBackInHalfASecondEach) {
+    Load();
+    engine::AudioSource* track = Track();
+    const float full = track->GetVolume();
+    EXPECT_GT(full, 0.0f);
+    // The default ease is out-quad: three quarters of the way at half the time.
+    const struct {
+        void (IMiniGameManager::*call)();
+        float atQuarter, atHalf;
+    } steps[] = {{&IMiniGameManager::Pause, 0.25f, 0}, {&IMiniGameManager::Resume, 0.75f, 1}};
+    for (const auto& step : steps) {
+        (Manager().get()->*step.call)();
+        EXPECT_NEAR(track->GetVolume(), full * (1 - step.atHalf), 0.02f) << "at 0 s";
+        app.Seconds(0.25);
+        EXPECT_NEAR(track->GetVolume(), full * step.atQuarter, 0.06f) << "at 0.25 s";
+        app.Seconds(0.3);
+        EXPECT_NEAR(track->GetVolume(), full * step.atHalf, 1e-4f) << "at 0.5 s";
+        EXPECT_TRUE(track->IsPlaying());
+    }
+}
+
+TEST_F(MusicPlayerTest, GameOverWindsTheTrackDownBeforeTheSessionSaysSoAndAContinueSpinsItUp) {
+    Load();
+    engine::AudioSource* track = Track();
+    int overs = 0;
+    Manager()->OnGameOver().AddListener(Utils::Events::Listener<>(this, [&overs] { ++overs; }));
+    Manager()->GameOver();
+    app.Seconds(0.5);
+    EXPECT_GT(track->GetPitch(), 0.0f);
+    EXPECT_LT(track->GetPitch(), 1.0f);
+    EXPECT_EQ(overs, 0) << "the session waits for the music";
+    app.Seconds(0.6);
+    EXPECT_EQ(track->GetPitch(), 0.0f);
+    EXPECT_EQ(overs, 1);
+    const float held = track->Time();
+    app.Seconds(2);
+    EXPECT_EQ(Track(), track) << "a held track is not replaced";
+    EXPECT_TRUE(track->IsPlaying());
+    EXPECT_EQ(track->Time(), held);
+    Manager()->Respawn();
+    app.Seconds(1.1);
+    EXPECT_EQ(track->GetPitch(), 1.0f);
+    EXPECT_GT(track->Time(), held);
+}
+
+TEST_F(MusicPlayerTest, AnEndedTrackIsReplacedAndAReplacementUnderAPauseIsSilent) {
+    Load();
+    engine::AudioSource* first = Track();
+    engine::Ref<engine::GameObject> firstObject(first->GetGameObject());
+    first->Stop();  // as if it had ended
+    app.Frames(2);
+    ASSERT_NE(Track(), nullptr);
+    EXPECT_NE(Track(), first);
+    EXPECT_EQ(firstObject.Get(), nullptr) << "the ended copy is destroyed";
+    EXPECT_TRUE(Track()->IsPlaying());
+    Manager()->Pause();
+    app.Seconds(0.6);
+    Track()->Stop();
+    app.Frames(2);
+    ASSERT_NE(Track(), nullptr);
+    EXPECT_EQ(Track()->GetVolume(), 0.0f) << "it starts where the fade stands";
+    const float full = 0.8f;
+    Manager()->Resume();
+    app.Seconds(0.6);
+    EXPECT_NEAR(Track()->GetVolume(), full, 1e-4f);
+}
+
+TEST_F(MusicPlayerTest, EveryTrackCopyCarriesItsBeatDetectorAndItsBeatsReachThePlayer) {
+    Load();
+    int beats = 0;
+    Player()->OnBeat().Add([&beats] { ++beats; });
+    ASSERT_NE(Track()->GetGameObject()->GetComponent<Audio::AudioSyncerDance>(), nullptr);
+    EXPECT_EQ(Track()->GetGameObject()->GetComponent<Audio::AudioSpectrum>() != nullptr, true);
+    EXPECT_EQ(Track()->GetOutputAudioMixerGroup()->GetName(), MusicAndDanceMusicPlayer::kGroupName);
+    app.Seconds(3);
+    EXPECT_GE(beats, 4) << "100 beats a minute at the slowest";
+    EXPECT_LE(beats, 7);
+}
+
+
+TEST_F(MusicPlayerTest, TheSwitchsPicturesFollowItsStateAndAClickHandsItToThePlayer) {
+    Load();
+    engine::GameObject* button = engine::GameObject::Find("MusicSwitch");
+    ASSERT_NE(button, nullptr);
+    auto* musicSwitch = button->GetComponent<Behaviours::MusicSwitch>();
+    engine::GameObject* on = button->GetTransform()->Find("Icon")->GetGameObject();
+    engine::GameObject* off = button->GetTransform()->Find("Off")->GetGameObject();
+    EXPECT_TRUE(musicSwitch->IsOn());
+    EXPECT_TRUE(on->ActiveSelf());
+    EXPECT_FALSE(off->ActiveSelf());
+    button->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_FALSE(musicSwitch->IsOn());
+    EXPECT_FALSE(on->ActiveSelf());
+    EXPECT_TRUE(off->ActiveSelf());
+    EXPECT_FALSE(Player()->GetMnDMusicStatus());
+    EXPECT_EQ(MnDVol(), -80.0f);
+    Reload();
+    musicSwitch = engine::GameObject::Find("MusicSwitch")->GetComponent<Behaviours::MusicSwitch>();
+    EXPECT_FALSE(musicSwitch->IsOn()) << "the next session shows the stored state";
+    musicSwitch->GetGameObject()->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(Player()->GetMnDMusicStatus());
+    EXPECT_EQ(MnDVol(), 0.0f);
 }
 
 }  // namespace

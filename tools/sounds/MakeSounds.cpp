@@ -1,7 +1,8 @@
 // Writes the game's sounds as 16-bit mono WAV files into the folder given (assets/audio):
 //   make-sounds assets/audio
 // The interface sounds come from the engine's synthesiser at 44.1 kHz; the pet's voice, its chewing and
-// the music from PetVoice and PetMusic at 22.05 kHz. The same build writes the same bytes.
+// the music from PetVoice, PetMusic and DanceMusic at 22.05 kHz, the dance tracks each with a beat sheet
+// (<track>.beats.json). The same build writes the same bytes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "tools/sounds/DanceMusic.h"
 #include "tools/sounds/PetMusic.h"
 #include "tools/sounds/PetVoice.h"
 #include "tools/sounds/SoundRandom.h"
@@ -561,8 +563,21 @@ int main(int argc, char** argv) {
     for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : SlicingSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : PlankSounds()) sounds.push_back({name, std::move(samples)});
-
+    // The dance tracks, each with its beat sheet beside it.
     int failures = 0;
+    for (int i = 0; i < Sounds::DanceMusic::kTracks; ++i) {
+        Sounds::DanceMusic::Track track = Sounds::DanceMusic::Make(i);
+        const std::string name = "danceTrack" + std::to_string(i + 1);
+        const auto sheet = folder / (name + ".beats.json");
+        std::ofstream out(sheet, std::ios::binary | std::ios::trunc);
+        out << Sounds::DanceMusic::BeatSheet(track);
+        if (!out) {
+            std::fprintf(stderr, "make-sounds: cannot write %s\n", sheet.c_str());
+            ++failures;
+        }
+        sounds.push_back({name, std::move(track.samples), Sounds::DanceMusic::kRate});
+    }
+
     for (const auto& [name, samples, rate] : sounds) {
         const auto path = folder / (name + ".wav");
         if (!WriteWav(path, samples, rate)) {

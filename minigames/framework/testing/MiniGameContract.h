@@ -46,7 +46,8 @@ inline void ExpectKeepsTheMiniGameContract(MiniGameContract& bed, const std::fun
     bed.app.Frames(2);
     EXPECT_GE(handlerCalls("Resume"), 1);
     manager->GameOver();
-    bed.app.Seconds(0.6);
+    // Past the games' own game-over handlers (a music glide takes a second).
+    bed.app.Seconds(1.6);
     EXPECT_GE(handlerCalls("GameOver"), 1);
     ASSERT_NE(bed.ContinueOffer(), nullptr) << "a loss offers a continue";
     bed.ContinueOffer()->HandleCloseButtonClick();
