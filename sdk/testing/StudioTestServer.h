@@ -60,6 +60,9 @@ public:
         server_.Post(".*", handler);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop that comes before the listening loop runs is lost, and the join then waits for ever.
+        for (int i = 0; port_ > 0 && !server_.is_running() && i < 5000; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~StudioTestServer() {
         Release();
