@@ -1036,29 +1036,23 @@ TEST(PetBinaryTest, TheGardenShowsItsPotsAsSavedAndAHarvestLandsOnThePresenter) 
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
-    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return NearColour(a, b, tolerance);
-    };
-    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        return CountPixels(shot, x0, y0, x1, y1, match);
-    };
 
     const auto garden = run("shown", "");
     ASSERT_TRUE(garden);
-    EXPECT_GT(count(garden, 60, 238, 110, 282, [](engine::Color c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.4f; }),
+    EXPECT_GT(CountPixels(garden, 60, 238, 110, 282, [](engine::Color c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.4f; }),
               200)
         << "the ripe pot's green tick";
-    EXPECT_GT(count(garden, 175, 375, 240, 420, [](engine::Color c) {
+    EXPECT_GT(CountPixels(garden, 175, 375, 240, 420, [](engine::Color c) {
                   return std::fabs(c.r - c.g) < 0.06f && std::fabs(c.g - c.b) < 0.06f && c.r < 0.5f;
               }),
               1000)
         << "the dead pot's grey";
-    EXPECT_GT(count(garden, 210, 140, 350, 160, [&](engine::Color c) { return near(c, Palette::NeedEnergy); }), 1000)
+    EXPECT_GT(CountPixels(garden, 210, 140, 350, 160, [&](engine::Color c) { return NearColour(c, Palette::NeedEnergy); }), 1000)
         << "17 of 20 on the energy bar";
 
     const auto harvested = run("harvested", "--input " + (scratch / "harvest.json").string());
     ASSERT_TRUE(harvested);
-    EXPECT_TRUE(near(harvested->GetPixel(160, harvested->Height() - 1 - 680), Palette::Accent))
+    EXPECT_TRUE(NearColour(harvested->GetPixel(160, harvested->Height() - 1 - 680), Palette::Accent))
         << "the presenter's take button";
 }
 
@@ -1144,24 +1138,18 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::Texture2D::LoadFromFile((scratch / (name + ".png")).string());
     };
-    const auto near = [](engine::Color a, engine::Color b, float tolerance = 0.08f) {
-        return NearColour(a, b, tolerance);
-    };
-    const auto count = [](const std::shared_ptr<engine::Texture2D>& shot, int x0, int y0, int x1, int y1, auto match) {
-        return CountPixels(shot, x0, y0, x1, y1, match);
-    };
     const engine::Color white{1, 1, 1, 1}, tile{1, 0.97f, 0.9f, 1}, gold{1, 0.76f, 0.2f, 1};
 
     const auto board = run("board", 190, "");
     ASSERT_TRUE(board);
     for (int x : {100, 270, 440})
-        EXPECT_GT(count(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return near(c, white); }), 3000)
+        EXPECT_GT(CountPixels(board, x - 50, 805, x + 50, 885, [&](engine::Color c) { return NearColour(c, white); }), 3000)
             << "a number's white target at " << x;
-    EXPECT_GT(count(board, 80, 520, 190, 630, [&](engine::Color c) { return near(c, tile); }), 1500) << "a note";
-    EXPECT_GT(count(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
+    EXPECT_GT(CountPixels(board, 80, 520, 190, 630, [&](engine::Color c) { return NearColour(c, tile); }), 1500) << "a note";
+    EXPECT_GT(CountPixels(board, 200, 540, 390, 680, [](engine::Color c) { return c.b > 0.7f && c.g > 0.6f && c.r < 0.75f; }), 5000)
         << "the pet dancing";
-    EXPECT_EQ(count(board, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 0) << "an empty bar";
-    EXPECT_GT(count(board, 220, 280, 320, 380, [](engine::Color c) {
+    EXPECT_EQ(CountPixels(board, 125, 205, 170, 235, [&](engine::Color c) { return NearColour(c, gold); }), 0) << "an empty bar";
+    EXPECT_GT(CountPixels(board, 220, 280, 320, 380, [](engine::Color c) {
                   return c.b > 0.45f && c.b >= c.r && std::fabs(c.r - c.g) < 0.08f && c.r > 0.3f;
               }),
               2500)
@@ -1169,7 +1157,7 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 
     const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
     ASSERT_TRUE(scored);
-    EXPECT_GT(count(scored, 125, 205, 170, 235, [&](engine::Color c) { return near(c, gold); }), 150)
+    EXPECT_GT(CountPixels(scored, 125, 205, 170, 235, [&](engine::Color c) { return NearColour(c, gold); }), 150)
         << "the bar's first step";
 }
 
