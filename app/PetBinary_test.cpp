@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -1154,6 +1155,22 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
               }),
               2500)
         << "the disco ball's mirror tiles";
+    const auto sparkle = [](engine::Color c) { return c.r > 0.7f && c.g > 0.66f && c.b > 0.55f; };
+    for (int x0 : {0, 350})
+        EXPECT_GT(CountPixels(board, x0, 250, x0 + 190, 500, sparkle), 60) << "sparkles beside the ball at " << x0;
+
+    // Three seconds in, the second picture fades in over the first for two: half-way, the top of the view is
+    // neither the first picture's purple nor yet the second's blue.
+    const auto fading = run("fading", 400, "");
+    ASSERT_TRUE(fading);
+    for (auto [x, y] : {std::pair{270, 20}, std::pair{20, 60}, std::pair{520, 30}}) {
+        const int row = board->Height() - 1 - y;
+        const engine::Color first = board->GetPixel(x, row), mid = fading->GetPixel(x, row);
+        EXPECT_GT(first.r - first.g, 0.07f) << "the first picture at " << x << "," << y;
+        EXPECT_LT(mid.r, first.r - 0.03f) << "fading at " << x << "," << y;
+        EXPECT_GT(mid.r, 0.07f) << "not yet the second picture at " << x << "," << y;
+        EXPECT_LT(mid.g, 0.11f) << "not yet the second picture at " << x << "," << y;
+    }
 
     const auto scored = run("scored", 250, "--input " + (scratch / "drag.json").string());
     ASSERT_TRUE(scored);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -217,9 +218,12 @@ protected:
         command->WithParams(params);
         command->Execute().Forget();
         for (int i = 0; i < 120 && !Board(); ++i) app.Frame();
+        if (Board() && onBoard) onBoard();
         app.Frames(3);
         ASSERT_NE(Board(), nullptr);
     }
+    // Runs once the board exists and before it starts, where the first-run tutorial sets it up.
+    std::function<void()> onBoard;
     static MusicAndDanceUI* Board() {
         engine::GameObject* canvas = engine::GameObject::Find("MusicAndDanceBoard");
         return canvas ? canvas->GetComponent<MusicAndDanceUI>() : nullptr;
@@ -457,6 +461,56 @@ TEST_F(MusicAndDanceSceneTest, NotesPulseSlowlyThriceThenFasterAndAReusedNotePul
     ASSERT_EQ(again.Get(), note.Get());
     app.Seconds(2.3);
     EXPECT_EQ(again->PulseCount(), 3);
+}
+
+// What the first-run tutorial drives the board with: it holds the spawning loop and starts it itself,
+// freezes the board, makes its own notes and watches them fall and get sorted.
+TEST_F(MusicAndDanceSceneTest, TheFirstRunTutorialsHooksHoldTheBoardAndHandItBack) {
+    onBoard = [] { Board()->TutorialDisable(true); };
+    Load();
+    app.Seconds(3);
+    EXPECT_TRUE(Board()->NoteItems().empty()) << "a board held by the tutorial spawns nothing itself";
+
+    auto generator = GameScene()->Resolve<MusicAndDanceGenerator>();
+    int sorted = 0;
+    Utils::Events::Listener<> count(this, [&sorted] { ++sorted; });
+    Board()->OnNoteSorted().AddListener(count);
+    Freeze();
+    ASSERT_TRUE(Mode()->IsMovementStoppedForTutorial());
+    Board()->CreateNoteItem(generator->GetRandomWithParam(Target(0)->Param()), true).Forget();
+    Board()->CreateNoteItem(generator->GetRandomWithParam(Target(2)->Param()), true).Forget();
+    ASSERT_EQ(Board()->NoteItems().size(), 2u);
+    engine::Ref<Items::NoteItem> first = Board()->NoteItems().front();
+    engine::Ref<Items::NoteItem> second = Board()->NoteItems().back();
+    const float restY = first->RectTransformComponent()->GetAnchoredPosition().y;
+    app.Seconds(2);
+    EXPECT_EQ(first->RectTransformComponent()->GetAnchoredPosition().y, restY) << "frozen notes stay put";
+    EXPECT_FALSE(first->IsBelowTutorialHeight());
+
+    // Unfrozen, the notes fall; half the board down is the tutorial's cue.
+    Mode()->TutorialStop(false);
+    app.Seconds(2.7);
+    EXPECT_TRUE(first->IsBelowTutorialHeight());
+    EXPECT_EQ(Board()->NoteItems().size(), 2u) << "still no notes of the board's own";
+    Mode()->TutorialStop(true);
+    app.Frames(2);
+
+    // The oldest note first; a right drop is announced, a wrong tutorial drop neither scores nor costs.
+    ASSERT_EQ(Board()->NoteItems().front().Get(), first.Get());
+    first->GetTransform()->SetPosition(At(0));
+    Board()->HandleNoteDragEnd(first.Get());
+    EXPECT_EQ(sorted, 1);
+    second->GetTransform()->SetPosition(At(0));
+    Board()->HandleNoteDragEnd(second.Get());
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(Lives(), 3);
+    Board()->OnNoteSorted().RemoveListener(count);
+
+    // At its end the tutorial hands the loop back.
+    Mode()->TutorialStop(false);
+    Board()->SpawnNoteItems();
+    app.Seconds(1.5);
+    EXPECT_FALSE(Board()->NoteItems().empty());
 }
 
 TEST_F(MusicAndDanceSceneTest, AHeldNoteNeitherFallsNorIsLost) {
