@@ -27,6 +27,7 @@
 #include "ui/header/Header.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
+#include "customization/scenes/CustomizationFaceScene.h"
 
 namespace app {
 
@@ -70,6 +71,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     UI::Root::ShowRootHeader(container);
 
     Game::Home::RegisterNewQuorbelineScene();
+    Game::Customization::Scenes::RegisterCustomizationFaceScene();
     Game::Home::RegisterContextScenes(*container.Resolve<Game::Contexts::Configs::GameContextsConfig>());
     UI::Scenes::Bootstrap::BuildBootstrapScene(container);
 }

@@ -1402,5 +1402,31 @@ TEST(PetBinaryTest, TheFirstThrowGetsTheHandHintInSlowMotion) {
     EXPECT_GT(hand, 150) << "the yellow hand beside the melon";
 }
 
+// "--open preview:cat_hat": the close-up scene replaces the home scene, and the ears stand on the pet's head
+// before the player owns them.
+TEST(PetBinaryTest, ThePreviewShowsTheTriedOnHatAboveThePetsHeadInASceneOfItsOwn) {
+    const fs::path scratch = Scratch("preview");
+    const fs::path png = scratch / "face.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 240 --open preview:cat_hat --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width(), h = image->Height();
+    // Rows counted from the top of the picture.
+    auto pixel = [&](int x, int fromTop) { return image->GetPixel(x, h - 1 - fromTop); };
+    const engine::Color backdrop = pixel(w / 12, h / 2);
+    EXPECT_GT(backdrop.b, backdrop.g + 0.03f) << "the lavender close-up, not the home scene's green room";
+    int hat = 0;
+    for (int y = h * 30 / 100; y < h * 42 / 100; ++y)
+        for (int x = w / 4; x < w * 7 / 10; ++x) {
+            const engine::Color c = pixel(x, y);
+            hat += std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 0.2f;
+        }
+    EXPECT_GT(hat, 1500) << "the ears over the head";
+    const engine::Color face = pixel(w / 2, h * 55 / 100);
+    EXPECT_GT(face.b, face.r + 0.2f) << "the blue pet under them";
+}
+
 }  // namespace
 }  // namespace app
