@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -220,9 +221,9 @@ TEST_F(LevelMapTest, OfTwoOverlappingStonesTheFirstListedOpens) {
 TEST_F(LevelMapTest, TheCameraStartsNearThePlayersLevelAndFollowsTheScroll) {
     struct Case {
         int level;
-        float z;  // 5.75 before the pet's point on level 6
+        float z;  // none: 5.75 before the pet's point on the level
     };
-    for (const Case& c : std::vector<Case>{{5, -15.5f}, {6, -4.7f - 5.75f}, {20, 8.5f}}) {
+    for (Case c : std::vector<Case>{{5, -15.5f}, {6, NAN}, {20, 8.5f}}) {
         experience->level = c.level;
         if (!screens) {
             StartGame();
@@ -232,6 +233,7 @@ TEST_F(LevelMapTest, TheCameraStartsNearThePlayersLevelAndFollowsTheScroll) {
             app.Frames(10);
         }
         const engine::Vector3 at = MapCamera()->GetTransform()->GetLocalPosition();
+        if (std::isnan(c.z)) c.z = Stand(c.level).z - 5.75f;
         EXPECT_NEAR(at.z, c.z, 0.01f) << "level " << c.level;
         EXPECT_NEAR(at.x, -0.12f, 0.001f);
         EXPECT_NEAR(at.y, 5.75f, 0.001f);
