@@ -42,61 +42,9 @@
 #include "ui/kit/layout/UILocker.h"
 #include "ui/modals/testing/ModalTestBed.h"
 #include "ui/root/RootNavigatorsLayout.h"
+#include "progression/levelmap/testing/LevelMapFakes.h"
 
 namespace Game::LevelMap::Testing {
-
-class FakeExperience final : public Game::Services::Experience::IExperienceService {
-public:
-    float CurrentXP() const override { return 0; }
-    float TargetXP() const override { return 10; }
-    int Level() const override { return level; }
-    void Bootstrap() override {}
-    void AddExperience(float) override {}
-    int level = 1;
-};
-
-// A table of 25 levels of coins; counts the level-up queueing.
-class FakeLevelTable final : public Game::Services::LevelsRewards::ILevelsRewardsService {
-public:
-    FakeLevelTable() {
-        for (int i = 0; i < 25; ++i) {
-            auto coins = std::make_shared<Game::Progression::LevelRewards::CoinsLevelReward>();
-            table.push_back({{coins}, {}});
-        }
-    }
-    const std::vector<Game::Progression::LevelRewards::LevelRewards>& Rewards() const override { return table; }
-    const std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>& RewardConfigsQueue() const override {
-        return queue;
-    }
-    engine::Task<> Bootstrap() override { co_return; }
-    void EnqueueRewardConfigFromLevelRewards() override { ++levelUpQueueings; }
-    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards&) override {}
-
-    std::vector<Game::Progression::LevelRewards::LevelRewards> table;
-    std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> queue;
-    int levelUpQueueings = 0;
-};
-
-using PresenterStandIn = Navigation::Testing::TestScreen<Navigation::StackScreen, "UI.Testing.PresenterStandIn">;
-using PlainScreen = Navigation::Testing::TestScreen<Navigation::StackScreen, "UI.Testing.PlainScreen">;
-
-// Pushes a stand-in and holds the presentation until Finish, which pops it.
-class FakePresenterOpener final : public Game::Services::Customization::IPresenterScreenOpener {
-public:
-    std::optional<engine::SharedTask<>> Open() override {
-        ++opened;
-        if (auto stack = screens.lock()) stack->Push<PresenterStandIn>();
-        pending.emplace();
-        return pending->GetTask();
-    }
-    void Finish() {
-        if (auto stack = screens.lock()) stack->Pop();
-        if (pending) pending->TrySetResult();
-    }
-    std::weak_ptr<Navigation::StackNavigator> screens;
-    std::optional<engine::CompletionSource<>> pending;
-    int opened = 0;
-};
 
 class LevelMapTestBed : public UI::Modals::Testing::ModalTestBed {
 protected:
