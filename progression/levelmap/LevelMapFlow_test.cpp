@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneRegistry.h"
@@ -248,6 +250,47 @@ TEST_F(LevelMapTest, TheCameraStartsNearThePlayersLevelAndFollowsTheScroll) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     app.Frames(2);
     EXPECT_NEAR(MapCamera()->GetTransform()->GetLocalPosition().z, -3.5f, 0.01f) << "the scroll view drives it";
+}
+
+TEST_F(LevelMapTest, TheCameraKeepsTheMapsWidthOnAnyScreenAndItsSizeWithoutOne) {
+    StartGame();
+    struct Case {
+        const char* what;
+        float aspect;  // 0: the screen's, 540 by 960
+        bool drawsNowhere;
+        float size;
+    };
+    for (const Case& c : std::vector<Case>{{"a 9:16 screen", 0, false, 4},
+                                           {"a wider one", 0.75f, false, 4 * 0.5625f / 0.75f},
+                                           {"a camera that draws nowhere", 0, true, 4}}) {
+        engine::GameObject* go = engine::GameObject::Create("Camera", nullptr, false);
+        auto* camera = go->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(4);
+        if (c.aspect > 0) camera->SetAspect(c.aspect);
+        if (c.drawsNowhere) camera->SetRect(engine::Rect(0, 0, 0, 0));
+        go->AddComponent<LevelMapCameraController>();
+        engine::InjectGameObject(*project.GetContainer(), go);
+        go->SetActive(true);
+        app.Frames(2);
+        EXPECT_NEAR(camera->GetOrthographicSize(), c.size, 1e-4f) << c.what;
+        engine::GameObject::Destroy(go);
+    }
+}
+
+TEST_F(LevelMapTest, TheFlowClosesTheMapOnlyWhenTheMapIsOnTop) {
+    Play(5, 4, true);
+    app.Seconds(3.3);
+    ASSERT_EQ(presenter->opened, 1);
+    // The player opened something over the presenter before it ended.
+    screens->Push<PlainScreen>();
+    app.Frames(30);
+    auto* top = screens->GetCurrent();
+    const int depth = screens->GetStackSize();
+    presenter->pending->TrySetResult();
+    app.Frames(30);
+    EXPECT_EQ(screens->GetCurrent(), top);
+    EXPECT_EQ(screens->GetStackSize(), depth);
 }
 
 TEST_F(LevelMapTest, TheCameraSleepsUnderTheLevelPresenterAndLevelUpScreensOnly) {
