@@ -1,5 +1,6 @@
 #include "app/GameComposition.h"
 
+#include <memory>
 #include <utility>
 
 #include "ads/rateus/RateUsModal.h"
@@ -22,6 +23,11 @@
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
+#include "progression/levelmap/LevelMapGameplayCameraManager.h"
+#include "progression/levelmap/LevelMapScreen.h"
+#include "progression/levelmap/LevelMapScreenPrefab.h"
+#include "foundation/navigation/ScreenRequest.h"
+#include "foundation/navigation/StackScreen.h"
 #include "sdk/network/NetworkInstaller.h"
 #include "ui/modals/NetworkModal.h"
 #include "ui/header/Header.h"
@@ -55,6 +61,16 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
     for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
+    {
+        using namespace UI::Root::ScreensNavigator::Screens::LevelMap;
+        templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<LevelMapScreen>(LevelMapScreenPrefab()));
+        // The map's camera sleeps under the presenter, a screen of a folder above the map's.
+        using Request = Navigation::ScreenRequest<Navigation::StackScreen>;
+        container.Bind<Request>()
+            .FromInstance(std::make_shared<Request>(
+                Request::For<UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen>()))
+            .WithId(LevelMapGameplayCameraManager::PresenterScreenKey);
+    }
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
