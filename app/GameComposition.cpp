@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "ads/crosspromo/CrossPromoButton.h"
+#include "ads/crosspromo/CrossPromoModal.h"
+#include "ads/crosspromo/CrossPromoScreen.h"
 #include "ads/rateus/RateUsModal.h"
 #include "ads/rateus/RateUsModalPrefab.h"
 #include "app/AppEntryPointInstaller.h"
@@ -36,8 +39,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates =
-        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(
+        OwnedScreensInstaller::TabTemplates(), {Game::Services::CrossPromo::CrossPromoButton::Prefab()});
     for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -54,6 +57,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
     for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
+    templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoScreen>(
+        Game::Services::CrossPromo::CrossPromoScreen::Prefab()));
+    templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoModal>(
+        Game::Services::CrossPromo::CrossPromoModal::Prefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
