@@ -33,7 +33,7 @@ CrossPromoItem* BuildCard(engine::RectTransform* rect, engine::Vector2 frameSize
                           engine::Vector2 framePosition) {
     auto* item = rect->GetGameObject()->AddComponent<CrossPromoItem>();
     engine::Image* background = engine::UiFactory::CreateImage(
-        "Background", rect->GetTransform(), Palette::SurfaceTint, engine::UiSprites::RoundedRect(Metrics::CardRadius));
+        "Background", rect->GetTransform(), Palette::Surface, engine::UiSprites::RoundedRect(Metrics::CardRadius));
     background->GetRectTransform()->Stretch();
     item->_button = background->GetGameObject()->AddComponent<engine::Button>();
 
