@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "ads/crosspromo/CrossPromoButton.h"
+#include "ads/crosspromo/CrossPromoModal.h"
+#include "ads/crosspromo/CrossPromoScreen.h"
 #include "ads/rateus/RateUsModal.h"
 #include "ads/rateus/RateUsModalPrefab.h"
 #include "app/AppEntryPointInstaller.h"
@@ -43,8 +46,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates =
-        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(
+        OwnedScreensInstaller::TabTemplates(), {Game::Services::CrossPromo::CrossPromoButton::Prefab()});
     for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -71,6 +74,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
                 Request::For<UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen>()))
             .WithId(LevelMapGameplayCameraManager::PresenterScreenKey);
     }
+    templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoScreen>(
+        Game::Services::CrossPromo::CrossPromoScreen::Prefab()));
+    templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoModal>(
+        Game::Services::CrossPromo::CrossPromoModal::Prefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);

@@ -22,7 +22,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/testing/LoopbackFileServer.h"
 #include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
@@ -1426,6 +1428,81 @@ TEST(PetBinaryTest, ThePreviewShowsTheTriedOnHatAboveThePetsHeadInASceneOfItsOwn
     EXPECT_GT(hat, 1500) << "the ears over the head";
     const engine::Color face = pixel(w / 2, h * 55 / 100);
     EXPECT_GT(face.b, face.r + 0.2f) << "the blue pet under them";
+}
+
+// The rating prompt over the home scene: five lit stars and the rate button pressable, as first shown.
+TEST(PetBinaryTest, TheRatingPromptOpensWithFiveLitStarsAndItsButtonOn) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("rate-us");
+    const fs::path png = scratch / "rate.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open rate-us --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    // Rows count from the bottom: the stars' row sits 525 px from the top of the 960 px window.
+    for (int x : {125, 197, 269, 341, 413}) {
+        const engine::Color star = shot->GetPixel(x, 960 - 530);
+        EXPECT_GT(star.r, 0.85f) << x;
+        EXPECT_GT(star.g, 0.65f) << x;
+        EXPECT_LT(star.b, 0.4f) << "a lit, gold star at " << x;
+    }
+    const engine::Color button = shot->GetPixel(170, 960 - 642);
+    EXPECT_NEAR(button.r, Palette::Accent.r, 0.05f);
+    EXPECT_NEAR(button.g, Palette::Accent.g, 0.05f);
+    EXPECT_NEAR(button.b, Palette::Accent.b, 0.05f) << "the rate button at full strength";
+}
+
+// A configuration document from a loopback service asks for the promotion modal; its picture (red over
+// blue, twice as wide as high) comes from the same host and covers the square frame under the title.
+TEST(PetBinaryTest, ThePromotionModalShowsTheConfiguredPictureUnderItsTitle) {
+    const fs::path scratch = Scratch("cross-promo");
+    std::ifstream bundled(std::string(PET_ASSETS_DIR) + "/config/BundledRemoteConfig.json");
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(bundled);
+    engine::ImageData picture{8, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(y < 2 ? 230 : 20), 20,
+                                                         static_cast<std::uint8_t>(y < 2 ? 20 : 230), 255});
+    Testing::LoopbackFileServer server;
+    const std::string address = server.Address();
+    {
+        auto& parameters = document["remote_config"]["parameters"];
+        parameters.push_back({{"id", 9001},
+                              {"key", "crossPromoPopupData"},
+                              {"description", "the promotion"},
+                              {"value",
+                               {{"showTitleAtTop", true},
+                                {"CrossPromoData",
+                                 {{"Title", "Bunny Farm"},
+                                  {"PromoUrl", "https://promo.example/farm"},
+                                  {"ImageUrl", address + "/farm.png"}}}}}});
+        for (auto& parameter : parameters) parameter["conditions"] = nlohmann::ordered_json::array();
+        document["remote_config"]["conditions"] = nlohmann::ordered_json::array();
+        document["experiments"] = nlohmann::ordered_json::array();
+    }
+    server.Serve("/api/v1.0/config", {document.dump(), "application/json"});
+    server.Serve("/farm.png", {engine::ImageCodec::EncodePng(picture), "image/png"});
+    fs::create_directories(scratch / "data");
+    std::ofstream(scratch / "data" / "settings.json")
+        << nlohmann::ordered_json{{"varnothAddress", server.Address()}, {"audioDevice", "null"}}.dump();
+    const fs::path png = scratch / "modal.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open cross-promo-modal --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(server.Requests("/farm.png"), 1) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const engine::Color top = shot->GetPixel(270, 960 - 330), bottom = shot->GetPixel(270, 960 - 570);
+    EXPECT_GT(top.r, 0.75f);
+    EXPECT_LT(top.b, 0.25f) << "the picture's red half above";
+    EXPECT_GT(bottom.b, 0.75f);
+    EXPECT_LT(bottom.r, 0.25f) << "its blue half below";
+    const engine::Color title = shot->GetPixel(270, 960 - 215);
+    EXPECT_GT(title.r + title.g + title.b, 0.0f);
+    const engine::Color card = shot->GetPixel(60, 960 - 450);
+    EXPECT_GT(card.r, 0.95f);
+    EXPECT_GT(card.b, 0.95f) << "the card's white edge beside the picture";
 }
 
 }  // namespace
