@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "ads/adapter/AdStandInView.h"
+#include "ads/monetization/PreInterAlert.h"
 #include "ads/rateus/RateUsModal.h"
 #include "ads/rateus/RateUsModalPrefab.h"
+#include "ads/service/BannerOffsetProvider.h"
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
@@ -54,6 +57,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
     for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
+    templates.alerts.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::AdsMonetization::PreInterAlert>(
+        Game::Services::AdsMonetization::PreInterAlert::Prefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
@@ -68,6 +73,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         header && header->PropertiesPanel())
         UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
     UI::Root::ShowRootHeader(container);
+    Services::Ads::BannerOffsetProvider::AttachToRootLayers(container);
+    Services::Ads::AdStandInView::CreateIfRendering(container);
 
     Game::Home::RegisterNewQuorbelineScene();
     Game::Home::RegisterContextScenes(*container.Resolve<Game::Contexts::Configs::GameContextsConfig>());
