@@ -26,7 +26,7 @@ using UI::Kit::Style::KitBuilders;
 using UI::Kit::Style::Metrics;
 using UI::Kit::Style::Palette;
 
-int ReadSeconds(const ::Services::RemoteConfig::IRemoteConfigService& config, const char* key, int fallback) {
+int ReadWholeNumber(const ::Services::RemoteConfig::IRemoteConfigService& config, const char* key, int fallback) {
     try {
         return static_cast<int>(std::clamp<std::int64_t>(config.GetValue(key).LongValue(), 0, 1 << 20));
     } catch (const std::exception& e) {
@@ -90,8 +90,8 @@ void PreInterAlert::Inject(engine::Injector& in) {
 void PreInterAlert::Start() {
     DefaultModal::Start();
     if (_remoteConfigService) {
-        _rewardForInterCoinsReward = ReadSeconds(*_remoteConfigService, "rewardForInterCoinsReward", 300);
-        _rewardForInterAlertDuration = ReadSeconds(*_remoteConfigService, "rewardForInterAlertDuration", 3);
+        _rewardForInterCoinsReward = ReadWholeNumber(*_remoteConfigService, "rewardForInterCoinsReward", 300);
+        _rewardForInterAlertDuration = ReadWholeNumber(*_remoteConfigService, "rewardForInterAlertDuration", 3);
     }
     if (engine::Text* coins = _coinsCounter.Get()) coins->SetText(std::to_string(_rewardForInterCoinsReward));
     if (engine::Text* countdown = _countdownText.Get()) countdown->SetText(CountdownText(_rewardForInterAlertDuration));

@@ -1,5 +1,6 @@
 #include "ads/service/AdsService.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,28 @@ TEST(AdsStartUp, ASilentSdkHoldsTheStartForFiveSecondsAtMost) {
     rig.Start(Testing::AdsOptions().WithScript(silent));
     EXPECT_TRUE(*rig.preBootstrapped);
     EXPECT_NEAR(rig.preBootstrapSeconds, AdsService::PRE_BOOTSTRAP_TIMEOUT_SECONDS, 0.05);
+}
+
+TEST_F(AdsTestBed, RewardPreProcessorsRunOnceEachInOrderAndTheFirstRefusalShowsNothing) {
+    Start();
+    StepTo(13);
+    std::vector<int> ran;
+    const auto allow = std::make_shared<std::function<engine::Task<bool>()>>([&ran]() -> engine::Task<bool> {
+        ran.push_back(1);
+        co_return true;
+    });
+    const auto refuse = std::make_shared<std::function<engine::Task<bool>()>>([&ran]() -> engine::Task<bool> {
+        ran.push_back(2);
+        co_return false;
+    });
+    ads->AddRewardPreProcessor(allow);
+    ads->AddRewardPreProcessor(allow);
+    ads->AddRewardPreProcessor(refuse);
+    auto answer = RequestRewarded("foodBox");
+    AwaitAnswer(answer);
+    EXPECT_EQ(*answer, false);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(CountOf("ShowAd", AdFormat::Rewarded), 0);
 }
 
 TEST(AdsBanner, ShowAndHideFireTheirSignalsOnlyWhenTheBannerMayShow) {

@@ -56,7 +56,7 @@ void BannerOffsetProvider::HandleBannerShow() {
 
 void BannerOffsetProvider::HandleBannerHide() {
     _isBannerActive = false;
-    ApplyOffset(0);
+    if (_lastOffset != 0) ApplyOffset(0);
 }
 
 void BannerOffsetProvider::LateUpdate() {
@@ -64,7 +64,11 @@ void BannerOffsetProvider::LateUpdate() {
     engine::Canvas* canvas = _canvas.Get();
     // A canvas not laid out yet has no scale: wait for it rather than divide by it.
     if (!canvas || canvas->GetScaleFactor() <= 0) return;
-    ApplyOffset(_adsService->GetBannerHeight() * _physicalScreenScaleFactor / canvas->GetScaleFactor());
+    const float offset = _adsService->GetBannerHeight() * _physicalScreenScaleFactor / canvas->GetScaleFactor();
+    // A banner that needs no room leaves every rectangle as its screen laid it out. Otherwise the offset is
+    // applied every frame, so a screen pushed onto a layer later gets it too.
+    if (offset == 0 && _lastOffset == 0) return;
+    ApplyOffset(offset);
 }
 
 void BannerOffsetProvider::ApplyOffset(float offset) {
