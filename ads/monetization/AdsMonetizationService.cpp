@@ -187,11 +187,16 @@ engine::Task<bool> AdsMonetizationService::TryShowInterstitialWithReward(std::st
     if (!_adsService->IsInterstitialCanBePresented() || plain || !_alertsNavigator)
         co_return co_await ShowPlainInterstitial(placement);
     const std::weak_ptr<bool> alive = _alive;
-    auto* alert = _alertsNavigator->Enqueue<PreInterAlert>();
-    if (alert) {
-        const engine::SharedTask<> countdown = alert->CountdownAwaiter();
-        co_await countdown;
+    PreInterAlert* alert = nullptr;
+    try {
+        alert = _alertsNavigator->Enqueue<PreInterAlert>();
+    } catch (const std::exception& e) {
+        engine::Log::Error("AdsMonetizationService: the countdown alert could not be shown: {}", e.what());
     }
+    // Without its countdown the advert comes unannounced and pays nothing.
+    if (!alert) co_return co_await ShowPlainInterstitial(placement);
+    const engine::SharedTask<> countdown = alert->CountdownAwaiter();
+    co_await countdown;
     if (alive.expired()) co_return false;
     const bool shown = co_await ShowPlainInterstitial(placement);
     if (shown && !alive.expired() && _currencyService) {
