@@ -27,8 +27,9 @@ using UI::Kit::Style::KitBuilders;
 using UI::Kit::Style::Metrics;
 using UI::Kit::Style::Palette;
 
-std::string FormatTitle(engine::AdFormat format) {
-    return format == engine::AdFormat::Rewarded ? "Rewarded video" : "Advertisement";
+// A rewarded video tells the player what closing it early costs.
+std::string CaptionOf(engine::AdFormat format) {
+    return format == engine::AdFormat::Rewarded ? "seconds left until the reward" : "seconds left";
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ void AdStandInView::LateUpdate() {
     if (engine::GameObject* card = _card.Get()) {
         if (card->ActiveSelf() != onScreen.has_value()) card->SetActive(onScreen.has_value());
         if (onScreen) {
-            if (engine::Transform* title = card->GetTransform()->Find("Card/Title"))
-                title->GetGameObject()->GetComponent<engine::Text>()->SetText(FormatTitle(onScreen->format));
+            if (engine::Transform* caption = card->GetTransform()->Find("Card/Caption"))
+                caption->GetGameObject()->GetComponent<engine::Text>()->SetText(CaptionOf(onScreen->format));
             if (engine::Text* placement = _placement.Get()) placement->SetText(onScreen->placement);
             if (engine::Text* countdown = _countdown.Get())
                 countdown->SetText(std::to_string(static_cast<int>(std::ceil(onScreen->secondsLeft - 1e-6))));
