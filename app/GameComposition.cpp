@@ -6,8 +6,11 @@
 #include "ads/crosspromo/CrossPromoButton.h"
 #include "ads/crosspromo/CrossPromoModal.h"
 #include "ads/crosspromo/CrossPromoScreen.h"
+#include "ads/adapter/AdStandInView.h"
+#include "ads/monetization/PreInterAlert.h"
 #include "ads/rateus/RateUsModal.h"
 #include "ads/rateus/RateUsModalPrefab.h"
+#include "ads/service/BannerOffsetProvider.h"
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
@@ -78,6 +81,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         Game::Services::CrossPromo::CrossPromoScreen::Prefab()));
     templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoModal>(
         Game::Services::CrossPromo::CrossPromoModal::Prefab()));
+    templates.alerts.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::AdsMonetization::PreInterAlert>(
+        Game::Services::AdsMonetization::PreInterAlert::Prefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
@@ -92,6 +97,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         header && header->PropertiesPanel())
         UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
     UI::Root::ShowRootHeader(container);
+    Services::Ads::BannerOffsetProvider::AttachToRootLayers(container);
+    Services::Ads::AdStandInView::CreateIfRendering(container);
 
     Game::Home::RegisterNewQuorbelineScene();
     Game::Customization::Scenes::RegisterCustomizationFaceScene();

@@ -710,7 +710,8 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     const engine::Color food = at(melted, 270, 585);
     EXPECT_GT(food.r, food.g + 0.3f) << "the red food where the green jelly was";
 
-    const auto home = shoot("home", 1290);
+    // Done asks for the "meltingEnd" interstitial, announced by its 3 s countdown, before it leads home.
+    const auto home = shoot("home", 1560);
     ASSERT_TRUE(home);
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
@@ -1503,6 +1504,42 @@ TEST(PetBinaryTest, ThePromotionModalShowsTheConfiguredPictureUnderItsTitle) {
     const engine::Color card = shot->GetPixel(60, 960 - 450);
     EXPECT_GT(card.r, 0.95f);
     EXPECT_GT(card.b, 0.95f) << "the card's white edge beside the picture";
+}
+
+// The stand-in adverts a developer opens: the interstitial's card with its whole-second countdown over a
+// dark backdrop, and the countdown alert that announces one with its coins. Points are from the top-left.
+TEST(PetBinaryTest, OpenedAdvertsShowTheStandInCardAndTheCountdownAlert) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("adverts");
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    const auto shoot = [&](const std::string& open, int frames) {
+        const fs::path png = scratch / (open.substr(open.find(':') + 1) + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --open " + open + " --data-dir " + (scratch / ("data-" + open)).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    // Pixels of a colour in a box, from the top-left.
+    const auto count = [&](const std::shared_ptr<engine::Texture2D>& image, int x0, int y0, int x1, int y1,
+                           engine::Color colour) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) n += near(image->GetPixel(x, image->Height() - 1 - y), colour);
+        return n;
+    };
+
+    const auto advert = shoot("ad:interstitial", 250);
+    ASSERT_TRUE(advert);
+    EXPECT_TRUE(near(advert->GetPixel(4, advert->Height() - 5), Palette::Night)) << "the backdrop covers the game";
+    EXPECT_TRUE(near(advert->GetPixel(90, advert->Height() - 1 - 650), Palette::Surface)) << "the card";
+    EXPECT_GT(count(advert, 200, 440, 340, 600, Palette::Accent), 200) << "the countdown digit";
+
+    const auto alert = shoot("pre-inter-alert", 200);
+    ASSERT_TRUE(alert);
+    EXPECT_GT(count(alert, 200, 470, 340, 570, Palette::AccentDeep), 100) << "the countdown";
+    EXPECT_GT(count(alert, 250, 595, 340, 645, Palette::CoinGoldDeep), 40) << "the coins it will pay";
 }
 
 }  // namespace

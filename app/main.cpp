@@ -217,6 +217,7 @@ int main(int argc, char** argv) {
         platformOptions.dataDirectory = options->dataDir;
         platformOptions.localizationDirectory = std::filesystem::path(assetsDir) / "localization";
         platformOptions.clock = app.ClockPtr();
+        platformOptions.windowed = !options->headless && !screenshot;
         auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
         platform.AttachTo(app);
         app::ComposeGame(project, {store, settings, std::move(platform), assetsDir, options->open});
