@@ -1,4 +1,5 @@
-// `--open task-notification`: a finished soap task announced over whatever is shown, as a completion would.
+#include "progression/gametasks/GameTaskNotificationOpener.h"
+
 #include <memory>
 #include <string>
 
@@ -12,9 +13,8 @@
 #include "ui/notifications/GameNotificationScreen.h"
 
 namespace Game::Services::GameTasks {
-namespace {
 
-engine::Task<> OpenTaskNotification(engine::Container& project) {
+engine::Task<> GameTaskNotificationOpener::Open(engine::Container& project) {
     auto task = std::make_shared<Tasks::Implementations::Generic::UseSoapMultipleTimesTask>();
     task->_targetUsesCount = 3;
     task->lastValue = 3;
@@ -30,8 +30,10 @@ engine::Task<> OpenTaskNotification(engine::Container& project) {
             GameNotificationScreen::GetContextDecorator(icon, title, "50", task));
     co_return;
 }
-const Navigation::Openers::Registration taskNotificationOpener{
-    "task-notification", "a finished task sliding down from the top", &OpenTaskNotification};
 
+namespace {
+const Navigation::Openers::Registration taskNotificationOpener{
+    "task-notification", "a finished task sliding down from the top", &GameTaskNotificationOpener::Open};
 }  // namespace
+
 }  // namespace Game::Services::GameTasks

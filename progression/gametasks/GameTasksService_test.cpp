@@ -205,6 +205,25 @@ TEST(GameTasksServiceTest, TheResetHourPassingWhileRunningReplacesSetAndDailyTas
     EXPECT_EQ(Text(r.Service().ResettingDateTime()), "day 1 10:00");
 }
 
+TEST(GameTasksServiceTest, AnHourOutsideTheDayAndAResetStoredFarAheadAreMendedAtStartUp) {
+    {
+        TasksRun r(Store(), At(0, 6));
+        r.run.needs.remoteConfig->values["dailySetResetHour"] = 25;
+        r.Service().Bootstrap();
+        EXPECT_EQ(Text(r.Service().ResettingDateTime()), "day 0 10:00");
+    }
+    const auto store = Store();
+    {
+        TasksRun first(store, At(3, 6));
+        first.Service().Bootstrap();
+        first.run.Focus(false);
+    }
+    TasksRun r(store, At(0, 6));  // the clock was set back three days
+    r.Service().Bootstrap();
+    EXPECT_EQ(Text(r.Service().ResettingDateTime()), "day 0 10:00");
+    EXPECT_EQ(r.journal.Count("reset"), 0);
+}
+
 TEST(GameTasksServiceTest, TheThirdClaimIsPresentedCompletesTheDailyTaskAndBringsOneNewSet) {
     TasksRun r(Store(), At(0, 12));
     r.Service().Bootstrap();

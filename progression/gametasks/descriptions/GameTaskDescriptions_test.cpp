@@ -106,7 +106,7 @@ protected:
 
 TEST_F(GameTaskDescriptionsTest, AFoodTaskNamesItsCountAndItsFood) {
     const auto text = descriptions.GetFormattedDescriptionText(*Apples(2), *run.needs.container);
-    EXPECT_EQ(text, "Feed your pet " + localization->Get("food_apple") + " 2 times");
+    EXPECT_EQ(text, "Feed " + localization->Get("food_apple") + " 2\u00d7");
     EXPECT_NE(text.find("Apple"), std::string::npos);
     const auto config = descriptions.GetTaskDescription(*Apples(2));
     ASSERT_TRUE(config);
