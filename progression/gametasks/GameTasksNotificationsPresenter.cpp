@@ -63,12 +63,14 @@ engine::Task<> GameTasksNotificationsPresenter::Notify(GameTaskCompletedSignal s
         // One tasks screen for all the completions of one mini-game.
         if (_tasksScreenPending) co_return;
         _tasksScreenPending = true;
-        co_await engine::WaitWhile([this, alive] { return *alive && _isDeferred; });
+        const auto whilePaused = [this, alive] { return *alive && _isDeferred; };
+        co_await engine::WaitWhile(whilePaused);
         if (!*alive) co_return;
         co_await engine::DelayMs(kDeferredDelayMs);
         if (!*alive) co_return;
     }
-    co_await engine::WaitWhile([this, alive] { return *alive && IsBlocked(); });
+    const auto whileBlocked = [this, alive] { return *alive && IsBlocked(); };
+    co_await engine::WaitWhile(whileBlocked);
     if (!*alive) co_return;
     try {
         if (deferred) {

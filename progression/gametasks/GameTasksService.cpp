@@ -30,6 +30,10 @@ constexpr double kMaxResetAheadSeconds = 26 * 3600.0;
 }  // namespace
 
 GameTasksService::~GameTasksService() {
+    if (_resettingTimer) {
+        _resettingTimer->RemoveOnTimeIsUpListener(Listener<>(this, &GameTasksService::HandleResetTime));
+        if (auto container = _container.lock()) container->RemoveTickable(*_resettingTimer);
+    }
     if (_signalBus && _subscribed)
         _signalBus->TryUnsubscribe<::Services::AppState::AppStateChangeSignal>(
             this, &GameTasksService::HandleAppStateChange);
