@@ -26,6 +26,8 @@
 #include "pet/customization/CustomizationsChestsSetConfig.h"
 #include "pet/visualizers/NeedPropsArt.h"
 #include "pet/washing/SoapConfigSet.h"
+#include "progression/gametasks/configs/GameTaskConfigsSet.h"
+#include "progression/gametasks/descriptions/GameTasksDescriptionsSetConfig.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
 #include "sdk/config/assets/AdsConfig.h"
@@ -132,6 +134,12 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
     } catch (const std::exception& e) {
         engine::Log::Error("the flies and dirt pieces could not be made: {}", e.what());
     }
+    using Game::Services::GameTasks::GameTaskConfigsSet;
+    container.Bind<GameTaskConfigsSet>().FromInstance(
+        std::make_shared<GameTaskConfigsSet>(GameTaskConfigsSet::LoadOrEmpty(_assetsDir)));
+    using Game::Services::GameTasks::Descriptions::GameTasksDescriptionsSetConfig;
+    container.Bind<GameTasksDescriptionsSetConfig>().FromInstance(
+        std::make_shared<GameTasksDescriptionsSetConfig>(GameTasksDescriptionsSetConfig::LoadOrEmpty(_assetsDir)));
 }
 
 }  // namespace app
