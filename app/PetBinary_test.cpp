@@ -712,7 +712,7 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
-// The presenter's coin card on show: its gold plate, its amount in deep gold and the take button.
+// The presenter's coin card on show: its gold plate, its amount in deep gold and the collect button.
 void ExpectTheCoinCard(const fs::path& png) {
     using UI::Kit::Style::Palette;
     const auto shot = engine::Texture2D::LoadFromFile(png.string());
@@ -726,15 +726,16 @@ void ExpectTheCoinCard(const fs::path& png) {
     for (int y = 400; y < 450; ++y)
         for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
     EXPECT_GT(amount, 200) << "its amount, in deep gold";
-    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the collect button";
 }
 
 // "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
-// its amount, and three taps on its take button pay the three, so the coins end 100 higher.
+// its amount, and a tap on each card's collect button, once the card before has streamed or flown, pays
+// the three, so the coins end 100 higher.
 TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
     const fs::path scratch = Scratch("presenter");
     nlohmann::json script = nlohmann::json::array();
-    for (const int frame : {420, 480, 540}) {
+    for (const int frame : {420, 520, 640}) {
         script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
         script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
     }
@@ -748,7 +749,7 @@ TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
             EXPECT_TRUE(seeded.Save());
         }
         const Result r = RunPet(scratch, "--open presenter --screenshot " + (scratch / (name + ".png")).string() +
-                                             " --frames 640 " + input + " --data-dir " + (scratch / name).string());
+                                             " --frames 760 " + input + " --data-dir " + (scratch / name).string());
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(scratch / name / "pet.db");
     };
