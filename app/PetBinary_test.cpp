@@ -1163,17 +1163,20 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 }
 
 // A player at level 3 whose rewards were queued up to level 1: the start presents levels 2 and 3, their coins
-// first (150 on the first card), and a take on each card pays them all, the coins rising by 150 + 200.
+// first (350 on the first card), and collecting each card pays them all, the coins rising by 150 + 200.
 TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
     const fs::path scratch = Scratch("level-rewards");
     nlohmann::json script = nlohmann::json::array();
-    // A card per reward of levels 2 and 3: eight, the two games they open included.
-    constexpr int kCards = 8;
-    for (int card = 0; card < kCards; ++card) {
-        const int frame = kFirstLevelRewardTake + card * 60;
-        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
-        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
-    }
+    auto tap = [&](int frame, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", x}, {"y", y}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", x}, {"y", y}});
+    };
+    // Four kinds of reward, so five cards: the coins, a pack of the two foods and one of the two soaps, each
+    // collected once its stream or flight is over, then the two games, each in a box to tap open first.
+    constexpr int kLastFrame = kFirstLevelRewardTake + 560;
+    const int collect[] = {0, 100, 200, 380, 490};
+    for (const int at : collect) tap(kFirstLevelRewardTake + at, 270, 680);
+    for (const int at : {300, 410}) tap(kFirstLevelRewardTake + at, 270, 235);
     std::ofstream(scratch / "takes.json") << script.dump();
     const std::string balance = "CURRENCY/BALANCE";
     auto run = [&](const std::string& name, const std::string& input, int frames) {
@@ -1199,8 +1202,7 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
 
-    const auto taken =
-        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + kCards * 60 + 60);
+    const auto taken = run("taken", "--input " + (scratch / "takes.json").string(), kLastFrame);
     EXPECT_EQ(taken.GetInt(balance), 850);
     const auto queue =
         nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
