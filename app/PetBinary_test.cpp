@@ -716,7 +716,7 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
-// The presenter's coin card on show: its gold plate, its amount in deep gold and the take button.
+// The presenter's coin card on show: its gold plate, its amount in deep gold and the collect button.
 void ExpectTheCoinCard(const fs::path& png) {
     using UI::Kit::Style::Palette;
     const auto shot = engine::Texture2D::LoadFromFile(png.string());
@@ -730,15 +730,16 @@ void ExpectTheCoinCard(const fs::path& png) {
     for (int y = 400; y < 450; ++y)
         for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
     EXPECT_GT(amount, 200) << "its amount, in deep gold";
-    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the collect button";
 }
 
 // "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
-// its amount, and three taps on its take button pay the three, so the coins end 100 higher.
+// its amount, and a tap on each card's collect button, once the card before has streamed or flown, pays
+// the three, so the coins end 100 higher.
 TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
     const fs::path scratch = Scratch("presenter");
     nlohmann::json script = nlohmann::json::array();
-    for (const int frame : {420, 480, 540}) {
+    for (const int frame : {420, 520, 640}) {
         script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
         script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
     }
@@ -752,7 +753,7 @@ TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
             EXPECT_TRUE(seeded.Save());
         }
         const Result r = RunPet(scratch, "--open presenter --screenshot " + (scratch / (name + ".png")).string() +
-                                             " --frames 640 " + input + " --data-dir " + (scratch / name).string());
+                                             " --frames 760 " + input + " --data-dir " + (scratch / name).string());
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(scratch / name / "pet.db");
     };
@@ -1182,17 +1183,20 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 }
 
 // A player at level 3 whose rewards were queued up to level 1: the start presents levels 2 and 3, their coins
-// first (150 on the first card), and a take on each card pays them all, the coins rising by 150 + 200.
+// first (350 on the first card), and collecting each card pays them all, the coins rising by 150 + 200.
 TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
     const fs::path scratch = Scratch("level-rewards");
     nlohmann::json script = nlohmann::json::array();
-    // A card per reward of levels 2 and 3: eight, the two games they open included.
-    constexpr int kCards = 8;
-    for (int card = 0; card < kCards; ++card) {
-        const int frame = kFirstLevelRewardTake + card * 60;
-        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
-        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
-    }
+    auto tap = [&](int frame, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", x}, {"y", y}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", x}, {"y", y}});
+    };
+    // Four kinds of reward, so five cards: the coins, a pack of the two foods and one of the two soaps, each
+    // collected once its stream or flight is over, then the two games, each in a box to tap open first.
+    constexpr int kLastFrame = kFirstLevelRewardTake + 560;
+    const int collect[] = {0, 100, 200, 380, 490};
+    for (const int at : collect) tap(kFirstLevelRewardTake + at, 270, 680);
+    for (const int at : {300, 410}) tap(kFirstLevelRewardTake + at, 270, 235);
     std::ofstream(scratch / "takes.json") << script.dump();
     const std::string balance = "CURRENCY/BALANCE";
     auto run = [&](const std::string& name, const std::string& input, int frames) {
@@ -1218,8 +1222,7 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
 
-    const auto taken =
-        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + kCards * 60 + 60);
+    const auto taken = run("taken", "--input " + (scratch / "takes.json").string(), kLastFrame);
     EXPECT_EQ(taken.GetInt(balance), 850);
     const auto queue =
         nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
