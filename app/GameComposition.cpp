@@ -20,6 +20,8 @@
 #include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
+#include "progression/experience/ExperienceBarPrefab.h"
+#include "progression/experience/GameTasksButtonPrefab.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
 #include "sdk/network/NetworkInstaller.h"
@@ -36,8 +38,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates =
-        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(
+        OwnedScreensInstaller::TabTemplates(), [](engine::Transform* safeArea) {
+            UI::Root::ScreensNavigator::Components::Experience::GameTasksButtonPrefab::Build(safeArea);
+        });
     for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -67,6 +71,9 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();
         header && header->PropertiesPanel())
         UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
+    if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>())
+        UI::Root::ScreensNavigator::Components::Experience::ExperienceBarPrefab::FillHeaderSlot(
+            header->_experienceBar.Get());
     UI::Root::ShowRootHeader(container);
 
     Game::Home::RegisterNewQuorbelineScene();
