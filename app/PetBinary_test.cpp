@@ -1450,6 +1450,19 @@ TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
                 EXPECT_TRUE(near(at, p.color)) << p.what << ": " << at.r << " " << at.g << " " << at.b;
         }
     }
+
+    // The level-up screen's button hands over to the reward presenter: its golden plate over the card.
+    const fs::path script = scratch / "get-rewards.json";
+    std::ofstream(script) << R"([{"frame": 60, "after": "open", "finger": 0, "phase": "down", "x": 270, "y": 662},
+                                 {"frame": 61, "after": "open", "finger": 0, "phase": "up", "x": 270, "y": 662}])";
+    const fs::path png = scratch / "get-rewards.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open level-up --input " +
+                                         script.string() + " --data-dir " + (scratch / "data-get-rewards").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const engine::Color plate = shot->GetPixel(270, shot->Height() - 1 - 180);
+    EXPECT_TRUE(plate.r > 0.9f && plate.g > 0.6f && plate.b < 0.5f) << plate.r << " " << plate.g << " " << plate.b;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progression/levelup/LevelUpScreen.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -27,9 +28,11 @@ namespace UI::Root::ScreensNavigator::Screens::LevelUp {
 
 namespace HeaderNs = Components::Header;
 
-void LevelUpScreen::SetParts(engine::Button* goToMapButton, engine::RectTransform* experienceBar) {
+void LevelUpScreen::SetParts(engine::Button* goToMapButton, engine::RectTransform* experienceBar,
+                             engine::Text* levelText) {
     _goToMapButton = goToMapButton;
     _experienceBar = experienceBar;
+    _levelText = levelText;
 }
 
 std::shared_ptr<const HeaderNs::HeaderSetup> LevelUpScreen::GetHeaderSetup() const {
@@ -61,6 +64,7 @@ void LevelUpScreen::Start() {
     }
     if (engine::Button* button = _goToMapButton.Get()) button->OnClick().Add([this] { HandleRewardsPress(); });
     const int level = CurrentLevel();
+    if (engine::Text* text = _levelText.Get()) text->SetText(std::to_string(level));
     if (_analyticsService) {
         _analyticsService->TrackEvent("level_up_screen", "show", nlohmann::ordered_json{{"level", level}});
         if (level >= 4)

@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/navigation/ContextDecorator.h"
 #include "foundation/navigation/ScreenTypeName.h"
 #include "progression/levelup/PresenterReplacement.h"
@@ -58,7 +59,8 @@ public:
         };
     }
 
-    void SetParts(engine::Button* goToMapButton, engine::RectTransform* experienceBar);
+    // levelText, when given, shows the level reached.
+    void SetParts(engine::Button* goToMapButton, engine::RectTransform* experienceBar, engine::Text* levelText = nullptr);
     engine::Button* GoToMapButton() const { return _goToMapButton.Get(); }
     engine::RectTransform* ExperienceBarView() const { return _experienceBar.Get(); }
     std::shared_ptr<const Components::Header::HeaderSetup> GetHeaderSetup() const override;
@@ -82,6 +84,7 @@ private:
 
     engine::Ref<engine::Button> _goToMapButton;
     engine::Ref<engine::RectTransform> _experienceBar;
+    engine::Ref<engine::Text> _levelText;
 
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::shared_ptr<::Services::Audio::IAudioService> _audioService;

@@ -58,6 +58,9 @@ engine::Prefab LevelUpScreenPrefab() {
                 KitBuilders::Place(title->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -Metrics::Margin}, {0, 100});
                 engine::Image* star = KitBuilders::EmojiImage("Star", c, U'\u2B50', 300);
                 KitBuilders::Place(star->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -190}, {300, 300});
+                engine::Text* level = KitBuilders::Label("Level", star->GetTransform(), "", Metrics::TitleSize,
+                                                         Palette::Ink);
+                level->GetRectTransform()->Stretch(0, 0, 0, 30);
                 engine::Text* hint = KitBuilders::Label("Hint", c, "New rewards are waiting for you.",
                                                         Metrics::BodySize, Palette::Muted);
                 KitBuilders::Place(hint->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -510}, {0, 60});
@@ -70,7 +73,7 @@ engine::Prefab LevelUpScreenPrefab() {
                 engine::Button* button = KitBuilders::PrimaryButton("RewardsButton", c, "\U0001F381 Get rewards");
                 KitBuilders::Place(button->GetGameObject()->GetComponent<RectTransform>(), {0.5f, 0}, {0.5f, 0},
                                    {0.5f, 0}, {0, Metrics::Margin}, {560, Metrics::ButtonHeight});
-                screen->SetParts(button, barRect);
+                screen->SetParts(button, barRect, level);
                 return root->GetGameObject();
             }};
 }
