@@ -19,7 +19,6 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "progression/gametasks/TasksScreen.h"
-#include "progression/gametasks/views/GameTasksBridge.h"
 
 namespace UI::Root::ScreensNavigator::Components::Experience {
 
@@ -128,7 +127,7 @@ void GameTasksButton::HandlePress() {
     if (!_stackNavigator) return;
     // A second press while the screen is coming finds it on top already.
     if (dynamic_cast<TasksScreen*>(_stackNavigator->GetCurrent())) return;
-    if (_gameTasksService) Game::GameTasks::Views::TrackButtonPressed(*_gameTasksService);
+    if (_gameTasksService) _gameTasksService->TrackTaskEvent("button_pressed", nullptr);
     try {
         _stackNavigator->Push<TasksScreen>();
     } catch (const std::exception& e) {

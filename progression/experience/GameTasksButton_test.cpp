@@ -92,7 +92,7 @@ TEST_F(GameTasksButtonTest, TheBadgePulsesAfterASecondThenRestsTwoSecondsBetween
     EXPECT_TRUE(button->IsPulsing());
 }
 
-TEST_F(GameTasksButtonTest, APressOpensOneTasksScreen) {
+TEST_F(GameTasksButtonTest, APressReportsItselfAndOpensOneTasksScreen) {
     Open();
     const int size = stack->GetStackSize();
     TapOn(button->GetGameObject());
@@ -101,6 +101,7 @@ TEST_F(GameTasksButtonTest, APressOpensOneTasksScreen) {
     app.Seconds(1);
     EXPECT_NE(Current<Screens::Tasks::TasksScreen>(), nullptr);
     EXPECT_EQ(stack->GetStackSize(), size + 1);
+    EXPECT_EQ(tasks->events, std::vector<std::string>{"button_pressed (no task)"});
 }
 
 }  // namespace

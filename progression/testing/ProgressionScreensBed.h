@@ -103,6 +103,10 @@ public:
     CountedTask(int count, int target) : count(count), target(target) { SetCompleted(count >= target); }
     std::string ProgressText() const override { return std::to_string(count) + "/" + std::to_string(target); }
     float Progress() const override { return static_cast<float>(count) / static_cast<float>(target); }
+    void ResolveDeps(engine::Container&) override {}
+    bool TryInitializeProperties() override { return true; }
+    void Start() override {}
+    void Dispose() override {}
     int count;
     int target;
 };
@@ -121,8 +125,8 @@ public:
     }
     Task DailyTask() const override { return daily; }
     bool IsDailyTaskRewarded() const override { return dailyRewarded; }
-    void TrackTaskEvent(const std::string& action, const Game::GameTasks::GameTask&) override {
-        events.push_back(action);
+    void TrackTaskEvent(const std::string& action, const Game::GameTasks::GameTask* task) override {
+        events.push_back(task ? action : action + " (no task)");
     }
     const std::vector<bool>& IsTasksRewarded() const override { return rewarded; }
     engine::Task<bool> TryClaimTaskReward(Task task) override {

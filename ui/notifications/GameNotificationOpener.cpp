@@ -7,7 +7,8 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/Openers.h"
 #include "foundation/navigation/QueueNavigator.h"
-#include "contracts/progression/gametasks/tasks/GameTask.h"
+#include "contracts/progression/gametasks/tasks/UseSoapMultipleTimesTask.h"
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
 #include "ui/notifications/GameNotificationScreen.h"
 
 namespace UI::Root::GameNotificationsNavigator::Screens {
@@ -17,7 +18,7 @@ engine::Task<> OpenTaskNotification(engine::Container& project) {
     project.Resolve<Navigation::QueueNavigator>(Navigation::NavigatorsIds::RootGameNotifications)
         ->Enqueue<GameNotificationScreen>(GameNotificationScreen::GetContextDecorator(
             engine::UiSprites::Emoji(U'\U0001F9FC', 128), "Use soap 3 times", "25",
-            std::make_shared<Game::GameTasks::GameTask>()));
+            std::make_shared<Game::GameTasks::Testing::InertGameTask<Game::GameTasks::UseSoapMultipleTimesTask>>()));
     co_return;
 }
 const Navigation::Openers::Registration taskNotificationOpener{

@@ -1,6 +1,5 @@
 #include "progression/gametasks/views/GameTasksBridge.h"
 
-#include "contracts/progression/gametasks/IGameTasksService.h"
 #include "contracts/progression/gametasks/tasks/GameTask.h"
 
 namespace Game::GameTasks::Views {
@@ -8,7 +7,5 @@ namespace Game::GameTasks::Views {
 std::string TaskDescription(const GameTask& task, engine::Container&) {
     return task.IsCompleted() ? "Task done!" : "Complete the task";
 }
-
-void TrackButtonPressed(Services::GameTasks::IGameTasksService&) {}
 
 }  // namespace Game::GameTasks::Views

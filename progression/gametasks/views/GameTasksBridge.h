@@ -1,7 +1,6 @@
 #pragma once
-// What the task views need of the game tasks that the tasks' own code provides: a task's description
-// text and the tasks service's report of a press without a task. Kept in one place, so that the views
-// follow the tasks' descriptions by changing these two functions only.
+// The one thing the task views take from the tasks' own code: a task's description text. Kept in one
+// place, so that the views follow the tasks' descriptions by changing this function only.
 #include <string>
 
 namespace engine {
@@ -10,15 +9,10 @@ class Container;
 namespace Game::GameTasks {
 class GameTask;
 }
-namespace Game::Services::GameTasks {
-class IGameTasksService;
-}
 
 namespace Game::GameTasks::Views {
 
 // The task's formatted description, as a card shows it.
 std::string TaskDescription(const GameTask& task, engine::Container& container);
-// Reports "button_pressed" with no task.
-void TrackButtonPressed(Services::GameTasks::IGameTasksService& service);
 
 }  // namespace Game::GameTasks::Views

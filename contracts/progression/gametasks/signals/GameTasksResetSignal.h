@@ -2,7 +2,7 @@
 
 namespace Game::GameTasks::Signals {
 
-// The daily reset replaced the set and the daily task.
+// The daily reset has replaced the set and the daily task.
 struct GameTasksResetSignal {};
 
 }  // namespace Game::GameTasks::Signals
