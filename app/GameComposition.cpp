@@ -27,6 +27,8 @@
 #include "minigames/framework/PlayMiniGameModal.h"
 #include "minigames/framework/PlayMiniGameModalPrefab.h"
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
+#include "progression/experience/ExperienceBarPrefab.h"
+#include "progression/experience/GameTasksButtonPrefab.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
 #include "progression/levelmap/LevelMapGameplayCameraManager.h"
@@ -50,7 +52,10 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
     Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(
-        OwnedScreensInstaller::TabTemplates(), {Game::Services::CrossPromo::CrossPromoButton::Prefab()});
+        OwnedScreensInstaller::TabTemplates(), {Game::Services::CrossPromo::CrossPromoButton::Prefab()},
+        [](engine::Transform* safeArea) {
+            UI::Root::ScreensNavigator::Components::Experience::GameTasksButtonPrefab::Build(safeArea);
+        });
     for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -96,6 +101,9 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();
         header && header->PropertiesPanel())
         UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
+    if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>())
+        UI::Root::ScreensNavigator::Components::Experience::ExperienceBarPrefab::FillHeaderSlot(
+            header->_experienceBar.Get());
     UI::Root::ShowRootHeader(container);
     Services::Ads::BannerOffsetProvider::AttachToRootLayers(container);
     Services::Ads::AdStandInView::CreateIfRendering(container);

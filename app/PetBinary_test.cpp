@@ -26,6 +26,7 @@
 #include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/app/tutorial/TutorialStepNames.h"
@@ -1543,6 +1544,84 @@ TEST(PetBinaryTest, OpenedAdvertsShowTheStandInCardAndTheCountdownAlert) {
     ASSERT_TRUE(alert);
     EXPECT_GT(count(alert, 200, 470, 340, 570, Palette::AccentDeep), 100) << "the countdown";
     EXPECT_GT(count(alert, 250, 595, 340, 645, Palette::CoinGoldDeep), 40) << "the coins it will pay";
+}
+
+// The level and task screens as --open shows them, on chosen pixels (window pixels from the top left):
+// each screen's own card and its colours, and the offline offer over a save left five hours ago with 60
+// points of level 3, whose bar shows the owned part.
+TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("progression-screens");
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
+    };
+    const fs::path away = scratch / "data-offline-xp";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 60 --data-dir " + away.string()).code, 0);
+    {
+        auto kv = engine::KeyValueStore::Open(away / "pet.db");
+        const engine::SystemClock clock;
+        kv.SetString("LAST_APPLICATION_QUIT",
+                     std::to_string(engine::DateTime::FromUnixMs(SystemNowMs() - 5 * 3'600'000).ToBinary(clock)));
+        kv.SetInt("EXPERIENCE/LEVEL", 3);
+        kv.SetFloat("EXPERIENCE/XP", 60);
+        ASSERT_TRUE(kv.Save());
+    }
+    struct Point {
+        int x, y;
+        engine::Color color;
+        const char* what;
+    };
+    struct Case {
+        const char* open;
+        std::vector<Point> points;
+    };
+    const std::vector<Case> cases{
+        {"level-up",
+         {{100, 300, Palette::Surface, "the card"},
+          {180, 662, Palette::Accent, "the rewards button"},
+          {20, 900, Palette::Surface, "nothing of the card near the corner"}}},
+        {"tab:Tasks",
+         {{60, 120, Palette::Surface, "the level card"},
+          {365, 220, Palette::Surface, "the rewards preview"},
+          {20, 640, Palette::Page, "the page"}}},
+        {"level:3",
+         {{270, 60, Palette::Page, "the page above the title"},
+          {95, 300, Palette::Surface, "the first reward card"}}},
+        {"offline-xp", {{100, 420, Palette::Surface, "the card"}, {200, 515, Palette::Fill, "the level owned"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        std::string name = c.open;
+        std::replace(name.begin(), name.end(), ':', '-');
+        const fs::path png = scratch / (name + ".png");
+        const fs::path data = c.open == std::string("offline-xp") ? away : scratch / ("data-" + name);
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 300 --open " + c.open +
+                                             " --data-dir " + data.string());
+        ASSERT_EQ(r.code, 0) << r.output;
+        const auto shot = engine::Texture2D::LoadFromFile(png.string());
+        ASSERT_TRUE(shot);
+        const int h = shot->Height();
+        for (const Point& p : c.points) {
+            const engine::Color at = shot->GetPixel(p.x, h - 1 - p.y);
+            if (std::string(p.what).rfind("nothing", 0) == 0)
+                EXPECT_FALSE(near(at, p.color)) << p.what;
+            else
+                EXPECT_TRUE(near(at, p.color)) << p.what << ": " << at.r << " " << at.g << " " << at.b;
+        }
+    }
+
+    // The level-up screen's button hands over to the reward presenter: its golden plate over the card.
+    const fs::path script = scratch / "get-rewards.json";
+    std::ofstream(script) << R"([{"frame": 60, "after": "open", "finger": 0, "phase": "down", "x": 270, "y": 662},
+                                 {"frame": 61, "after": "open", "finger": 0, "phase": "up", "x": 270, "y": 662}])";
+    const fs::path png = scratch / "get-rewards.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open level-up --input " +
+                                         script.string() + " --data-dir " + (scratch / "data-get-rewards").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const engine::Color plate = shot->GetPixel(270, shot->Height() - 1 - 180);
+    EXPECT_TRUE(plate.r > 0.9f && plate.g > 0.6f && plate.b < 0.5f) << plate.r << " " << plate.g << " " << plate.b;
 }
 
 }  // namespace

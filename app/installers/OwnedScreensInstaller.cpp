@@ -1,6 +1,7 @@
 #include "app/installers/OwnedScreensInstaller.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "contracts/minigames/framework/MiniGamesScreenKey.h"
 #include "contracts/minigames/garden/GardenScreenKey.h"
 #include "contracts/progression/gametasks/TasksScreenKey.h"
+#include "customization/presenter/PresenterScreen.h"
 #include "customization/presenter/PresenterScreenOpener.h"
 #include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
@@ -21,6 +23,14 @@
 #include "minigames/garden/GardenScreenPrefab.h"
 #include "progression/gametasks/RewardPresenterScreenCheck.h"
 #include "progression/gametasks/TasksScreen.h"
+#include "progression/levelscreen/LevelScreen.h"
+#include "progression/levelscreen/LevelScreenPrefab.h"
+#include "progression/levelup/LevelUpScreen.h"
+#include "progression/levelup/LevelUpScreenPrefab.h"
+#include "progression/levelup/PresenterReplacement.h"
+#include "progression/offline/OfflineXPScreen.h"
+#include "progression/offline/OfflineXPScreenPrefab.h"
+#include "progression/tasksscreen/TasksScreenPrefab.h"
 #include "ui/main/MainScreenPrefabs.h"
 
 namespace app {
@@ -45,7 +55,7 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
         MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
                                                                                   MainScreenPrefabs::CustomizationLook),
-        MainScreenPrefabs::StandIn<Screens::Tasks::TasksScreen>("TasksScreen", MainScreenPrefabs::TasksLook),
+        Navigation::ScreenTemplate::Of<Screens::Tasks::TasksScreen>(Screens::Tasks::TasksScreenPrefab()),
         Navigation::ScreenTemplate::Of<Screens::Garden::GardenScreen>(Screens::Garden::GardenScreenPrefab()),
     };
 }
@@ -58,6 +68,11 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplat
             "CustomizationItemsScreen", MainScreenPrefabs::CustomizationLook),
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
+        Navigation::ScreenTemplate::Of<Screens::Tasks::TasksScreen>(Screens::Tasks::TasksScreenPrefab()),
+        Navigation::ScreenTemplate::Of<Screens::LevelUp::LevelUpScreen>(Screens::LevelUp::LevelUpScreenPrefab()),
+        Navigation::ScreenTemplate::Of<Screens::Level::LevelScreen>(Screens::Level::LevelScreenPrefab::Screen()),
+        Navigation::ScreenTemplate::Of<Screens::OfflineXP::OfflineXPScreen>(
+            Screens::OfflineXP::OfflineXPScreenPrefab()),
     };
 }
 
@@ -76,6 +91,15 @@ void OwnedScreensInstaller::InstallBindings(engine::Container& container) {
         std::make_shared<Game::Services::GameTasks::RewardPresenterScreenCheck>(
             Game::Services::GameTasks::RewardPresenterScreenCheck{[](const Navigation::StackScreen& screen) {
                 return dynamic_cast<const Screens::Presenter::PresenterScreen*>(&screen) != nullptr;
+            }}));
+    // The level-up screen, below customization, hands over to the reward presenter through this.
+    container.Bind<Screens::LevelUp::PresenterReplacement>().FromInstance(
+        std::make_shared<Screens::LevelUp::PresenterReplacement>(Screens::LevelUp::PresenterReplacement{
+            [](Navigation::StackNavigator& navigator) -> std::optional<engine::SharedTask<>> {
+                using Screens::Presenter::PresenterScreen;
+                PresenterScreen* presenter = navigator.ReplaceWith<PresenterScreen>();
+                if (!presenter) return std::nullopt;
+                return presenter->GetPresenterAwaiter();
             }}));
 }
 

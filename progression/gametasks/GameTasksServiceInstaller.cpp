@@ -18,6 +18,7 @@
 #include "progression/gametasks/GameTasksService.h"
 #include "progression/gametasks/descriptions/GameTasksPreviewsTemplatesConfig.h"
 #include "progression/gametasks/tasks/GameTaskTypeNames.h"
+#include "progression/tasksscreen/TasksScreenPresenter.h"
 
 namespace Game::Services::GameTasks {
 
@@ -45,6 +46,7 @@ void GameTasksServiceInstaller::InstallBindings(engine::Container& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<GameTasksRewardsPresenter>().AsSingle().NonLazy();
+    container.Bind<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreenPresenter>().AsSingle().NonLazy();
     auto previews = std::make_shared<Descriptions::GameTasksPreviewsTemplatesConfig>(
         Descriptions::GameTasksPreviewsTemplatesConfig::Default());
     container.Bind<Descriptions::GameTasksPreviewsTemplatesConfig>().FromInstance(previews);

@@ -179,8 +179,8 @@ engine::RectTransform* FullScreen(const char* name, engine::Transform* parent) {
     return rect;
 }
 
-engine::Prefab QuorbelinePrefab() {
-    return {"QuorbelineScreen", [](engine::Transform* parent) {
+engine::Prefab QuorbelinePrefab(MainScreenPrefabs::PetTabExtras extras) {
+    return {"QuorbelineScreen", [extras](engine::Transform* parent) {
                 // Transparent: the home scene's pet is the tab.
                 engine::RectTransform* rect = FullScreen("QuorbelineScreen", parent);
                 auto* screen = rect->GetGameObject()->AddComponent<Quorbeline::QuorbelineScreen>();
@@ -195,6 +195,7 @@ engine::Prefab QuorbelinePrefab() {
                 auto* installer = shortcut->GetGameObject()->AddComponent<CustomizationButtonInstaller>();
                 installer->SetButton(button);
                 screen->SetCustomizationButtonInstaller(installer);
+                if (extras) extras(safe->GetTransform());
                 return rect->GetGameObject();
             }};
 }
@@ -242,9 +243,9 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
 }
 
 std::vector<Navigation::ScreenTemplate> MainScreenPrefabs::TabTemplates(
-    std::vector<Navigation::ScreenTemplate> ownedTabs) {
+    std::vector<Navigation::ScreenTemplate> ownedTabs, PetTabExtras petTabExtras) {
     std::vector<Navigation::ScreenTemplate> templates{
-        Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab())};
+        Navigation::ScreenTemplate::Of<Quorbeline::QuorbelineScreen>(QuorbelinePrefab(std::move(petTabExtras)))};
     for (Navigation::ScreenTemplate& tab : ownedTabs) templates.push_back(std::move(tab));
     return templates;
 }

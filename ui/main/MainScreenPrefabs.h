@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The looks of the main screen and its tab screens; the stand-in pages of the tab screens that higher
 // folders own, for their templates.
 #include <vector>
@@ -16,6 +17,9 @@ public:
     // Reference units, from the screen's bottom edge.
     static constexpr float TabBarHeight = 210;
 
+    // What higher folders add to the pet tab's page, built under its safe area.
+    using PetTabExtras = std::function<void(engine::Transform* safeArea)>;
+
     // The bar's ids, in screen order.
     static const std::vector<const char*>& TabIds();
 
@@ -24,7 +28,8 @@ public:
                                      std::vector<engine::Prefab> overlays = {});
     // One template per tab screen, for the tab navigator: the pet tab's, then the ones the higher folders
     // own, in bar order.
-    static std::vector<Navigation::ScreenTemplate> TabTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs);
+    static std::vector<Navigation::ScreenTemplate> TabTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs,
+                                                                PetTabExtras petTabExtras = {});
 
     // A stand-in page with a TScreen (a StandInTabScreen) at its root.
     template <class TScreen>

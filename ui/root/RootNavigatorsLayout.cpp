@@ -42,15 +42,17 @@ engine::Prefab BootstrapScreenPrefab() {
 
 }  // namespace
 
-Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs,
-                                                           std::vector<engine::Prefab> mainScreenOverlays) {
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates(
+    std::vector<Navigation::ScreenTemplate> ownedTabs, std::vector<engine::Prefab> mainScreenOverlays,
+    ScreensNavigator::Screens::Main::MainScreenPrefabs::PetTabExtras petTabExtras) {
     Navigation::RootNavigatorsSettings settings;
     settings.screens.templates = {
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
             BootstrapScreenPrefab()),
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(
             ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
-                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates(std::move(ownedTabs)),
+                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates(std::move(ownedTabs),
+                                                                                std::move(petTabExtras)),
                 std::move(mainScreenOverlays))),
         Navigation::ScreenTemplate::Of<Screens::Fridge::FridgeScreen>(Screens::Fridge::FridgeScreen::Prefab()),
         Navigation::ScreenTemplate::Of<Screens::Melting::MeltingScreen>(Screens::Melting::MeltingScreen::Prefab()),

@@ -5,6 +5,7 @@
 #include "engine/core/Prefab.h"
 #include "foundation/navigation/RootNavigatorsSettings.h"
 #include "foundation/navigation/ScreenTemplate.h"
+#include "ui/main/MainScreenPrefabs.h"
 
 namespace engine {
 class Container;
@@ -14,9 +15,11 @@ namespace UI::Root {
 
 // The bootstrap and main screens on the screens stack, the small modals on the modals queue, the loader on
 // the alerts queue. The main screen's tabs after the pet's are `ownedTabs`, which the higher folders own;
-// their screens on the root stack the caller adds. `mainScreenOverlays` go over the main screen's tab bar.
-Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs = {},
-                                                           std::vector<engine::Prefab> mainScreenOverlays = {});
+// their screens on the root stack the caller adds. `mainScreenOverlays` go over the main screen's tab bar;
+// `petTabExtras` adds to the pet tab's page what higher folders place on it.
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates(
+    std::vector<Navigation::ScreenTemplate> ownedTabs = {}, std::vector<engine::Prefab> mainScreenOverlays = {},
+    ScreensNavigator::Screens::Main::MainScreenPrefabs::PetTabExtras petTabExtras = {});
 
 // The UILocker on a layer of its own between the game notifications and the alerts, kept with the root
 // navigators across scenes; call it after the root navigators are installed.
