@@ -116,9 +116,9 @@ engine::Prefab DailyRewardScreen::Prefab() {
                     panel->_dayRewardViews.emplace_back(DayRewardView::Create(calendar->GetTransform(), day, {x, y}));
                 }
 
-                engine::Image* clock = KitBuilders::Card("Clock", content, {620, 110}, Palette::Surface);
+                engine::Image* clock = KitBuilders::Card("Clock", content, {780, 110}, Palette::Surface);
                 KitBuilders::Place(clock->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
-                                   {0, -kTop - 150 - height - 50}, {620, 110});
+                                   {0, -kTop - 150 - height - 50}, {780, 110});
                 panel->_clockRectTransform = clock->GetRectTransform();
                 engine::Image* icon = KitBuilders::EmojiImage("Icon", clock->GetTransform(), U'\u23F0', 70);
                 KitBuilders::Place(icon->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {70, 70});

@@ -10,6 +10,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/di/Injector.h"
 #include "engine/tween/TweenHandle.h"
+#include "progression/presents/RewardPictures.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
 
@@ -24,9 +25,6 @@ class ICustomizationService;
 }
 namespace Services::RemoteConfig {
 class IRemoteConfigService;
-}
-namespace Game::Progression::Presents {
-class RewardPictures;
 }
 
 namespace Game::Services::DailyReward {

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
+#include "engine/di/ObjectInjection.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -46,13 +48,11 @@ void RewardsScreen::Inject(engine::Injector& in) {
     FadingStackScreen::Inject(in);
     in.TryResolve(_config);
     in.Resolve(_dailyRewardService);
+    _container = in.GetContainer().weak_from_this();
     _headerSetup = std::make_shared<const HeaderSetup>(true, true, false, false, false, CoinPanelPosition::Center);
 }
 
-void RewardsScreen::Awake() {
-    FadingStackScreen::Awake();
-    BuildTabs();
-}
+void RewardsScreen::Awake() { FadingStackScreen::Awake(); }
 
 const std::vector<engine::Ref<TabView>>& RewardsScreen::Tabs() const {
     static const std::vector<engine::Ref<TabView>> kNone;
@@ -79,13 +79,14 @@ void RewardsScreen::BuildTabs() {
         const float width = t == 0 ? kTabActive : kTabInactive;
         KitBuilders::Place(holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {x, 0}, {width, kTabHeight});
         x += width + kGap;
-        engine::Button* button = KitBuilders::SecondaryButton("Button", holder->GetTransform(), "");
-        auto* buttonRect = button->GetGameObject()->GetComponent<engine::RectTransform>();
-        KitBuilders::Place(buttonRect, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {width, 0});
+        engine::Image* face = engine::UiFactory::CreateImage("Button", holder->GetTransform(), Palette::Track,
+                                                             engine::UiSprites::RoundedRect(Metrics::ButtonRadius));
+        KitBuilders::Place(face->GetRectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {width, 0});
+        auto* button = face->GetGameObject()->AddComponent<engine::Button>();
         auto* tab = holder->GetGameObject()->AddComponent<TabView>();
         tab->_button = button;
-        tab->_tabImage = button->GetGameObject()->GetComponent<engine::Image>();
-        engine::Text* label = KitBuilders::Label("Label", button->GetTransform(), "Week " + std::to_string(index + 1),
+        tab->_tabImage = face;
+        engine::Text* label = KitBuilders::Label("Label", face->GetTransform(), "Week " + std::to_string(index + 1),
                                                  Metrics::BodySize, Palette::OnAccent);
         label->GetRectTransform()->Stretch();
         label->SetRaycastTarget(false);
@@ -98,15 +99,18 @@ void RewardsScreen::BuildTabs() {
             engine::RectTransform* content =
                 engine::RectTransform::Create("Content" + std::to_string(t + 1), contents->GetTransform());
             content->Stretch();
+            std::vector<DayRewardView*> days;
             for (std::size_t day = 0; day < set->rewardsConfig.size() && day < 7; ++day) {
                 const int row = day < 4 ? 0 : 1;
                 const int column = day < 4 ? static_cast<int>(day) : static_cast<int>(day) - 4;
                 const int inRow = row == 0 ? 4 : 3;
                 const float dx = (column - (inRow - 1) / 2.0f) * (DayRewardView::kSize.x + kGap);
                 const float dy = -30 - row * (DayRewardView::kSize.y + kGap);
-                DayRewardView* view = DayRewardView::Create(content->GetTransform(), static_cast<int>(day) + 1, {dx, dy});
-                view->Initialize(false, set->rewardsConfig[day]);
+                days.push_back(DayRewardView::Create(content->GetTransform(), static_cast<int>(day) + 1, {dx, dy}));
             }
+            // Made after the screen's own injection, so they are injected here before they fill.
+            if (auto container = _container.lock()) engine::InjectGameObject(*container, content->GetGameObject());
+            for (std::size_t day = 0; day < days.size(); ++day) days[day]->Initialize(false, set->rewardsConfig[day]);
             tab->ContentRectTransform = content;
         }
         panel->_tabs.emplace_back(tab);
@@ -115,6 +119,7 @@ void RewardsScreen::BuildTabs() {
 
 void RewardsScreen::Start() {
     FadingStackScreen::Start();
+    BuildTabs();
     if (engine::Button* close = _closeButton.Get()) _closeListener = close->OnClick().Add([this] { HandleClosePress(); });
 }
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Container;
 class RectTransform;
 }  // namespace engine
 
@@ -50,6 +51,7 @@ public:
 private:
     void BuildTabs();
 
+    std::weak_ptr<engine::Container> _container;
     std::shared_ptr<DailyRewardSetConfig> _config;
     std::shared_ptr<IDailyRewardService> _dailyRewardService;
     std::shared_ptr<const UI::Root::ScreensNavigator::Components::Header::HeaderSetup> _headerSetup;

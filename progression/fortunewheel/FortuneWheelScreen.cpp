@@ -76,10 +76,7 @@ FortuneWheelSlot* BuildSlot(engine::Transform* wheel, int index) {
     slot->_slotText = text;
     engine::RectTransform* jackpot = engine::RectTransform::Create("Jackpot", at->GetTransform());
     jackpot->Stretch();
-    KitBuilders::EmojiImage("Star", jackpot->GetTransform(), U'\U0001F48E', 100)->GetRectTransform()->SetAnchoredPosition({0, 30});
-    engine::Text* word = KitBuilders::Label("Word", jackpot->GetTransform(), "JACKPOT", Metrics::CaptionSize - 6,
-                                            Palette::CoinGoldDeep);
-    KitBuilders::Place(word->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {80, 50});
+    KitBuilders::EmojiImage("Gem", jackpot->GetTransform(), U'\U0001F48E', 110)->GetRectTransform()->SetAnchoredPosition({0, 20});
     slot->_slotJackpot = jackpot->GetGameObject();
     jackpot->GetGameObject()->SetActive(false);
     coin->GetGameObject()->SetActive(false);
@@ -215,12 +212,12 @@ engine::Prefab FortuneWheelScreen::Prefab() {
                 KitBuilders::Place(title->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -kTop}, {0, 100});
                 engine::Text* info = KitBuilders::Label("Info", content, "Spin the wheel for a free gift!",
                                                         Metrics::BodySize, Palette::Muted);
-                KitBuilders::Place(info->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -kTop - 110}, {0, 60});
+                KitBuilders::Place(info->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -kTop - 100}, {0, 60});
                 screen->_textInfo = info->GetGameObject();
 
                 engine::Image* rim = engine::UiFactory::CreateImage("Rim", content, Palette::AccentDeep,
                                                                     engine::UiSprites::Circle(static_cast<int>(kWheel + 40)));
-                KitBuilders::Place(rim->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
+                KitBuilders::Place(rim->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20},
                                    {kWheel + 40, kWheel + 40});
                 rim->SetRaycastTarget(false);
                 engine::RectTransform* wheelRect = engine::RectTransform::Create("Wheel", rim->GetTransform());
@@ -236,7 +233,7 @@ engine::Prefab FortuneWheelScreen::Prefab() {
                 KitBuilders::EmojiImage("Gift", hub->GetTransform(), U'\U0001F381', 90);
 
                 engine::RectTransform* cursor = engine::RectTransform::Create("Cursor", rim->GetTransform());
-                KitBuilders::Place(cursor, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.2f}, {0, 40}, {110, 130});
+                KitBuilders::Place(cursor, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.2f}, {0, 20}, {100, 110});
                 engine::Image* arrow = KitBuilders::EmojiImage("Arrow", cursor->GetTransform(), U'\U0001F53B', 110);
                 arrow->GetRectTransform()->Stretch();
                 wheel->_cursorRectTransform = cursor;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injector.h"
+#include "progression/presents/RewardPictures.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "sdk/config/data/LevelRewardsConfig.h"
 
@@ -15,9 +16,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-namespace Game::Progression::Presents {
-class RewardPictures;
-}
 
 namespace Game::Progression::FortuneWheel {
 

@@ -35,7 +35,7 @@ PresentInstaller* PresentInstaller::CreateSidePresent(int sortingOrder, engine::
 
     engine::RectTransform* panel = engine::RectTransform::Create("SidePresent", canvas->GetTransform());
     // Pinned to the left edge below the header; the slide moves it between peeking and in.
-    KitBuilders::Place(panel, {0, 0.64f}, {0, 0.64f}, {0.2f, 0.5f}, {SidePresent::HIDDEN_X, 0}, {kSize, kSize});
+    KitBuilders::Place(panel, {0, 0.53f}, {0, 0.53f}, {0.2f, 0.5f}, {SidePresent::HIDDEN_X, 0}, {kSize, kSize});
     auto* view = panel->GetGameObject()->AddComponent<SidePresent>();
     view->_rectTransform = panel;
 

@@ -85,6 +85,14 @@ void PresentService::Subscribe() {
 #endif
 }
 
+bool PresentService::OfferNow() {
+    if (!_remoteConfig->GetValue(RC_SHOW_SIDE_PRESENT).BoolValue()) return false;
+    _canBeShown = true;
+    AssignPresent();
+    Subscribe();
+    return true;
+}
+
 void PresentService::HandleContextChange() {
     if (!_rewards && _canBeShown) AssignPresent();
 }

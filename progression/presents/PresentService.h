@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Utils::Timers::Timer> DisappearTimer() const override { return _disappearTimer; }
     engine::Task<> ClaimPresent() override;
 
+    // Offers a present now, as if the pause had just ended; false when side presents are off.
+    bool OfferNow();
     bool CanBeShown() const { return _canBeShown; }
     float RepeatFrequency() const { return _repeatFrequency; }
     const engine::DateTime& DisappearDateTime() const { return _disappearDateTime; }
