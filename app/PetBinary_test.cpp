@@ -637,6 +637,8 @@ TEST(PetBinaryTest, TheHeaderPutsTheCoinsRightOverThePetAndCentredOverTheGames) 
         const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 " + c.open +
                                              "--data-dir " + (scratch / "data").string());
         ASSERT_EQ(r.code, 0) << r.output;
+        // The next run is a second start: today's daily reward taken, so it does not cover the header.
+        engine::KeyValueStore::Open(scratch / "data" / "pet.db").SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
         auto image = engine::Texture2D::LoadFromFile(png.string());
         ASSERT_TRUE(image);
         const int half = image->Width() / 2;
@@ -850,6 +852,9 @@ void PastTheTutorial(const fs::path& dataDir) {
         keys += (keys.empty() ? "" : ",") + std::string(step);
     }
     kv.SetString("TUTORIAL/__dic_keys__", keys);
+    // Today's daily reward taken, so that no start screen covers the context in a later run.
+    kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs()));
+    kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
 }
 
 // The mood context past the tutorial: the gauges under the banner, the arrows at the sides, the mini-games
@@ -958,6 +963,7 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
             kv.SetInt(std::string("TUTORIAL/") + step, 1);
         // The first run reached level 1; its rewards were given then, so no presenter covers the context.
         kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);  // nor the daily reward
         kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
         auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
         const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
@@ -1401,6 +1407,7 @@ TEST(PetBinaryTest, TheGiftScreensShowTheirOwnColoursOverTheGame) {
             kv.SetInt("DAILY_REWARD/REWARD_TAKEN", dayTaken ? 1 : 0);
             kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
             kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
+            kv.SetInt("APP_SESSION/NUMBER", 1);  // this start is the second: the first shows the pet first
             kv.Save();
         }
         const fs::path png = scratch / (name + ".png");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/signals/Signals.h"
+#include "foundation/app/IAppSessionService.h"
 #include "foundation/app/startscreens/DailyRewardClosedSignal.h"
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/StackNavigator.h"
@@ -15,13 +16,15 @@ void DailyRewardPresenter::Inject(engine::Injector& in) {
     in.Resolve(_signalBus);
     in.Resolve(_dailyRewardService);
     in.TryResolveId(_stackNavigator, Navigation::NavigatorsIds::RootScreens);
+    in.TryResolve(_appSession);
 }
 
 void DailyRewardPresenter::ReportClosed() { _signalBus->Fire<::Services::StartScreens::DailyRewardClosedSignal>(); }
 
 void DailyRewardPresenter::Present() {
     const DailyRewardSetConfig* set = _dailyRewardService->CurrentSet();
-    if (_presented || !set || _dailyRewardService->CurrentRewardTaken() || !_stackNavigator) {
+    const bool firstRun = _appSession && _appSession->GetSessionNumber() <= 1;
+    if (_presented || firstRun || !set || _dailyRewardService->CurrentRewardTaken() || !_stackNavigator) {
         ReportClosed();
         return;
     }

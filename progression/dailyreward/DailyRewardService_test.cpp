@@ -125,6 +125,9 @@ public:
         templates.screens.templates = {Navigation::ScreenTemplate::Of<DailyRewardScreen>(DailyRewardScreen::Prefab()),
                                        Navigation::ScreenTemplate::Of<RewardsScreen>(RewardsScreen::Prefab())};
         c.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
+        if (session)
+            c.Bind<::Services::AppSession::IAppSessionService>().FromInstance(
+                std::static_pointer_cast<::Services::AppSession::IAppSessionService>(session));
         c.Install<DailyRewardServiceInstaller>();
         project->Start();
         c.Resolve<engine::SignalBus>()->Subscribe<::Services::StartScreens::DailyRewardClosedSignal>(
@@ -168,6 +171,7 @@ public:
     std::shared_ptr<QueueJournal> queue = std::make_shared<QueueJournal>();
     std::shared_ptr<HeldPresenter> presenter = std::make_shared<HeldPresenter>();
     std::shared_ptr<OwnedItems> customization = std::make_shared<OwnedItems>();
+    std::shared_ptr<::Services::AppSession::IAppSessionService> session;  // none: not the first run
     std::unique_ptr<engine::testing::TestApp> app;
     std::unique_ptr<engine::ProjectContext> project;
     std::shared_ptr<IDailyRewardService> service;
@@ -246,6 +250,21 @@ TEST(DailyRewardServiceTest, WithoutSetsNothingIsOfferedAndTheStepReportsClosed)
     run.Present();
     EXPECT_EQ(run.closed, 1);
     EXPECT_EQ(run.Top<DailyRewardScreen>(), nullptr);
+}
+
+TEST(DailyRewardServiceTest, TheFirstRunShowsThePetFirstAndDayOneWaitsForTheNext) {
+    DailyRun run;
+    run.session = std::make_shared<Game::Properties::Testing::FakeAppSession>(run.clock, std::nullopt);
+    run.Start();
+    run.Present();
+    EXPECT_EQ(run.closed, 1);
+    EXPECT_EQ(run.Top<DailyRewardScreen>(), nullptr);
+    run.session = std::make_shared<Game::Properties::Testing::FakeAppSession>(run.clock, engine::DateTime::Now(*run.clock));
+    run.Start();
+    run.Present();
+    run.app->Frames(2);
+    EXPECT_NE(run.Top<DailyRewardScreen>(), nullptr);
+    EXPECT_EQ(run.State(), "1/1 open");
 }
 
 TEST(DailyRewardServiceTest, ADayWithoutAConfigCountsAsTakenSoTheCycleMovesOn) {

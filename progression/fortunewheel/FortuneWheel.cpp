@@ -80,7 +80,7 @@ engine::Task<LevelRewards::LevelRewards> FortuneWheel::Spin() {
     SetupSlots();
     std::vector<bool> filled;
     for (auto& ref : _slots) filled.push_back(ref.Get() && !ref.Get()->Rewards().freeRewards.empty());
-    const auto index = ChooseSlot(filled, _random);
+    const auto index = ChooseSlot(filled, Rng());
     if (!index) co_return LevelRewards::LevelRewards{};
     co_return co_await SpinTo(*index);
 }

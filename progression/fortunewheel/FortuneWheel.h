@@ -77,7 +77,12 @@ private:
     engine::Ref<engine::AudioSource> _wheelTickAudioSource;
     std::vector<Configs::RemoteConfig::Data::LevelsRewards::FortuneWheelSlotConfig> _fortuneWheelSlots;
     engine::TweenHandle _wheelTween;
-    engine::Random _random{engine::Random::FreshSeed()};
+    // Seeded at the first draw, so that making it takes nothing from a seeded run's shared sequence.
+    std::optional<engine::Random> _random;
+    engine::Random& Rng() {
+        if (!_random) _random.emplace(engine::Random::FreshSeed());
+        return *_random;
+    }
     float _angle = 0;
     float _wheelAngle = 0;
     float _prevAngle = 0;

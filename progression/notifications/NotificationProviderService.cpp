@@ -88,7 +88,7 @@ std::string NotificationProviderService::Localized(const std::string& key, const
 
 NotificationData NotificationProviderService::CreateData(const NotificationVariant& variant, engine::DateTime date) {
     const auto& texts = variant.NotificationTexts;
-    const NotificationText& text = texts[static_cast<std::size_t>(_random.Range(0, static_cast<int>(texts.size())))];
+    const NotificationText& text = texts[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(texts.size())))];
     return {Localized(text.TitleLocalizationKey, text.Title), Localized(text.BodyLocalizationKey, text.Body), date,
             variant.ActivePeriods};
 }

@@ -80,7 +80,12 @@ private:
     std::shared_ptr<engine::ILocalization> _localization;
     std::shared_ptr<engine::IClock> _clock;
     std::optional<GardenNotificationProvider> _gardenProvider;
-    engine::Random _random{engine::Random::FreshSeed()};
+    // Seeded at the first draw, so that making it takes nothing from a seeded run's shared sequence.
+    std::optional<engine::Random> _random;
+    engine::Random& Rng() {
+        if (!_random) _random.emplace(engine::Random::FreshSeed());
+        return *_random;
+    }
 
     std::array<std::optional<NotificationVariant>, KindCount> _variants;
     float _minPropertiesNotificationsInterval = 1.0f;

@@ -39,6 +39,7 @@ using UI::Kit::Style::KitBuilders;
 constexpr int kSortingOrder = 6;
 constexpr engine::Vector2 kSize{230, 420};
 constexpr engine::Vector2 kStart{0, -1250};
+constexpr float kEndHeight = -60;
 
 void SetZ(engine::Transform* t, float degrees) { t->SetLocalEulerAngles({0, 0, degrees}); }
 
@@ -47,10 +48,12 @@ void SetZ(engine::Transform* t, float degrees) { t->SetLocalEulerAngles({0, 0, d
 BalloonPresent* BalloonPresent::Create() {
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("BalloonCanvas", kSortingOrder);
     engine::RectTransform* rect = engine::RectTransform::Create("BalloonPresent", canvas->GetTransform());
-    // From below the bottom edge up the right-hand side.
-    KitBuilders::Place(rect, {0.82f, 0.5f}, {0.82f, 0.5f}, {0.5f, 0.5f}, kStart, kSize);
+    // From below the bottom edge up beside the pet, clear of the arrows and the squeezing button on the
+    // right, and stopping under the gauges, so that it never sits over a button.
+    KitBuilders::Place(rect, {0.68f, 0.5f}, {0.68f, 0.5f}, {0.5f, 0.5f}, kStart, kSize);
     auto* balloon = rect->GetGameObject()->AddComponent<BalloonPresent>();
     balloon->_rectTransform = rect;
+    balloon->_endHeight = kEndHeight;
     engine::Image* string = engine::UiFactory::CreateImage("String", rect->GetTransform(), UI::Kit::Style::Palette::Muted);
     KitBuilders::Place(string->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4, 160});
     string->SetRaycastTarget(false);

@@ -104,7 +104,7 @@ void PresentService::HandleNewTasks() {
 void PresentService::AssignPresent() {
     if (!_rewards)
         _rewards = std::make_shared<const PresentRewards>(Game::Progression::Presents::PresentRewardsChooser::ChooseRewards(
-            _gameTasks->Tasks(), _gameStats->CurrentContextPropertyType(), _random));
+            _gameTasks->Tasks(), _gameStats->CurrentContextPropertyType(), Rng()));
     SetupDisappearanceTimer();
     _signalBus->Fire<PresentAssignedSignal>();
 }

@@ -5,6 +5,7 @@
 // "sidePresentFrequency" seconds after a present leaves or its presentation ends. The gift helps with the
 // first open task that has one, else suits the context on screen. Nothing of it is saved.
 #include <memory>
+#include <optional>
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Clock.h"
@@ -90,7 +91,12 @@ private:
     bool _isClaiming = false;
     bool _subscribed = false;
     float _repeatFrequency = kDefaultFrequency;
-    engine::Random _random{engine::Random::FreshSeed()};
+    // Seeded at the first draw, so that making it takes nothing from a seeded run's shared sequence.
+    std::optional<engine::Random> _random;
+    engine::Random& Rng() {
+        if (!_random) _random.emplace(engine::Random::FreshSeed());
+        return *_random;
+    }
     engine::CancellationSource _lifetime;
 };
 

@@ -34,6 +34,20 @@
 #include "progression/presents/PresentAssignedSignal.h"
 #include "progression/presents/PresentRewardsChooser.h"
 #include "progression/presents/PresentServiceInstaller.h"
+// Until the game tasks service lands its contract: task kinds are concrete and events take a reference;
+// after, kinds are abstract (tests make inert ones) and events take a pointer.
+#if __has_include("contracts/progression/gametasks/testing/InertGameTask.h")
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
+template <class Kind>
+using TestTask = Game::GameTasks::Testing::InertGameTask<Kind>;
+#else
+template <class Kind>
+using TestTask = Kind;
+#endif
+#if __has_include("contracts/progression/gametasks/signals/NewGameTasksAssignedSignal.h")
+#include "contracts/progression/gametasks/signals/NewGameTasksAssignedSignal.h"
+#define PET_TEST_NEW_GAME_TASKS_SIGNAL 1
+#endif
 
 namespace Game::Services::Presents {
 namespace {
@@ -122,7 +136,11 @@ public:
     bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
     std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
     bool IsDailyTaskRewarded() const override { return false; }
+#ifdef PET_TEST_NEW_GAME_TASKS_SIGNAL
+    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask*) override {}
+#else
     void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask&) override {}
+#endif
     std::vector<std::shared_ptr<Game::GameTasks::GameTask>> tasks;
 };
 
@@ -183,6 +201,9 @@ public:
         auto& c = *project.GetContainer();
         c.Install<engine::SignalBusInstaller>();
         c.DeclareSignal<GameStats::GameContextChange>().OptionalSubscriber();
+#ifdef PET_TEST_NEW_GAME_TASKS_SIGNAL
+        c.DeclareSignal<Game::GameTasks::Signals::NewGameTasksAssignedSignal>().OptionalSubscriber();
+#endif
         c.Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
             std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(
                 std::make_shared<FakeRemoteConfig>(std::move(overrides))));
@@ -228,13 +249,13 @@ TEST(PresentServiceTest, SwitchedOffNothingIsEverOffered) {
 
 TEST(PresentServiceTest, TheFirstOpenTaskWithAGiftGivesThePresentAfterTheFirstPause) {
     PresentRun run;
-    auto done = std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>();
+    auto done = std::make_shared<TestTask<Game::GameTasks::UnlockNewCustomizationTask>>();
     done->SetCompleted(true);
-    auto hygiene = std::make_shared<Game::GameTasks::FillPropertyToLevelTask>();
+    auto hygiene = std::make_shared<TestTask<Game::GameTasks::FillPropertyToLevelTask>>();
     hygiene->_targetProperty = std::make_shared<Game::Properties::HygieneProperty>(
         std::make_shared<Game::Properties::WashingProperty>());
-    run.tasks->tasks = {done, std::make_shared<Game::GameTasks::PlayMiniGameMultipleTimesTask>(), hygiene,
-                        std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>()};
+    run.tasks->tasks = {done, std::make_shared<TestTask<Game::GameTasks::PlayMiniGameMultipleTimesTask>>(), hygiene,
+                        std::make_shared<TestTask<Game::GameTasks::UnlockNewCustomizationTask>>()};
     run.service->Bootstrap();
     run.app.Seconds(29.5);
     EXPECT_EQ(run.assigned, 0);
@@ -248,7 +269,7 @@ TEST(PresentServiceTest, TheFirstOpenTaskWithAGiftGivesThePresentAfterTheFirstPa
 
 TEST(PresentServiceTest, WithoutAGiftFromTheTasksTheContextChooses) {
     PresentRun run;
-    auto mood = std::make_shared<Game::GameTasks::FillPropertyToLevelTask>();
+    auto mood = std::make_shared<TestTask<Game::GameTasks::FillPropertyToLevelTask>>();
     mood->_targetProperty = std::make_shared<Game::Properties::MoodProperty>();
     run.tasks->tasks = {mood};
     run.stats->context = ContextType::Satiety;
