@@ -19,6 +19,9 @@
 #include "app/installers/ServicesInstaller.h"
 #include "customization/presenter/PresenterScreen.h"
 #include "customization/presenter/CardPresenterScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/di/ObjectInjection.h"
+#include "engine/scenes/SceneRegistry.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "home/contexts/GameContextsConfig.h"
 #include "home/gauges/PropertiesPanelPrefab.h"
@@ -29,6 +32,11 @@
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
 #include "progression/experience/ExperienceBarPrefab.h"
 #include "progression/experience/GameTasksButtonPrefab.h"
+#include "progression/dailyreward/DailyRewardScreen.h"
+#include "progression/dailyreward/RewardsScreen.h"
+#include "progression/fortunewheel/FortuneWheelScreen.h"
+#include "progression/presents/BalloonPresent.h"
+#include "progression/presents/PresentInstaller.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
 #include "progression/levelmap/LevelMapGameplayCameraManager.h"
@@ -70,6 +78,13 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::MiniGames::PlayMiniGameModal>(
         Game::MiniGames::PlayMiniGameModalPrefab()));
     for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
+    templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::DailyReward::DailyRewardScreen>(
+        Game::Services::DailyReward::DailyRewardScreen::Prefab()));
+    templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::DailyReward::RewardsScreen>(
+        Game::Services::DailyReward::RewardsScreen::Prefab()));
+    templates.screens.templates.push_back(
+        Navigation::ScreenTemplate::Of<Game::Progression::FortuneWheel::FortuneWheelScreen>(
+            Game::Progression::FortuneWheel::FortuneWheelScreen::Prefab()));
     for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -91,6 +106,12 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
+    // The side present over the root screens, just above the header; kept with the root navigators.
+    engine::GameObject* layoutRoot = engine::GameObject::Find(Navigation::RootNavigatorsInstaller::LayoutRootName);
+    auto* sidePresent = Game::Services::Presents::PresentInstaller::CreateSidePresent(
+        Navigation::RootNavigatorsInstaller::SortingOrderStep + Navigation::RootNavigatorsInstaller::SortingOrderStep / 2 + 1,
+        layoutRoot ? layoutRoot->GetTransform() : nullptr);
+    container.Install(*sidePresent);
     container.Install<ServicesInstaller>();
     container.Install(Services::Network::NetworkInstaller(
         Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
@@ -108,8 +129,14 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     Services::Ads::BannerOffsetProvider::AttachToRootLayers(container);
     Services::Ads::AdStandInView::CreateIfRendering(container);
 
-    Game::Home::RegisterNewQuorbelineScene();
+    engine::InjectGameObject(container, sidePresent->GetGameObject());
+
     Game::Customization::Scenes::RegisterCustomizationFaceScene();
+    // The home scene with the balloon present over its need screens.
+    engine::SceneRegistry::Register(std::string(Game::Home::kNewQuorbelineSceneName), [](engine::SceneBuildContext& context) {
+        Game::Home::BuildNewQuorbelineScene(context);
+        Game::Services::Presents::BalloonPresent::Create();
+    });
     Game::Home::RegisterContextScenes(*container.Resolve<Game::Contexts::Configs::GameContextsConfig>());
     UI::Scenes::Bootstrap::BuildBootstrapScene(container);
 }

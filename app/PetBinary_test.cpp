@@ -641,6 +641,8 @@ TEST(PetBinaryTest, TheHeaderPutsTheCoinsRightOverThePetAndCentredOverTheGames) 
         const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 " + c.open +
                                              "--data-dir " + (scratch / "data").string());
         ASSERT_EQ(r.code, 0) << r.output;
+        // The next run is a second start: today's daily reward taken, so it does not cover the header.
+        engine::KeyValueStore::Open(scratch / "data" / "pet.db").SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
         auto image = engine::Texture2D::LoadFromFile(png.string());
         ASSERT_TRUE(image);
         const int half = image->Width() / 2;
@@ -856,6 +858,9 @@ void PastTheTutorial(const fs::path& dataDir) {
         keys += (keys.empty() ? "" : ",") + std::string(step);
     }
     kv.SetString("TUTORIAL/__dic_keys__", keys);
+    // Today's daily reward taken, so that no start screen covers the context in a later run.
+    kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs()));
+    kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
 }
 
 // The mood context past the tutorial: the gauges under the banner, the arrows at the sides, the mini-games
@@ -964,6 +969,7 @@ TEST(PetBinaryTest, AHungryPetInTheMoodContextHasTheFoodBubbleBesideIt) {
             kv.SetInt(std::string("TUTORIAL/") + step, 1);
         // The first run reached level 1; its rewards were given then, so no presenter covers the context.
         kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);  // nor the daily reward
         kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
         auto needs = nlohmann::json::parse(kv.GetString("savedKeys/Properties"));
         const std::map<std::string, float> levels{{"MoodProperty", 0.8f}, {"SatietyProperty", 0.2f},
@@ -1622,6 +1628,72 @@ TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
     ASSERT_TRUE(shot);
     const engine::Color plate = shot->GetPixel(270, shot->Height() - 1 - 180);
     EXPECT_TRUE(plate.r > 0.9f && plate.g > 0.6f && plate.b < 0.5f) << plate.r << " " << plate.g << " " << plate.b;
+}
+
+// The gift screens through --open, on a save at day 3 of the daily reward (taken, for every screen but
+// the daily reward's own) with the first level's rewards paid, so no start screen comes between.
+TEST(PetBinaryTest, TheGiftScreensShowTheirOwnColoursOverTheGame) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("gifts");
+    auto shoot = [&](const std::string& name, const std::string& open, bool dayTaken) {
+        const fs::path data = scratch / ("data-" + name);
+        fs::create_directories(data);
+        {
+            auto kv = engine::KeyValueStore::Open(data / "pet.db");
+            kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs() - 3600 * 1000));
+            kv.SetInt("DAILY_REWARD/LAST_DAY_INDEX", 2);
+            kv.SetInt("DAILY_REWARD/REWARD_TAKEN", dayTaken ? 1 : 0);
+            kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+            kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
+            kv.SetInt("APP_SESSION/NUMBER", 1);  // this start is the second: the first shows the pet first
+            kv.Save();
+        }
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 " + open + " --data-dir " + data.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
+    };
+    struct Pixel {
+        int x, y;  // from the top left of the 540x960 window
+        engine::Color expected;
+        const char* what;
+    };
+    struct Case {
+        const char* name;
+        const char* open;
+        bool dayTaken;
+        std::vector<Pixel> pixels;
+    };
+    const std::vector<Case> cases{
+        {"wheel", "--open fortune-wheel", true,
+         {{45, 490, Palette::AccentDeep, "the wheel's rim"},
+          {257, 411, Palette::Surface, "the first slot, under the pointer"},
+          {283, 411, Palette::BadgeWarm, "the second slot"},
+          {20, 900, Palette::Page, "the page"}}},
+        {"daily", "", false,
+         {{300, 210, Palette::BadgeWarm, "day 3, today's"},
+          {175, 210, Palette::Well, "day 2"},
+          {20, 900, Palette::Page, "the page"}}},
+        {"side-present", "--open side-present", true,
+         {{41, 401, Palette::Accent, "the present's ring"}, {270, 945, Palette::Surface, "the tab bar"}}},
+        {"rewards", "--open rewards", true,
+         {{160, 205, Palette::Accent, "the first set's tab, chosen"},
+          {380, 205, Palette::Track, "the second set's tab"},
+          {12, 400, Palette::Surface, "the days' card"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shot = shoot(c.name, c.open, c.dayTaken);
+        ASSERT_TRUE(shot);
+        for (const Pixel& p : c.pixels) {
+            const engine::Color got = shot->GetPixel(p.x, shot->Height() - 1 - p.y);
+            EXPECT_TRUE(near(got, p.expected)) << p.what << " at " << p.x << "," << p.y << ": " << got.r << " " << got.g
+                                               << " " << got.b;
+        }
+    }
 }
 
 }  // namespace

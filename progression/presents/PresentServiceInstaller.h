@@ -4,7 +4,8 @@
 
 namespace Game::Services::Presents {
 
-// Binds the present service to its interface, made when the container starts.
+// Declares PresentAssignedSignal and binds the present service and the rewards presenter, made when the
+// container starts.
 class PresentServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

@@ -3,6 +3,7 @@
 // advertisement. Its result completes once: true after the advertisement was watched and the coins
 // credited, false when the player closes it or it goes away unanswered. The shops service, below this
 // library, queues it through IRewardModalOpener; its look is built by RewardModalPrefab.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/async/CompletionSource.h"
 #include "engine/async/Routines.h"
 #include "engine/async/SharedTask.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
@@ -37,6 +39,8 @@ public:
     static constexpr std::string_view RC_COINS_KEY = "coinsForRewardPopup";
     static constexpr const char* AD_PLACEMENT = "rewardModal";
     static constexpr const char* ANALYTICS_CATEGORY = "pop_up_money";
+    static constexpr int kDefaultCoins = 150;
+    static constexpr double kMaxCoins = 1'000'000'000;
 
     static Navigation::ContextDecorator GetContextDecorator(std::string placement) {
         return [placement = std::move(placement)](engine::Container& container) {
@@ -54,6 +58,7 @@ public:
         in.Resolve(_remoteConfigService);
         in.TryResolve(_analyticsService);
         in.TryResolveId(_placement, PLACEMENT_ID);
+        _rewardCoinCount = ReadCoinCount(*_remoteConfigService);
     }
     void Start() override {
         if (engine::Text* amount = amountText.Get()) amount->SetText("+" + std::to_string(Amount()));
@@ -69,9 +74,16 @@ public:
 
     engine::SharedTask<bool> GetUserInputResult() const { return _result.GetTask(); }
     const std::string& Placement() const { return _placement; }
-    int Amount() const {
-        const auto value = _remoteConfigService->GetValue(RC_COINS_KEY).LongValue();
-        return value < 0 ? 0 : value > 1'000'000'000 ? 1'000'000'000 : static_cast<int>(value);
+    // Read once, when the pop-up is made.
+    int Amount() const { return _rewardCoinCount; }
+    // "coinsForRewardPopup" with its fraction cut off; a negative or unusable value gives the default, logged.
+    static int ReadCoinCount(const ::Services::RemoteConfig::IRemoteConfigService& remoteConfig) {
+        const double value = remoteConfig.GetValue(RC_COINS_KEY).DoubleValue();
+        if (!std::isfinite(value) || value < 0 || value > kMaxCoins) {
+            engine::Log::Warning("\"{}\" = {} is no coin reward: {} coins are offered", RC_COINS_KEY, value, kDefaultCoins);
+            return kDefaultCoins;
+        }
+        return static_cast<int>(value);
     }
 
     // One advertisement at a time; one that was not watched leaves the pop-up open to try again.
@@ -114,6 +126,7 @@ private:
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::shared_ptr<::Services::Analytics::IAnalyticsService> _analyticsService;
     std::string _placement;
+    int _rewardCoinCount = kDefaultCoins;
     engine::CompletionSource<bool> _result;
     bool _isAnswered = false;
     bool _isWatching = false;

@@ -11,6 +11,7 @@
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "engine/async/Routines.h"
 #include "engine/core/Cancellation.h"
+#include "engine/core/Log.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/signals/SignalBusInstaller.h"
 #include "engine/testing/TestApp.h"
@@ -156,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         PayCase{"TheWatchedPopUpsCoinsPayTheRetry", 20, coins50, false, PopUp::Watch, true, true, 120,
                 "reward soap"},
         PayCase{"AClosedPopUpPaysNothing", 20, coins50, false, PopUp::Close, true, false, 20, "reward soap"},
+        PayCase{"TheRetryPaysFromThePopUpsCoins", 60, ShopPrice{ShopPrice::Type::Coins, 200}, false, PopUp::Watch, true,
+                true, 10, "reward soap"},
         PayCase{"ThePopUpsCoinsStayWhenStillShort", 20, ShopPrice{ShopPrice::Type::Coins, 500}, false, PopUp::Watch,
                 true, false, 170, "reward soap"},
         PayCase{"AnUnwatchedAdLeavesThePopUpOpen", 20, coins50, false, PopUp::Watch, false, std::nullopt, 20,
@@ -181,6 +184,30 @@ TEST(ShopsServiceAdsTest, AnAdPriceUsesTheShopsOwnPlacementAndThePopUpItsOwn) {
     EXPECT_EQ(run.ads->placements, (std::vector<std::string>{"shopsServicePayPrice", "rewardModal"}));
     EXPECT_EQ(first, true);
     EXPECT_EQ(second, true);
+}
+
+TEST(ShopsServiceAdsTest, ThePopUpsCoinsAreReadOnceWhenItOpensWithoutTheirFraction) {
+    ShopRun run(60, false);
+    run.remote->values["coinsForRewardPopup"] = 149.8;
+    std::optional<bool> paid;
+    Capture(run.shop->TryPayThePrice(ShopPrice{ShopPrice::Type::Coins, 200}, "soap"), paid);
+    run.app.Frames(3);
+    auto& modal = dynamic_cast<RewardModal&>(*run.modals->GetCurrent());
+    EXPECT_EQ(modal.Amount(), 149);
+    run.remote->values["coinsForRewardPopup"] = 5000;
+    modal.HandleWatchPress();
+    run.app.Frames(3);
+    EXPECT_EQ(paid, true);
+    EXPECT_EQ(run.coins->Balance(), 9) << "60 + 149 - 200";
+}
+
+TEST(ShopsServiceAdsTest, AnUnusableCoinCountOffersTheDefault) {
+    for (const nlohmann::ordered_json& value : {nlohmann::ordered_json(-20), nlohmann::ordered_json(1e12)}) {
+        engine::Log::Capture log;
+        FakeRemoteConfig remote(FakeRemoteConfig::Overrides{{"coinsForRewardPopup", value}});
+        EXPECT_EQ(RewardModal::ReadCoinCount(remote), 150) << value.dump();
+        EXPECT_EQ(log.Count("warning"), 1);
+    }
 }
 
 }  // namespace

@@ -79,6 +79,9 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();
         else if (key == "skipTutorial") records = parameter.DefaultValue().is_boolean();
         else if (key == "showLevelMap") records = parameter.DefaultValue().is_boolean();
+        else if (key == "showSidePresent") records = parameter.DefaultValue().is_boolean();
+        else if (key == "minPropertiesNotificationsInterval") records = parameter.DefaultValue().is_number();
+        else if (key.ends_with("Notifications")) records = nlohmann::json::parse(text, nullptr, false).value("NotificationTexts", nlohmann::json::array()).size();
         else ADD_FAILURE() << "a key without a reader in this test";
         EXPECT_GT(records, 0u);
     }
