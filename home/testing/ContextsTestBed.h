@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "care/cleaning/TweezersArt.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
@@ -106,6 +107,17 @@ public:
     std::vector<std::string> interstitials;
     bool hold = false;
     engine::CompletionSource<bool> gate;
+};
+
+// The advertising service the energy screen asks whether a rewarded advertisement is ready.
+class FakeAdsService final : public ::Services::Ads::IAdsService {
+public:
+    engine::Task<> PreBootstrap() override { co_return; }
+    void Bootstrap() override {}
+    bool IsRewardedAvailable() const override { return available; }
+    engine::Task<bool> TryShowRewarded() override { co_return false; }
+    void ShowDebugMenu() override {}
+    bool available = false;
 };
 
 class FakeSession final : public ::Services::AppSession::IAppSessionService {

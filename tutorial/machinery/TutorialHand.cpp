@@ -75,6 +75,19 @@ engine::SequenceHandle LoopingTapPulse(engine::Transform* hand, bool mirrored) {
     return sequence;
 }
 
+void SetTransparent(engine::Image* hand) { hand->SetColor(engine::Color(1, 1, 1, 0)); }
+
+engine::SequenceHandle ColourTap(engine::Image* hand, float delay) {
+    constexpr float kColourTime = 0.2f, kTapScale = 0.85f, kTapTime = 0.3f;
+    engine::SequenceHandle cycle = engine::Tweens::Sequence();
+    cycle.Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 1), kColourTime))
+        .Append(engine::Tweens::Scale(hand->GetTransform(), kTapScale, kTapTime))
+        .Append(engine::Tweens::Scale(hand->GetTransform(), 1.0f, kTapTime))
+        .SetDelay(delay)
+        .SetLoops(-1);
+    return cycle;
+}
+
 engine::SequenceHandle DragGesture(engine::Transform* hand, engine::Vector3 from, engine::Vector3 to,
                                    std::function<void()> onCycleEnd) {
     engine::SequenceHandle sequence = engine::Tweens::Sequence();

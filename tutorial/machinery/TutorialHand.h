@@ -31,6 +31,11 @@ engine::TweenHandle FadeOutHide(engine::Image* hand, engine::SequenceHandle& run
 engine::SequenceHandle TapPulse(engine::Transform* hand, std::function<void()> onCycleEnd, bool mirrored = false);
 // The tap pulse's steps looping for ever.
 engine::SequenceHandle LoopingTapPulse(engine::Transform* hand, bool mirrored = false);
+// The colour tap: after `delay`, the transparent hand turns opaque white in 0.2, scales to 0.85 in 0.3 and
+// back to 1 in 0.3, and does it again until killed. The caller leaves the hand active and transparent.
+engine::SequenceHandle ColourTap(engine::Image* hand, float delay = 1.5f);
+// Transparent white: a colour-tapping hand at rest.
+void SetTransparent(engine::Image* hand);
 // To `from` in 0.6, press (0.8) in 0.2, to `to` in 0.6, release (1) in 0.2, rest 0.4, then `onCycleEnd`.
 // Positions are world positions.
 engine::SequenceHandle DragGesture(engine::Transform* hand, engine::Vector3 from, engine::Vector3 to,

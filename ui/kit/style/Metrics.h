@@ -25,6 +25,10 @@ struct Metrics {
     static constexpr int CaptionSize = 34;
     static constexpr int ButtonTextSize = 46;
     static constexpr int EmojiSize = 96;
+
+    // The UI camera's world unit in reference units (a tenth of the reference height), for the offsets
+    // the interface states in world units.
+    static constexpr float WorldUnit = 192;
 };
 
 }  // namespace UI::Kit::Style
