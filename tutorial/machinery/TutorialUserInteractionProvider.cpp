@@ -6,8 +6,8 @@
 
 namespace Game::Tutorial {
 
-using Services::Input::IInputService;
-using Services::Input::InputPointer;
+using ::Services::Input::IInputService;
+using ::Services::Input::InputPointer;
 
 void TutorialUserInteractionProvider::Inject(engine::Injector& in) {
     in.Resolve(_inputService);

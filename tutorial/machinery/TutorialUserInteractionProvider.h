@@ -28,11 +28,11 @@ public:
     Utils::Events::Event<>& OnInteractionEnd() { return _onInteractionEnd; }
     float InteractionTimeout() const { return _interactionTimeout; }
 
-    void HandlePointerDown(Services::Input::InputPointer pointer);
-    void HandlePointerUp(Services::Input::InputPointer pointer);
+    void HandlePointerDown(::Services::Input::InputPointer pointer);
+    void HandlePointerUp(::Services::Input::InputPointer pointer);
 
 private:
-    std::shared_ptr<Services::Input::IInputService> _inputService;
+    std::shared_ptr<::Services::Input::IInputService> _inputService;
     float _interactionTimeout = kDefaultTimeout;
     std::shared_ptr<engine::CancellationSource> _cancellationTokenSource;
     Utils::Events::InvokableEvent<> _onInteractionStart;
