@@ -13,6 +13,7 @@
 #include "home/screens/EnergyScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
+#include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 
 void TutorialsInstaller::InstallBindings(engine::Container& container) {
@@ -30,6 +31,7 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
     };
     tutorials->AddForScene(sceneOf(ContextType::Mood), [](engine::Container& scene, engine::GameObject*) {
         Game::Tutorial::Mood::InstallSquishingTutorial(scene);
+        Game::Tutorial::Mood::InstallRecordAndSpeechTutorial(scene);
     });
     using UI::Scenes::Quorbeline::Screens::EnergyScreen;
     tutorials->AddForScreen(std::string(EnergyScreen::TypeName.fullName),
