@@ -11,10 +11,27 @@
 #include "home/contexts/GameContextsConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "home/screens/EnergyScreen.h"
+#include "home/screens/SatietyScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
+#include "tutorial/satiety/SatietyTutorials.h"
+#include "ui/screens/fridge/FridgeScreen.h"
+#include "ui/screens/melting/MeltingScreen.h"
+
+namespace {
+
+// The screen's tutorials, installed with the screen they were registered for.
+template <class TScreen>
+void ForScreen(Services::Tutorial::TutorialInstallers& tutorials, void (*install)(engine::Container&, TScreen&)) {
+    tutorials.AddForScreen(std::string(TScreen::TypeName.fullName),
+                           [install](engine::Container& container, engine::GameObject* root) {
+                               if (auto* screen = root ? root->GetComponent<TScreen>() : nullptr) install(container, *screen);
+                           });
+}
+
+}  // namespace
 
 void TutorialsInstaller::InstallBindings(engine::Container& container) {
     auto tutorials = std::make_shared<Services::Tutorial::TutorialInstallers>();
@@ -33,11 +50,10 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
         Game::Tutorial::Mood::InstallSquishingTutorial(scene);
         Game::Tutorial::Mood::InstallRecordAndSpeechTutorial(scene);
     });
-    using UI::Scenes::Quorbeline::Screens::EnergyScreen;
-    tutorials->AddForScreen(std::string(EnergyScreen::TypeName.fullName),
-                            [](engine::Container& screen, engine::GameObject* root) {
-                                if (auto* energy = root ? root->GetComponent<EnergyScreen>() : nullptr)
-                                    Game::Tutorial::Energy::InstallEnergyTutorials(screen, *energy);
-                            });
+    ForScreen<UI::Scenes::Quorbeline::Screens::EnergyScreen>(*tutorials, &Game::Tutorial::Energy::InstallEnergyTutorials);
+    ForScreen<UI::Scenes::Quorbeline::Screens::Feeding::SatietyScreen>(*tutorials,
+                                                                       &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
+    ForScreen<UI::Screens::Fridge::FridgeScreen>(*tutorials, &Game::Tutorial::Satiety::InstallFridgeScreenTutorials);
+    ForScreen<UI::Screens::Melting::MeltingScreen>(*tutorials, &Game::Tutorial::Satiety::InstallMeltingScreenTutorials);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }

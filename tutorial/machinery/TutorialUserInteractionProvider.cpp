@@ -1,13 +1,27 @@
 #include "tutorial/machinery/TutorialUserInteractionProvider.h"
 
+#include <string>
+
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/async/Task.h"
+#include "engine/di/Container.h"
 
 namespace Game::Tutorial {
 
 using ::Services::Input::IInputService;
 using ::Services::Input::InputPointer;
+
+void TutorialUserInteractionProvider::Install(engine::Container& container, std::optional<float> timeout) {
+    if (timeout)
+        container.BindValue<float>(*timeout)
+            .WithId(std::string(TIMEOUT_DI_ID))
+            .WhenInjectedInto<TutorialUserInteractionProvider>();
+    container.Bind<TutorialUserInteractionProvider, engine::IInitializable, engine::ILateDisposable>()
+        .To<TutorialUserInteractionProvider>()
+        .AsSingle()
+        .NonLazy();
+}
 
 void TutorialUserInteractionProvider::Inject(engine::Injector& in) {
     in.Resolve(_inputService);

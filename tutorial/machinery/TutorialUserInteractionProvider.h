@@ -3,6 +3,7 @@
 // starts an interaction at once; it ends once a finger has been lifted and the screen has stayed untouched
 // for the timeout (scaled game time). It only watches the pointer stream and never takes a touch.
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Cancellation.h"
@@ -12,12 +13,19 @@
 #include "foundation/engine/input/IInputService.h"
 #include "foundation/utils/events/InvokableEvent.h"
 
+namespace engine {
+class Container;
+}
+
 namespace Game::Tutorial {
 
 class TutorialUserInteractionProvider final : public engine::IInitializable, public engine::ILateDisposable {
 public:
     static constexpr std::string_view TIMEOUT_DI_ID = "TUIP_TIMEOUT";
     static constexpr float kDefaultTimeout = 3.0f;
+
+    // Binds a provider of its own into a tutorial's container, with the tutorial's timeout when it has one.
+    static void Install(engine::Container& container, std::optional<float> timeout);
 
     void Inject(engine::Injector& in);
     void Initialize() override;

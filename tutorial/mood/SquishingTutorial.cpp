@@ -101,13 +101,7 @@ void InstallSquishingTutorial(engine::Container& moodScene) {
     engine::RectTransform* area = engine::UiFactory::CreateRect("SquishingTutorialArea", canvas->GetTransform());
     area->SetAnchoredPosition({0, kPetMiddleY});
     engine::Image* hand = Hand::Create("TutorialHand", area->GetTransform());
-    moodScene.BindValue<float>(SquishingTutorialManager::kInteractionTimeout)
-        .WithId(std::string(TutorialUserInteractionProvider::TIMEOUT_DI_ID))
-        .WhenInjectedInto<TutorialUserInteractionProvider>();
-    moodScene.Bind<TutorialUserInteractionProvider, engine::IInitializable, engine::ILateDisposable>()
-        .To<TutorialUserInteractionProvider>()
-        .AsSingle()
-        .NonLazy();
+    TutorialUserInteractionProvider::Install(moodScene, SquishingTutorialManager::kInteractionTimeout);
     moodScene.Bind<engine::Image>()
         .FromWeak(engine::Ref<engine::Image>(hand).Weak())
         .WhenInjectedInto<SquishingTutorialManager>();
