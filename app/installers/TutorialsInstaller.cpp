@@ -12,8 +12,10 @@
 #include "home/scenes/NewQuorbelineScene.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
+#include "home/screens/hygiene/HygieneScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
+#include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
@@ -50,6 +52,11 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
         Game::Tutorial::Mood::InstallSquishingTutorial(scene);
         Game::Tutorial::Mood::InstallRecordAndSpeechTutorial(scene);
     });
+    tutorials->AddForScene(sceneOf(ContextType::Cleaning), [](engine::Container& scene, engine::GameObject*) {
+        Game::Tutorial::Hygiene::InstallCleaningTutorial(scene);
+    });
+    ForScreen<UI::Scenes::Quorbeline::Screens::Hygiene::HygieneScreen>(
+        *tutorials, &Game::Tutorial::Hygiene::InstallHygieneScreenTutorials);
     ForScreen<UI::Scenes::Quorbeline::Screens::EnergyScreen>(*tutorials, &Game::Tutorial::Energy::InstallEnergyTutorials);
     ForScreen<UI::Scenes::Quorbeline::Screens::Feeding::SatietyScreen>(*tutorials,
                                                                        &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
