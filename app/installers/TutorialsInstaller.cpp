@@ -16,6 +16,7 @@
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
+#include "tutorial/hygiene/WashingTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
@@ -54,6 +55,9 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
     });
     tutorials->AddForScene(sceneOf(ContextType::Cleaning), [](engine::Container& scene, engine::GameObject*) {
         Game::Tutorial::Hygiene::InstallCleaningTutorial(scene);
+    });
+    tutorials->AddForScene(sceneOf(ContextType::Washing), [](engine::Container& scene, engine::GameObject*) {
+        Game::Tutorial::Hygiene::InstallWashingTutorial(scene);
     });
     ForScreen<UI::Scenes::Quorbeline::Screens::Hygiene::HygieneScreen>(
         *tutorials, &Game::Tutorial::Hygiene::InstallHygieneScreenTutorials);
