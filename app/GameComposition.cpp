@@ -1,9 +1,16 @@
 #include "app/GameComposition.h"
 
+#include <memory>
 #include <utility>
 
+#include "ads/crosspromo/CrossPromoButton.h"
+#include "ads/crosspromo/CrossPromoModal.h"
+#include "ads/crosspromo/CrossPromoScreen.h"
+#include "ads/adapter/AdStandInView.h"
+#include "ads/monetization/PreInterAlert.h"
 #include "ads/rateus/RateUsModal.h"
 #include "ads/rateus/RateUsModalPrefab.h"
+#include "ads/service/BannerOffsetProvider.h"
 #include "app/AppEntryPointInstaller.h"
 #include "app/installers/ConfigsInstaller.h"
 #include "app/installers/GameServicesInstaller.h"
@@ -23,11 +30,17 @@
 #include "minigames/framework/end/MiniGameEndPrefabs.h"
 #include "progression/rewardmodal/RewardModal.h"
 #include "progression/rewardmodal/RewardModalPrefab.h"
+#include "progression/levelmap/LevelMapGameplayCameraManager.h"
+#include "progression/levelmap/LevelMapScreen.h"
+#include "progression/levelmap/LevelMapScreenPrefab.h"
+#include "foundation/navigation/ScreenRequest.h"
+#include "foundation/navigation/StackScreen.h"
 #include "sdk/network/NetworkInstaller.h"
 #include "ui/modals/NetworkModal.h"
 #include "ui/header/Header.h"
 #include "ui/root/RootNavigatorsLayout.h"
 #include "ui/scenes/bootstrap/BootstrapScene.h"
+#include "customization/scenes/CustomizationFaceScene.h"
 
 namespace app {
 
@@ -37,8 +50,8 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     container.Bind<engine::Settings>().FromInstance(options.settings);
     container.Install(PlatformInstaller(options.platform));
     container.Install(ConfigsInstaller(options.assetsDir));
-    Navigation::RootNavigatorsSettings templates =
-        UI::Root::RootNavigatorsTemplates(OwnedScreensInstaller::TabTemplates());
+    Navigation::RootNavigatorsSettings templates = UI::Root::RootNavigatorsTemplates(
+        OwnedScreensInstaller::TabTemplates(), {Game::Services::CrossPromo::CrossPromoButton::Prefab()});
     for (Navigation::ScreenTemplate& screen : OwnedScreensInstaller::RootScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
     {
@@ -55,6 +68,22 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
     for (auto& modal : Game::MiniGames::End::MiniGameEndModalTemplates()) templates.modals.templates.push_back(std::move(modal));
     for (auto& screen : Game::MiniGames::End::MiniGameEndScreenTemplates())
         templates.screens.templates.push_back(std::move(screen));
+    {
+        using namespace UI::Root::ScreensNavigator::Screens::LevelMap;
+        templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<LevelMapScreen>(LevelMapScreenPrefab()));
+        // The map's camera sleeps under the presenter, a screen of a folder above the map's.
+        using Request = Navigation::ScreenRequest<Navigation::StackScreen>;
+        container.Bind<Request>()
+            .FromInstance(std::make_shared<Request>(
+                Request::For<UI::Root::ScreensNavigator::Screens::Presenter::PresenterScreen>()))
+            .WithId(LevelMapGameplayCameraManager::PresenterScreenKey);
+    }
+    templates.screens.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoScreen>(
+        Game::Services::CrossPromo::CrossPromoScreen::Prefab()));
+    templates.modals.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::CrossPromo::CrossPromoModal>(
+        Game::Services::CrossPromo::CrossPromoModal::Prefab()));
+    templates.alerts.templates.push_back(Navigation::ScreenTemplate::Of<Game::Services::AdsMonetization::PreInterAlert>(
+        Game::Services::AdsMonetization::PreInterAlert::Prefab()));
     container.Install<Navigation::RootNavigatorsInstaller>(std::move(templates));
     UI::Root::InstallRootLocker(container);
     UI::Root::InstallRootHeader(container);
@@ -70,8 +99,11 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         header && header->PropertiesPanel())
         UI::Scenes::Quorbeline::Components::BottomPanel::PropertiesPanelPrefab::Fill(*header->PropertiesPanel());
     UI::Root::ShowRootHeader(container);
+    Services::Ads::BannerOffsetProvider::AttachToRootLayers(container);
+    Services::Ads::AdStandInView::CreateIfRendering(container);
 
     Game::Home::RegisterNewQuorbelineScene();
+    Game::Customization::Scenes::RegisterCustomizationFaceScene();
     Game::Home::RegisterContextScenes(*container.Resolve<Game::Contexts::Configs::GameContextsConfig>());
     UI::Scenes::Bootstrap::BuildBootstrapScene(container);
 }

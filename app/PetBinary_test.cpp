@@ -22,7 +22,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/testing/LoopbackFileServer.h"
 #include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
@@ -708,12 +710,13 @@ TEST(PetBinaryTest, TheFridgeMeltsASubstanceIntoFoodAndDoneLeadsHome) {
     const engine::Color food = at(melted, 270, 585);
     EXPECT_GT(food.r, food.g + 0.3f) << "the red food where the green jelly was";
 
-    const auto home = shoot("home", 1290);
+    // Done asks for the "meltingEnd" interstitial, announced by its 3 s countdown, before it leads home.
+    const auto home = shoot("home", 1560);
     ASSERT_TRUE(home);
     EXPECT_TRUE(near(at(home, 86, 905), Palette::TabPlate)) << "back on the main screen, on the pet's tab";
 }
 
-// The presenter's coin card on show: its gold plate, its amount in deep gold and the take button.
+// The presenter's coin card on show: its gold plate, its amount in deep gold and the collect button.
 void ExpectTheCoinCard(const fs::path& png) {
     using UI::Kit::Style::Palette;
     const auto shot = engine::Texture2D::LoadFromFile(png.string());
@@ -727,15 +730,16 @@ void ExpectTheCoinCard(const fs::path& png) {
     for (int y = 400; y < 450; ++y)
         for (int x = 210; x < 330; ++x) amount += near(at(x, y), Palette::CoinGoldDeep);
     EXPECT_GT(amount, 200) << "its amount, in deep gold";
-    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the take button";
+    EXPECT_TRUE(near(at(160, 680), Palette::Accent)) << "the collect button";
 }
 
 // "--open presenter" queues 100 coins, an apple and a garden energy: the coin card comes first, gold with
-// its amount, and three taps on its take button pay the three, so the coins end 100 higher.
+// its amount, and a tap on each card's collect button, once the card before has streamed or flown, pays
+// the three, so the coins end 100 higher.
 TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
     const fs::path scratch = Scratch("presenter");
     nlohmann::json script = nlohmann::json::array();
-    for (const int frame : {420, 480, 540}) {
+    for (const int frame : {420, 520, 640}) {
         script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
         script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
     }
@@ -749,7 +753,7 @@ TEST(PetBinaryTest, ThePresenterShowsTheCoinCardAndThreeTapsPayTheRewards) {
             EXPECT_TRUE(seeded.Save());
         }
         const Result r = RunPet(scratch, "--open presenter --screenshot " + (scratch / (name + ".png")).string() +
-                                             " --frames 640 " + input + " --data-dir " + (scratch / name).string());
+                                             " --frames 760 " + input + " --data-dir " + (scratch / name).string());
         EXPECT_EQ(r.code, 0) << r.output;
         return engine::KeyValueStore::Open(scratch / name / "pet.db");
     };
@@ -1179,17 +1183,20 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 }
 
 // A player at level 3 whose rewards were queued up to level 1: the start presents levels 2 and 3, their coins
-// first (150 on the first card), and a take on each card pays them all, the coins rising by 150 + 200.
+// first (350 on the first card), and collecting each card pays them all, the coins rising by 150 + 200.
 TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayThem) {
     const fs::path scratch = Scratch("level-rewards");
     nlohmann::json script = nlohmann::json::array();
-    // A card per reward of levels 2 and 3: eight, the two games they open included.
-    constexpr int kCards = 8;
-    for (int card = 0; card < kCards; ++card) {
-        const int frame = kFirstLevelRewardTake + card * 60;
-        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", 270}, {"y", 680}});
-        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", 270}, {"y", 680}});
-    }
+    auto tap = [&](int frame, int x, int y) {
+        script.push_back({{"frame", frame}, {"finger", 0}, {"phase", "down"}, {"x", x}, {"y", y}});
+        script.push_back({{"frame", frame + 2}, {"finger", 0}, {"phase", "up"}, {"x", x}, {"y", y}});
+    };
+    // Four kinds of reward, so five cards: the coins, a pack of the two foods and one of the two soaps, each
+    // collected once its stream or flight is over, then the two games, each in a box to tap open first.
+    constexpr int kLastFrame = kFirstLevelRewardTake + 560;
+    const int collect[] = {0, 100, 200, 380, 490};
+    for (const int at : collect) tap(kFirstLevelRewardTake + at, 270, 680);
+    for (const int at : {300, 410}) tap(kFirstLevelRewardTake + at, 270, 235);
     std::ofstream(scratch / "takes.json") << script.dump();
     const std::string balance = "CURRENCY/BALANCE";
     auto run = [&](const std::string& name, const std::string& input, int frames) {
@@ -1215,8 +1222,7 @@ TEST(PetBinaryTest, TheStartPresentsTheLevelsReachedSinceTheLastAndTheTakesPayTh
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL"), 3);
     EXPECT_EQ(waiting.GetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL"), 3);
 
-    const auto taken =
-        run("taken", "--input " + (scratch / "takes.json").string(), kFirstLevelRewardTake + kCards * 60 + 60);
+    const auto taken = run("taken", "--input " + (scratch / "takes.json").string(), kLastFrame);
     EXPECT_EQ(taken.GetInt(balance), 850);
     const auto queue =
         nlohmann::json::parse(taken.GetString("savedKeys/LEVELS_REWARDS/REWARD_CONFIGS_QUEUE"));
@@ -1400,6 +1406,143 @@ TEST(PetBinaryTest, TheFirstThrowGetsTheHandHintInSlowMotion) {
             hand += c.r > 0.9f && c.g > 0.6f && c.g < 0.88f && c.b < 0.35f;
         }
     EXPECT_GT(hand, 150) << "the yellow hand beside the melon";
+}
+
+// "--open preview:cat_hat": the close-up scene replaces the home scene, and the ears stand on the pet's head
+// before the player owns them.
+TEST(PetBinaryTest, ThePreviewShowsTheTriedOnHatAboveThePetsHeadInASceneOfItsOwn) {
+    const fs::path scratch = Scratch("preview");
+    const fs::path png = scratch / "face.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 240 --open preview:cat_hat --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto image = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(image);
+    const int w = image->Width(), h = image->Height();
+    // Rows counted from the top of the picture.
+    auto pixel = [&](int x, int fromTop) { return image->GetPixel(x, h - 1 - fromTop); };
+    const engine::Color backdrop = pixel(w / 12, h / 2);
+    EXPECT_GT(backdrop.b, backdrop.g + 0.03f) << "the lavender close-up, not the home scene's green room";
+    int hat = 0;
+    for (int y = h * 30 / 100; y < h * 42 / 100; ++y)
+        for (int x = w / 4; x < w * 7 / 10; ++x) {
+            const engine::Color c = pixel(x, y);
+            hat += std::abs(c.r - backdrop.r) + std::abs(c.g - backdrop.g) + std::abs(c.b - backdrop.b) > 0.2f;
+        }
+    EXPECT_GT(hat, 1500) << "the ears over the head";
+    const engine::Color face = pixel(w / 2, h * 55 / 100);
+    EXPECT_GT(face.b, face.r + 0.2f) << "the blue pet under them";
+}
+
+// The rating prompt over the home scene: five lit stars and the rate button pressable, as first shown.
+TEST(PetBinaryTest, TheRatingPromptOpensWithFiveLitStarsAndItsButtonOn) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("rate-us");
+    const fs::path png = scratch / "rate.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open rate-us --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    // Rows count from the bottom: the stars' row sits 525 px from the top of the 960 px window.
+    for (int x : {125, 197, 269, 341, 413}) {
+        const engine::Color star = shot->GetPixel(x, 960 - 530);
+        EXPECT_GT(star.r, 0.85f) << x;
+        EXPECT_GT(star.g, 0.65f) << x;
+        EXPECT_LT(star.b, 0.4f) << "a lit, gold star at " << x;
+    }
+    const engine::Color button = shot->GetPixel(170, 960 - 642);
+    EXPECT_NEAR(button.r, Palette::Accent.r, 0.05f);
+    EXPECT_NEAR(button.g, Palette::Accent.g, 0.05f);
+    EXPECT_NEAR(button.b, Palette::Accent.b, 0.05f) << "the rate button at full strength";
+}
+
+// A configuration document from a loopback service asks for the promotion modal; its picture (red over
+// blue, twice as wide as high) comes from the same host and covers the square frame under the title.
+TEST(PetBinaryTest, ThePromotionModalShowsTheConfiguredPictureUnderItsTitle) {
+    const fs::path scratch = Scratch("cross-promo");
+    std::ifstream bundled(std::string(PET_ASSETS_DIR) + "/config/BundledRemoteConfig.json");
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(bundled);
+    engine::ImageData picture{8, 4, {}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.pixels.insert(picture.pixels.end(), {static_cast<std::uint8_t>(y < 2 ? 230 : 20), 20,
+                                                         static_cast<std::uint8_t>(y < 2 ? 20 : 230), 255});
+    Testing::LoopbackFileServer server;
+    const std::string address = server.Address();
+    {
+        auto& parameters = document["remote_config"]["parameters"];
+        parameters.push_back({{"id", 9001},
+                              {"key", "crossPromoPopupData"},
+                              {"description", "the promotion"},
+                              {"value",
+                               {{"showTitleAtTop", true},
+                                {"CrossPromoData",
+                                 {{"Title", "Bunny Farm"},
+                                  {"PromoUrl", "https://promo.example/farm"},
+                                  {"ImageUrl", address + "/farm.png"}}}}}});
+        for (auto& parameter : parameters) parameter["conditions"] = nlohmann::ordered_json::array();
+        document["remote_config"]["conditions"] = nlohmann::ordered_json::array();
+        document["experiments"] = nlohmann::ordered_json::array();
+    }
+    server.Serve("/api/v1.0/config", {document.dump(), "application/json"});
+    server.Serve("/farm.png", {engine::ImageCodec::EncodePng(picture), "image/png"});
+    fs::create_directories(scratch / "data");
+    std::ofstream(scratch / "data" / "settings.json")
+        << nlohmann::ordered_json{{"varnothAddress", server.Address()}, {"audioDevice", "null"}}.dump();
+    const fs::path png = scratch / "modal.png";
+    const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open cross-promo-modal --data-dir " +
+                                         (scratch / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(server.Requests("/farm.png"), 1) << r.output;
+    const auto shot = engine::Texture2D::LoadFromFile(png.string());
+    ASSERT_TRUE(shot);
+    const engine::Color top = shot->GetPixel(270, 960 - 330), bottom = shot->GetPixel(270, 960 - 570);
+    EXPECT_GT(top.r, 0.75f);
+    EXPECT_LT(top.b, 0.25f) << "the picture's red half above";
+    EXPECT_GT(bottom.b, 0.75f);
+    EXPECT_LT(bottom.r, 0.25f) << "its blue half below";
+    const engine::Color title = shot->GetPixel(270, 960 - 215);
+    EXPECT_GT(title.r + title.g + title.b, 0.0f);
+    const engine::Color card = shot->GetPixel(60, 960 - 450);
+    EXPECT_GT(card.r, 0.95f);
+    EXPECT_GT(card.b, 0.95f) << "the card's white edge beside the picture";
+}
+
+// The stand-in adverts a developer opens: the interstitial's card with its whole-second countdown over a
+// dark backdrop, and the countdown alert that announces one with its coins. Points are from the top-left.
+TEST(PetBinaryTest, OpenedAdvertsShowTheStandInCardAndTheCountdownAlert) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("adverts");
+    const auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    };
+    const auto shoot = [&](const std::string& open, int frames) {
+        const fs::path png = scratch / (open.substr(open.find(':') + 1) + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --open " + open + " --data-dir " + (scratch / ("data-" + open)).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    // Pixels of a colour in a box, from the top-left.
+    const auto count = [&](const std::shared_ptr<engine::Texture2D>& image, int x0, int y0, int x1, int y1,
+                           engine::Color colour) {
+        int n = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) n += near(image->GetPixel(x, image->Height() - 1 - y), colour);
+        return n;
+    };
+
+    const auto advert = shoot("ad:interstitial", 250);
+    ASSERT_TRUE(advert);
+    EXPECT_TRUE(near(advert->GetPixel(4, advert->Height() - 5), Palette::Night)) << "the backdrop covers the game";
+    EXPECT_TRUE(near(advert->GetPixel(90, advert->Height() - 1 - 650), Palette::Surface)) << "the card";
+    EXPECT_GT(count(advert, 200, 440, 340, 600, Palette::Accent), 200) << "the countdown digit";
+
+    const auto alert = shoot("pre-inter-alert", 200);
+    ASSERT_TRUE(alert);
+    EXPECT_GT(count(alert, 200, 470, 340, 570, Palette::AccentDeep), 100) << "the countdown";
+    EXPECT_GT(count(alert, 250, 595, 340, 645, Palette::CoinGoldDeep), 40) << "the coins it will pay";
 }
 
 }  // namespace

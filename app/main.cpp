@@ -35,6 +35,7 @@
 #include "engine/ui/Screen.h"
 #include "foundation/navigation/Openers.h"
 #include "minigames/framework/session/MiniGameOpeners.h"
+#include "customization/preview/CustomizationPreviewOpeners.h"
 
 namespace {
 
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
     // Everything that can refuse a flag does so before anything is made on disk.
     app::RegisterDemoScenes();
     Game::MiniGames::MiniGameOpeners::Register();
+    {
+        const char* assets = std::getenv("PET_ASSETS_DIR");
+        Game::Services::Customization::CustomizationPreviewOpeners::Register(assets && *assets ? assets : PET_ASSETS_DIR);
+    }
     if (!options->scene.empty() && !engine::SceneRegistry::IsRegistered(options->scene)) {
         std::string known;
         for (const auto& name : engine::SceneRegistry::Names()) known += (known.empty() ? "" : ", ") + name;
@@ -212,6 +217,7 @@ int main(int argc, char** argv) {
         platformOptions.dataDirectory = options->dataDir;
         platformOptions.localizationDirectory = std::filesystem::path(assetsDir) / "localization";
         platformOptions.clock = app.ClockPtr();
+        platformOptions.windowed = !options->headless && !screenshot;
         auto platform = engine::CreateDesktopPlatform(*settings, store, platformOptions);
         platform.AttachTo(app);
         app::ComposeGame(project, {store, settings, std::move(platform), assetsDir, options->open});

@@ -10,11 +10,9 @@ public:
     virtual ~IBaseAdsAdapter() = default;
 
     // Starts the mediation SDK; completes when it reports itself initialised. The handlers run when the
-    // banner expands or collapses.
+    // banner expands to full screen or collapses again.
     virtual engine::Task<> Initialize(std::function<void()> onBannerExpanded,
                                       std::function<void()> onBannerCollapsed) = 0;
-    // Opens the mediation SDK's own debugging screen.
-    virtual void ShowMediationDebugger() = 0;
 };
 
 }  // namespace Services::Ads

@@ -1,134 +1,112 @@
 #include "ads/adapter/MediationAdsAdapter.h"
 
-#include <algorithm>
-
+#include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "contracts/sdk/config/IRemoteConfigService.h"
 #include "engine/async/Delay.h"
-#include "engine/async/Routines.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Screen.h"
+#include "foundation/engine/screen/PhysicalScreenScaleProvider.h"
+#include "foundation/app/IAppSessionService.h"
 
 namespace Services::Ads {
 
 MediationAdsAdapter::~MediationAdsAdapter() {
-    Unsubscribe();
+    if (_mediation && _initializedSubscription) _mediation->OnInitialized.Remove(_initializedSubscription);
 }
 
 void MediationAdsAdapter::Inject(engine::Injector& in) {
     in.Resolve(_mediation);
     in.Resolve(_config);
+    in.TryResolve(_analyticsService);
+    in.TryResolve(_remoteConfigService);
+    in.TryResolve(_appSessionService);
 }
 
 engine::Task<> MediationAdsAdapter::Initialize(std::function<void()> onBannerExpanded,
                                                std::function<void()> onBannerCollapsed) {
     engine::Log::Info("Ads mediation: initializing");
-    _onBannerExpanded = std::move(onBannerExpanded);
-    _onBannerCollapsed = std::move(onBannerCollapsed);
-    Unsubscribe();
-    _expandedSubscription = _mediation->OnBannerExpanded.Add([this](const engine::AdInfo&) {
-        if (_onBannerExpanded) _onBannerExpanded();
-    });
-    _collapsedSubscription = _mediation->OnBannerCollapsed.Add([this](const engine::AdInfo&) {
-        if (_onBannerCollapsed) _onBannerCollapsed();
-    });
-    SubscribeRewarded();
-    if (_mediation->IsInitialized()) {
-        _initialized.TrySetResult();
-        LoadRewarded();
-    } else {
-        _initializedSubscription = _mediation->OnInitialized.Add([this] {
-            _initialized.TrySetResult();
-            LoadRewarded();
-        });
-        _mediation->SetSdkKey(_config->MediationSdkKey);
-        _mediation->Initialize();
+    if (!_interstitial) {
+        _adsUnit = _config ? _config->AndroidUnitsIds : Configs::AdsUnitsIds{};
+        _interstitial = std::make_unique<MediationInterstitial>(_mediation, _analyticsService, _remoteConfigService,
+                                                                _appSessionService, _adsUnit.interstitialId);
+        _rewarded = std::make_unique<MediationRewarded>(_mediation, _analyticsService, _adsUnit.rewardedId);
+        _banner = std::make_unique<MediationBanner>(_mediation, _analyticsService, _remoteConfigService,
+                                                    std::move(onBannerExpanded), std::move(onBannerCollapsed));
+        if (_mediation->IsInitialized()) {
+            OnInitialized();
+        } else {
+            _initializedSubscription = _mediation->OnInitialized.Add([this] {
+                BaseMediationAd::DispatchAtMainThread([alive = std::weak_ptr<bool>(_alive), this] {
+                    if (!alive.expired()) OnInitialized();
+                });
+            });
+            _mediation->SetSdkKey(_config ? _config->MediationSdkKey : std::string());
+            _mediation->Initialize();
+        }
     }
     co_await _initialized.GetTask();
 }
 
-void MediationAdsAdapter::Unsubscribe() {
-    if (!_mediation) return;
-    if (_initializedSubscription)
-        _mediation->OnInitialized.Remove(std::exchange(_initializedSubscription, 0));
-    if (_expandedSubscription) _mediation->OnBannerExpanded.Remove(std::exchange(_expandedSubscription, 0));
-    if (_collapsedSubscription)
-        _mediation->OnBannerCollapsed.Remove(std::exchange(_collapsedSubscription, 0));
-    if (_loadedSubscription) _mediation->OnAdLoaded.Remove(std::exchange(_loadedSubscription, 0));
-    if (_loadFailedSubscription) _mediation->OnAdLoadFailed.Remove(std::exchange(_loadFailedSubscription, 0));
-    if (_displayFailedSubscription)
-        _mediation->OnAdDisplayFailed.Remove(std::exchange(_displayFailedSubscription, 0));
-    if (_rewardedSubscription) _mediation->OnAdRewarded.Remove(std::exchange(_rewardedSubscription, 0));
-    if (_hiddenSubscription) _mediation->OnAdHidden.Remove(std::exchange(_hiddenSubscription, 0));
+void MediationAdsAdapter::OnInitialized() {
+    if (!_initialized.TrySetResult()) return;
+    engine::Log::Info("Ads mediation: initialized");
+    LoadAd(_alive, this).Forget();
 }
 
-const std::string& MediationAdsAdapter::RewardedId() const {
-    static const std::string none;
-    return _config ? _config->AndroidUnitsIds.rewardedId : none;
+engine::Task<> MediationAdsAdapter::LoadAd(std::weak_ptr<bool> alive, MediationAdsAdapter* self) {
+    if (self->_remoteConfigService) co_await self->_remoteConfigService->InitializationAwaiter();
+    if (alive.expired()) co_return;
+    self->_banner->PreparePlacement(self->_adsUnit.bannerId, engine::Color{1, 1, 1, 1}, true);
+    self->_interstitial->Load(self->_adsUnit.interstitialId);
+    co_await engine::Delay(REWARDED_LOAD_DELAY_SECONDS, engine::DelayType::Realtime);
+    if (alive.expired()) co_return;
+    self->_rewarded->Load(self->_adsUnit.rewardedId);
 }
 
-void MediationAdsAdapter::SubscribeRewarded() {
-    const auto isRewarded = [](engine::AdFormat format) { return format == engine::AdFormat::Rewarded; };
-    _loadedSubscription = _mediation->OnAdLoaded.Add([this, isRewarded](const engine::AdInfo& info) {
-        if (!isRewarded(info.format)) return;
-        engine::Log::Info("Ads mediation: rewarded loaded");
-        _rewardedLoadErrors = 0;
-    });
-    _loadFailedSubscription = _mediation->OnAdLoadFailed.Add(
-        [this, isRewarded](engine::AdFormat format, const std::string&, const engine::AdError& error) {
-            if (!isRewarded(format)) return;
-            engine::Log::Info("Ads mediation: rewarded failed to load ({} {})", error.code, error.message);
-            ++_rewardedLoadErrors;
-            LoadRewarded();
-        });
-    _rewardedSubscription =
-        _mediation->OnAdRewarded.Add([this, isRewarded](const engine::AdInfo& info, const engine::AdReward&) {
-            if (isRewarded(info.format)) _isRewarded = true;
-        });
-    _hiddenSubscription = _mediation->OnAdHidden.Add([this, isRewarded](const engine::AdInfo& info) {
-        if (!isRewarded(info.format)) return;
-        const bool rewarded = std::exchange(_isRewarded, false);
-        if (_rewardedShow) _rewardedShow->TrySetResult(rewarded);
-        LoadRewarded();
-    });
-    _displayFailedSubscription = _mediation->OnAdDisplayFailed.Add(
-        [this, isRewarded](const engine::AdInfo& info, const engine::AdError& error) {
-            if (!isRewarded(info.format)) return;
-            engine::Log::Info("Ads mediation: rewarded failed to show ({} {})", error.code, error.message);
-            _isRewarded = false;
-            if (_rewardedShow) _rewardedShow->TrySetResult(false);
-            LoadRewarded();
-        });
+engine::Task<bool> MediationAdsAdapter::TryShowInterstitial(std::string placement) {
+    if (!_interstitial) co_return false;
+    co_return co_await _interstitial->TryShow(_adsUnit.interstitialId, placement);
 }
 
-void MediationAdsAdapter::LoadRewarded() {
-    if (_rewardedLoadErrors == 0) {
-        _mediation->LoadAd(engine::AdFormat::Rewarded, RewardedId());
-        return;
-    }
-    LoadRewardedAfterBackoff(_rewardedLoadErrors).Forget();
+bool MediationAdsAdapter::IsInterstitialAvailable() const {
+    return _mediation && _mediation->IsAdReady(engine::AdFormat::Interstitial, _adsUnit.interstitialId);
 }
 
-engine::Task<> MediationAdsAdapter::LoadRewardedAfterBackoff(int failures) {
-    const std::weak_ptr<bool> alive = _alive;
-    const float wait = std::min(static_cast<float>(failures) * static_cast<float>(failures), MAX_LOAD_BACKOFF_SECONDS);
-    co_await engine::Delay(wait, engine::DelayType::Realtime);
-    if (alive.expired() || !_mediation) co_return;
-    _mediation->LoadAd(engine::AdFormat::Rewarded, RewardedId());
-}
-
-engine::Task<bool> MediationAdsAdapter::TryShowRewarded() {
-    if (!_mediation || !_mediation->IsAdReady(engine::AdFormat::Rewarded, RewardedId())) co_return false;
-    _rewardedShow.emplace();
-    _isRewarded = false;
-    const engine::SharedTask<bool> shown = _rewardedShow->GetTask();
-    _mediation->ShowAd(engine::AdFormat::Rewarded, RewardedId());
-    co_return co_await shown;
+engine::Task<bool> MediationAdsAdapter::TryShowRewarded(std::string placement) {
+    if (!_rewarded) co_return false;
+    co_return co_await _rewarded->TryShow(_adsUnit.rewardedId, placement);
 }
 
 bool MediationAdsAdapter::IsRewardedAvailable() const {
-    return _mediation && _mediation->IsAdReady(engine::AdFormat::Rewarded, RewardedId());
+    return _mediation && _mediation->IsAdReady(engine::AdFormat::Rewarded, _adsUnit.rewardedId);
 }
 
-void MediationAdsAdapter::ShowMediationDebugger() {
+void MediationAdsAdapter::ShowBanner() {
+    if (_banner) _banner->Show(_adsUnit.bannerId);
+}
+
+void MediationAdsAdapter::HideBanner() {
+    if (_banner) _banner->Hide(_adsUnit.bannerId);
+}
+
+engine::Rect MediationAdsAdapter::GetBannerLayout() const {
+    return _mediation ? _mediation->BannerLayout(_adsUnit.bannerId) : engine::Rect{};
+}
+
+float MediationAdsAdapter::GetAdaptiveBannerHeight() const {
+    // The full screen width in density-independent pixels; a phone's is about 360.
+    const float density = ::Services::Screen::PhysicalScreenScaleProvider::GetPhysicalScreenScaleFactor();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float widthDp = density > 0 && width > 0 ? width / density : 360.0f;
+    return _mediation ? _mediation->AdaptiveBannerHeight(widthDp) : 0;
+}
+
+void MediationAdsAdapter::ShowDebugMenu() {
     if (_mediation) _mediation->ShowMediationDebugger();
+}
+
+bool MediationAdsAdapter::HasUserConsent() const {
+    return _mediation && _mediation->HasUserConsent();
 }
 
 }  // namespace Services::Ads

@@ -1,63 +1,63 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "ads/adapter/IAdsAdapter.h"
+#include "ads/adapter/MediationBanner.h"
+#include "ads/adapter/MediationInterstitial.h"
+#include "ads/adapter/MediationRewarded.h"
 #include "engine/async/CompletionSource.h"
 #include "engine/core/Callbacks.h"
 #include "engine/di/Injector.h"
 #include "engine/platform/IAdMediation.h"
 #include "sdk/config/assets/AdsConfig.h"
+#include "sdk/config/assets/AdsUnitsIds.h"
 
 namespace Services::Ads {
 
-// The ad-mediation SDK behind the game's ads. It keeps one rewarded advertisement loaded, retrying failed
-// loads after a back-off that grows with each failure in a row (1, 4, 9 ... s, at most 60 s).
+// The only code that talks to the ad-mediation SDK. Once the SDK is up it prepares the banner, loads the
+// interstitial and, 10 s later, the rewarded advert; each kind then keeps itself loaded.
 class MediationAdsAdapter final : public IAdsAdapter {
 public:
+    static constexpr float REWARDED_LOAD_DELAY_SECONDS = 10;
+
     MediationAdsAdapter() = default;
     ~MediationAdsAdapter() override;
     MediationAdsAdapter(const MediationAdsAdapter&) = delete;
     MediationAdsAdapter& operator=(const MediationAdsAdapter&) = delete;
 
-    // The platform's ad mediation and the ads configuration.
+    // The platform's ad mediation and the ads configuration; analytics, the remote configuration and the
+    // app session when bound.
     void Inject(engine::Injector& in);
 
     engine::Task<> Initialize(std::function<void()> onBannerExpanded,
                               std::function<void()> onBannerCollapsed) override;
-    void ShowMediationDebugger() override;
-    engine::Task<bool> TryShowRewarded() override;
+    engine::Task<bool> TryShowInterstitial(std::string placement = {}) override;
+    bool IsInterstitialAvailable() const override;
+    engine::Task<bool> TryShowRewarded(std::string placement = {}) override;
     bool IsRewardedAvailable() const override;
-
-    static constexpr float MAX_LOAD_BACKOFF_SECONDS = 60;
+    void ShowBanner() override;
+    void HideBanner() override;
+    engine::Rect GetBannerLayout() const override;
+    float GetAdaptiveBannerHeight() const override;
+    void ShowDebugMenu() override;
+    bool HasUserConsent() const override;
 
 private:
-    void Unsubscribe();
-    void SubscribeRewarded();
-    void LoadRewarded();
-    engine::Task<> LoadRewardedAfterBackoff(int failures);
-    const std::string& RewardedId() const;
+    static engine::Task<> LoadAd(std::weak_ptr<bool> alive, MediationAdsAdapter* self);
+    void OnInitialized();
 
     std::shared_ptr<engine::IAdMediation> _mediation;
     std::shared_ptr<Configs::AdsConfig> _config;
-    std::function<void()> _onBannerExpanded;
-    std::function<void()> _onBannerCollapsed;
+    std::shared_ptr<Analytics::IAnalyticsService> _analyticsService;
+    std::shared_ptr<RemoteConfig::IRemoteConfigService> _remoteConfigService;
+    std::shared_ptr<AppSession::IAppSessionService> _appSessionService;
+    Configs::AdsUnitsIds _adsUnit;
+    std::unique_ptr<MediationInterstitial> _interstitial;
+    std::unique_ptr<MediationRewarded> _rewarded;
+    std::unique_ptr<MediationBanner> _banner;
     engine::CompletionSource<> _initialized;
     engine::Callbacks<>::Id _initializedSubscription = 0;
-    engine::Callbacks<const engine::AdInfo&>::Id _expandedSubscription = 0;
-    engine::Callbacks<const engine::AdInfo&>::Id _collapsedSubscription = 0;
-
-    engine::Callbacks<const engine::AdInfo&>::Id _loadedSubscription = 0;
-    engine::Callbacks<engine::AdFormat, const std::string&, const engine::AdError&>::Id _loadFailedSubscription = 0;
-    engine::Callbacks<const engine::AdInfo&, const engine::AdError&>::Id _displayFailedSubscription = 0;
-    engine::Callbacks<const engine::AdInfo&, const engine::AdReward&>::Id _rewardedSubscription = 0;
-    engine::Callbacks<const engine::AdInfo&>::Id _hiddenSubscription = 0;
-    std::optional<engine::CompletionSource<bool>> _rewardedShow;
-    bool _isRewarded = false;
-    int _rewardedLoadErrors = 0;
-    // Outlives the adapter in a pending back-off, so a retry after the adapter is gone does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -5,7 +5,8 @@
 namespace Game::Services::CrossPromo {
 
 void CrossPromoPresenterInstaller::InstallBindings(engine::Container& container) {
-    container.Bind<CrossPromoPresenter>().AsSingle();
+    // Made when the container starts, so that it hears the app-bootstrapped signal.
+    container.Bind<ICrossPromoPresenter, CrossPromoPresenter>().To<CrossPromoPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Services::CrossPromo

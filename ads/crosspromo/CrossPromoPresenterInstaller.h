@@ -4,7 +4,7 @@
 
 namespace Game::Services::CrossPromo {
 
-// Binds the cross-promotion presenter to its interfaces and itself, made on first use.
+// Binds the cross-promotion presenter to its interfaces and itself, made when the container starts.
 class CrossPromoPresenterInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

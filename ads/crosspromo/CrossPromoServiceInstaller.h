@@ -4,7 +4,8 @@
 
 namespace Game::Services::CrossPromo {
 
-// Binds the cross-promotion service to its interfaces and itself, made on first use.
+// Binds the cross-promotion service to its interfaces and itself, and the games tab's tile factory; both made
+// on first use.
 class CrossPromoServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

@@ -8,7 +8,7 @@ namespace Game::Services::AdsMonetization {
 
 void AdsMonetizationServiceInstaller::InstallBindings(engine::Container& container) {
     container.DeclareSignal<InterShownSignal>().OptionalSubscriber();
-    container.Bind<IAdsMonetizationService>().To<AdsMonetizationService>().AsSingle().NonLazy();
+    container.Bind<IAdsMonetizationService, AdsMonetizationService>().To<AdsMonetizationService>().AsSingle().NonLazy();
 }
 
 }  // namespace Game::Services::AdsMonetization

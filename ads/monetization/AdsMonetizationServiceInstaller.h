@@ -5,7 +5,7 @@
 namespace Game::Services::AdsMonetization {
 
 // Declares InterShownSignal (firing without a subscriber allowed) and binds the ad-monetization service
-// to its interface, made when the container starts.
+// to its interface and itself, made when the container starts.
 class AdsMonetizationServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/rateus/RateUsModal.h"
+#include "ads/rateus/RateUsModalPrefab.h"
+#include "foundation/app/rateus/IRateUsService.h"
 #include "customization/presenter/PresenterScreen.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/signals/SignalBusInstaller.h"
@@ -88,7 +90,8 @@ public:
                       TestScreenTemplate<PresenterScreen>("PresenterScreen"),
                       TestScreenTemplate<WheelPresenterScreen>("WheelPresenterScreen")});
         bed.AddQueue(NavigatorsIds::RootModals,
-                     {TestScreenTemplate<RateUsModal>("RateUsModal"), TestScreenTemplate<OtherModal>("OtherModal")});
+                     {Navigation::ScreenTemplate::Of<RateUsModal>(Ads::RateUs::RateUsModalPrefab()),
+                      TestScreenTemplate<OtherModal>("OtherModal")});
         c.Install<RateUsPresenterServiceInstaller>();
         bed.Start();
         bus = c.Resolve<engine::SignalBus>();
@@ -195,8 +198,9 @@ TEST(RateUsPresenterTest, ACompletionDuringTheRunDoesNotStopThisRunsLaterTarget)
     ASSERT_EQ(bed.modals->GetQueueSize(), 1);
     auto* modal = dynamic_cast<RateUsModal*>(bed.modals->GetCurrent());
     ASSERT_NE(modal, nullptr);
-    modal->HandleRatePress();
-    modal->HandleRatePress();
+    bed.Frames(1);
+    modal->HandleRateUsClick();
+    modal->HandleRateUsClick();
     EXPECT_EQ(bed.rateUs->requests, 1) << "a double tap asks once";
     EXPECT_EQ(bed.store->GetInt("rateUs"), 1);
     EXPECT_EQ(bed.modals->GetQueueSize(), 0);

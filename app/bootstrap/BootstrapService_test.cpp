@@ -145,6 +145,8 @@ class FakeOffers final : public Offers::IOffersService {
 public:
     explicit FakeOffers(Journal& j) : j_(j) {}
     engine::Task<> Bootstrap() override { return j_.AsyncStep("IOffersService.Bootstrap"); }
+    engine::Task<bool> TryReceiveOffer(std::string) override { co_return false; }
+    Offers::Offer GetOfferById(const std::string&) const override { return {}; }
 
 private:
     Journal& j_;

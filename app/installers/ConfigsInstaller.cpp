@@ -22,8 +22,12 @@
 #include "pet/newanimations/StaticStateConfig.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "pet/customization/CustomizationItemsSet.h"
+#include "pet/customization/CustomizationItemsAccessSetConfig.h"
+#include "pet/customization/CustomizationsChestsSetConfig.h"
 #include "pet/visualizers/NeedPropsArt.h"
 #include "pet/washing/SoapConfigSet.h"
+#include "progression/gametasks/configs/GameTaskConfigsSet.h"
+#include "progression/gametasks/descriptions/GameTasksDescriptionsSetConfig.h"
 #include "sdk/config/BundledRemoteConfig.h"
 #include "sdk/config/RemoteConfigDefaults.h"
 #include "sdk/config/assets/AdsConfig.h"
@@ -31,6 +35,32 @@
 #include "sdk/config/assets/MiniGamesScenesConfig.h"
 
 namespace app {
+
+namespace {
+
+// Each on its own: chests that cannot be read leave the access table in use, and the other way round.
+void BindCustomizationAccessAndChests(engine::Container& container, const std::filesystem::path& assetsDir,
+                                      const Game::Quorbeline::View::Customization::CustomizationItemsSet& items) {
+    using Game::Quorbeline::View::Customization::CustomizationItemsAccessSetConfig;
+    using Game::Quorbeline::View::Customization::CustomizationsChestsSetConfig;
+    try {
+        container.Bind<CustomizationItemsAccessSetConfig>().FromInstance(
+            std::make_shared<CustomizationItemsAccessSetConfig>(CustomizationItemsAccessSetConfig::Load(assetsDir, items)));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the customization access table could not be loaded: {}", e.what());
+    }
+    try {
+        auto* app = engine::App::TryCurrent();
+        container.Bind<CustomizationsChestsSetConfig>().FromInstance(
+            std::make_shared<CustomizationsChestsSetConfig>(CustomizationsChestsSetConfig::Load(
+                assetsDir, items, container.TryResolve<engine::ILocalization>(),
+                app ? &app->Extension<engine::AssetCatalog>() : nullptr)));
+    } catch (const std::exception& e) {
+        engine::Log::Error("the customization chests could not be loaded: {}", e.what());
+    }
+}
+
+}  // namespace
 
 void ConfigsInstaller::InstallBindings(engine::Container& container) {
     const auto settings = container.Resolve<engine::Settings>();
@@ -87,21 +117,29 @@ void ConfigsInstaller::InstallBindings(engine::Container& container) {
         engine::Log::Error("the pet's body could not be loaded: {}", e.what());
     }
     // Without its items the pet wears nothing but what it was born with.
+    std::shared_ptr<Game::Quorbeline::View::Customization::CustomizationItemsSet> customizationItems;
     try {
         auto* app = engine::App::TryCurrent();
-        container.Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(
-            Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(
-                _assetsDir, container.TryResolve<engine::ILocalization>(),
-                app ? &app->Extension<engine::AssetCatalog>() : nullptr));
+        customizationItems = Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(
+            _assetsDir, container.TryResolve<engine::ILocalization>(),
+            app ? &app->Extension<engine::AssetCatalog>() : nullptr);
+        container.Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(customizationItems);
     } catch (const std::exception& e) {
         engine::Log::Error("the customization items could not be loaded: {}", e.what());
     }
+    if (customizationItems) BindCustomizationAccessAndChests(container, _assetsDir, *customizationItems);
     try {
         container.Bind<Game::Quorbeline::Visualizers::NeedPropsArt>().FromInstance(
             Game::Quorbeline::Visualizers::NeedPropsArt::Load(_assetsDir));
     } catch (const std::exception& e) {
         engine::Log::Error("the flies and dirt pieces could not be made: {}", e.what());
     }
+    using Game::Services::GameTasks::GameTaskConfigsSet;
+    container.Bind<GameTaskConfigsSet>().FromInstance(
+        std::make_shared<GameTaskConfigsSet>(GameTaskConfigsSet::LoadOrEmpty(_assetsDir)));
+    using Game::Services::GameTasks::Descriptions::GameTasksDescriptionsSetConfig;
+    container.Bind<GameTasksDescriptionsSetConfig>().FromInstance(
+        std::make_shared<GameTasksDescriptionsSetConfig>(GameTasksDescriptionsSetConfig::LoadOrEmpty(_assetsDir)));
 }
 
 }  // namespace app

@@ -19,6 +19,7 @@
 #include "minigames/gamestab/MiniGamesScreenPrefab.h"
 #include "minigames/garden/GardenScreen.h"
 #include "minigames/garden/GardenScreenPrefab.h"
+#include "progression/gametasks/RewardPresenterScreenCheck.h"
 #include "progression/gametasks/TasksScreen.h"
 #include "ui/main/MainScreenPrefabs.h"
 
@@ -71,6 +72,11 @@ void OwnedScreensInstaller::InstallBindings(engine::Container& container) {
     container.Bind<Game::Services::Customization::IPresenterScreenOpener>()
         .To<Game::Services::Customization::PresenterScreenOpener>()
         .AsSingle();
+    container.Bind<Game::Services::GameTasks::RewardPresenterScreenCheck>().FromInstance(
+        std::make_shared<Game::Services::GameTasks::RewardPresenterScreenCheck>(
+            Game::Services::GameTasks::RewardPresenterScreenCheck{[](const Navigation::StackScreen& screen) {
+                return dynamic_cast<const Screens::Presenter::PresenterScreen*>(&screen) != nullptr;
+            }}));
 }
 
 }  // namespace app

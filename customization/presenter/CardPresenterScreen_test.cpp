@@ -2,33 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
+#include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
-#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "contracts/progression/levelrewards/CustomizationLevelReward.h"
+#include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "contracts/progression/levelrewards/ExperienceLevelReward.h"
+#include "contracts/progression/levelrewards/LevelRewardConversions.h"
+#include "contracts/progression/levelrewards/LevelRewards.h"
 #include "contracts/progression/levelrewards/SoapLevelReward.h"
 #include "contracts/progression/levelrewards/SubstanceLevelReward.h"
-#include "customization/service/CustomizationService.h"
-#include "pet/customization/CustomizationItemsSet.h"
+#include "customization/presenter/PresenterScreenOpener.h"
 #include "customization/presenter/PresenterScreenPresenter.h"
+#include "customization/presenter/collectables/CollectableObjectFlyToProperty.h"
+#include "customization/presenter/collectables/ExplodableButton.h"
+#include "customization/presenter/collectables/MiniGameCollectable.h"
+#include "customization/service/CustomizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Shader.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/signals/Signals.h"
 #include "engine/testing/TestApp.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/startscreens/PresenterClosedSignal.h"
+#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/navigation/NavigatorsIds.h"
-#include "customization/presenter/PresenterScreenOpener.h"
 #include "foundation/navigation/RootNavigatorsInstaller.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "home/commands/monetization/ReceiveAdsFoodBox.h"
@@ -36,17 +45,28 @@
 #include "minigames/framework/MiniGameConfigsSet.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/currency/ICurrencyService.h"
+#include "pet/customization/CustomizationItemsSet.h"
 #include "pet/events/CurrencyEventsInstaller.h"
+#include "pet/events/NewCustomizationUnlockedEvent.h"
+#include "pet/testing/FakeExperienceService.h"
 #include "pet/testing/StockTestRun.h"
 #include "progression/levelrewards/LevelsRewardsService.h"
 #include "progression/levelrewards/appliers/GardenApplier.h"
+#include "ui/header/Header.h"
+#include "ui/header/HeaderInstaller.h"
+#include "ui/header/coins/CoinsPanel.h"
+#include "ui/kit/texts/PText.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Presenter {
 namespace {
 
+using Collectables::CollectableObject;
 using Configs::RemoteConfig::Data::Foods::FoodType;
+using Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig;
 using Game::Progression::LevelRewards::LevelReward;
 using Game::Progression::LevelRewards::Appliers::GardenApplier;
+using Game::Services::MiniGames::MiniGameType;
+namespace HeaderNs = Components::Header;
 
 class PlainScreen : public Navigation::StackScreen {
 public:
@@ -72,6 +92,37 @@ public:
     engine::Task<bool> TryShowInterstitial(std::string) override { co_return false; }
 };
 
+// A reward queue that applies nothing and writes down what it was asked to pay, and when.
+class RecordingRewards final : public Game::Services::LevelsRewards::ILevelsRewardsService {
+public:
+    const std::deque<LevelRewardConfig>& RewardConfigsQueue() const override { return queue; }
+    engine::Task<> Bootstrap() override { co_return; }
+    void EnqueueRewardConfigFromCustomRewards(const Game::Progression::LevelRewards::LevelRewards& rewards) override {
+        for (const auto& reward : rewards.freeRewards)
+            queue.push_back(Game::Progression::LevelRewards::ToRewardConfig(*reward));
+    }
+    engine::Task<> DequeueRewardConfigAndApply() override {
+        Pay("card");
+        co_return;
+    }
+    engine::Task<> ApplyRewardConfigQueue() override {
+        while (!queue.empty()) Pay("end");
+        co_return;
+    }
+    void Pay(const char* when) {
+        if (queue.empty()) {
+            paid.push_back(std::string(when) + ": nothing");
+            return;
+        }
+        const LevelRewardConfig config = queue.front();
+        queue.pop_front();
+        paid.push_back(std::string(when) + ": " + config.value().value_or("-"));
+    }
+
+    std::deque<LevelRewardConfig> queue;
+    std::vector<std::string> paid;
+};
+
 std::shared_ptr<LevelReward> Coins(int amount) {
     auto reward = std::make_shared<Game::Progression::LevelRewards::CoinsLevelReward>();
     reward->amount = amount;
@@ -87,31 +138,42 @@ std::shared_ptr<LevelReward> Garden(int amount) {
     reward->amount = amount;
     return reward;
 }
+std::shared_ptr<LevelReward> Game(MiniGameType type) {
+    auto reward = std::make_shared<Game::Progression::LevelRewards::MiniGameReward>();
+    reward->SetMiniGameId(type);
+    return reward;
+}
 
-// The game's presenter on the root stack, drawn offscreen on a phone-sized screen and tapped through the
-// input simulator, over the real level rewards, coin and food services.
+// The game's presenter on the root stack under the header, drawn offscreen on a phone-sized screen and
+// tapped through the input simulator, over the real level rewards, coin and food services, or over a
+// recording reward queue.
 class PresenterBed : public ::testing::Test {
 protected:
-    explicit PresenterBed(Game::Economy::Testing::FakeRemoteConfig::Overrides remote = {})
-        : stock(nullptr, std::move(remote)) {}
+    explicit PresenterBed(Game::Economy::Testing::FakeRemoteConfig::Overrides remote = {}, bool recording = false)
+        : stock(nullptr, std::move(remote)), recording_(recording) {}
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::Shader::SetSourceDirectory(PET_ASSETS_DIR "/shaders");
-        std::string error;
-        ASSERT_TRUE(app.app().Extension<engine::Graphics>().UseOffscreen(540, 960, &error)) << error;
+        // Nothing here looks at pixels: the cards are laid out and tapped on a phone-sized screen unrendered.
         app.app().Extension<engine::InputSystem>().SetScreenSize(540, 960);
         stock.Bootstrapped();
         auto& c = *stock.container;
+        c.Bind<engine::ILocalization>().FromInstance(std::static_pointer_cast<engine::ILocalization>(
+            std::make_shared<engine::Localization>(PET_ASSETS_DIR "/localization", "en")));
         c.Install<Game::InGameEvents::CurrencyEventsInstaller>();
         c.Install<Game::Services::Currency::CurrencyServiceInstaller>();
         c.DeclareSignal<Game::Services::MiniGames::MiniGameApplySignal>().OptionalSubscriber();
         c.DeclareSignal<::Services::StartScreens::PresenterClosedSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
         coins = c.Resolve<Game::Services::Currency::ICurrencyService>();
         coins->Bootstrap();
-        c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>()
-            .To<Game::Services::LevelsRewards::LevelsRewardsService>()
-            .AsSingle();
+        if (recording_) {
+            c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
+                std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(recorder));
+        } else {
+            c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>()
+                .To<Game::Services::LevelsRewards::LevelsRewardsService>()
+                .AsSingle();
+        }
         rewards = c.Resolve<Game::Services::LevelsRewards::ILevelsRewardsService>();
         c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
             std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(
@@ -130,14 +192,41 @@ protected:
         c.Bind<Game::Services::Customization::IPresenterScreenOpener>()
             .To<Game::Services::Customization::PresenterScreenOpener>()
             .AsSingle();
+        c.Bind<Game::Services::Experience::IExperienceService>().FromInstance(
+            std::static_pointer_cast<Game::Services::Experience::IExperienceService>(
+                std::make_shared<Game::Economy::Testing::FakeExperienceService>()));
+        if (!c.HasBinding<::Services::Analytics::IAnalyticsService>())
+            c.Bind<::Services::Analytics::IAnalyticsService>().FromInstance(
+                std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(
+                    std::make_shared<::Services::Analytics::InMemoryAnalyticsService>()));
+        HeaderNs::HeaderInstaller* installer = HeaderNs::HeaderInstaller::CreateHeader(15);
+        c.Install(*installer);
+        engine::InjectGameObject(c, installer->GetGameObject());
+        installer->GetGameObject()->SetActive(true);
+        header = c.Resolve<HeaderNs::Header>();
+        stock.bus->Fire(Game::Services::Bootstrap::GameBootstrappedSignal{});
         engine::UiFactory::CreateEventSystem();
         screens = c.Resolve<Navigation::StackNavigator>(Navigation::NavigatorsIds::RootScreens);
+        app.Frames(2);
     }
 
     void Queue(std::vector<std::shared_ptr<LevelReward>> list) {
         Game::Progression::LevelRewards::LevelRewards bundle;
         bundle.freeRewards = std::move(list);
         rewards->EnqueueRewardConfigFromCustomRewards(bundle);
+    }
+    void BindGames(std::vector<MiniGameType> games) {
+        std::vector<std::shared_ptr<const Game::Services::MiniGames::MiniGameConfig>> configs;
+        for (MiniGameType type : games) {
+            auto config = std::make_shared<Game::Services::MiniGames::MiniGameConfig>();
+            config->Id = type;
+            config->GameNameLocalizationKey = "game.plank";
+            config->Localization = gameNames;
+            configs.push_back(config);
+        }
+        stock.container->Bind<Game::Services::MiniGames::MiniGameConfigsSet>().FromInstance(
+            std::make_shared<Game::Services::MiniGames::MiniGameConfigsSet>(
+                configs, std::vector<std::shared_ptr<const Game::Services::MiniGames::MiniGameConfig>>{}));
     }
     // Pushed as the features push it; the awaiter is kept to see when the presentation ends.
     CardPresenterScreen* Push() {
@@ -146,120 +235,262 @@ protected:
         app.Frames(30);
         return dynamic_cast<CardPresenterScreen*>(screen);
     }
-    CardPresenterScreen* Presenter() const {
-        return dynamic_cast<CardPresenterScreen*>(screens->GetCurrent());
-    }
-    // A tap on the take button of the card on show, then time for the next card to come up.
-    void TakeCard(int extraTaps = 0) {
+    CardPresenterScreen* Presenter() const { return dynamic_cast<CardPresenterScreen*>(screens->GetCurrent()); }
+    CollectableObject* Current() const {
         CardPresenterScreen* presenter = Presenter();
-        ASSERT_NE(presenter, nullptr);
-        ASSERT_TRUE(presenter->CurrentCard());
-        engine::Button* take = presenter->TakeButton(*presenter->CurrentCard());
-        ASSERT_NE(take, nullptr);
-        const auto corners = take->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return presenter && presenter->CurrentCard() ? presenter->Card(*presenter->CurrentCard()) : nullptr;
+    }
+    void TapAt(engine::Transform* target) {
+        const auto corners = target->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
         const engine::Vector2 at =
-            (engine::Vector2(corners[0].x, corners[0].y) + engine::Vector2(corners[2].x, corners[2].y)) *
-            0.5f;
-        for (int i = 0; i <= extraTaps; ++i) {
-            app.app().Extension<engine::InputSimulator>().Tap(at);
-            app.Frames(3);
-        }
-        app.Frames(30);
+            (engine::Vector2(corners[0].x, corners[0].y) + engine::Vector2(corners[2].x, corners[2].y)) * 0.5f;
+        app.app().Extension<engine::InputSimulator>().Tap(at);
+        app.Frames(3);
     }
-    // The large line of the card: its amount or its name.
-    std::string ValueOf(std::size_t card) const {
-        CardPresenterScreen* presenter = Presenter();
-        engine::GameObject* root = presenter ? presenter->CardObject(card) : nullptr;
-        engine::Transform* value = root ? root->GetTransform()->Find("Face/Value") : nullptr;
-        engine::Text* text = value ? value->GetGameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->GetText() : "<none>";
+    // Taps the collect button of the card on show.
+    void TapCollect(int extraTaps = 0) {
+        CollectableObject* card = Current();
+        ASSERT_NE(card, nullptr) << "a card is on show";
+        ASSERT_NE(card->_collect.Get(), nullptr);
+        engine::Transform* button = card->_collect.Get()->GetTransform();
+        for (int i = 0; i <= extraTaps; ++i) TapAt(button);
+    }
+    // Until the card on show has gone and the next one, if any, is up.
+    void UntilNextCard() {
+        CollectableObject* was = Current();
+        for (int i = 0; i < 300 && Presenter() && Current() == was; ++i) app.Frames(1);
+        app.Frames(2);
+    }
+    void Collect(int extraTaps = 0) {
+        TapCollect(extraTaps);
+        UntilNextCard();
+    }
+    static std::string TitleOf(CollectableObject* card) {
+        engine::Transform* title = card ? card->GetTransform()->Find("Face/Title") : nullptr;
+        auto* text = title ? title->GetGameObject()->GetComponent<Kit::Texts::PText>() : nullptr;
+        return text ? text->Text() : "<none>";
+    }
+    std::string HeaderFigure() const { return header->CointsPanel()->_currencyText.Get()->GetText(); }
+    engine::Transform* CoinFlights() const {
+        engine::Transform* root = header->GetTransform();
+        while (root->GetParent()) root = root->GetParent();
+        return root->Find("CoinFlights");
     }
     int Apples() const { return stock.food->GetFoodRecordByType(FoodType::Apple)->count; }
-    int Foods(FoodType type) const { return stock.food->GetFoodRecordByType(type)->count; }
 
     engine::testing::TestApp app;
     Game::Economy::Testing::StockTestRun stock;
+    std::shared_ptr<const engine::ILocalization> gameNames = std::make_shared<const OneWordLocalization>();
+    bool recording_;
+    std::shared_ptr<RecordingRewards> recorder = std::make_shared<RecordingRewards>();
     std::shared_ptr<Game::Services::Currency::ICurrencyService> coins;
     std::shared_ptr<Game::Services::LevelsRewards::ILevelsRewardsService> rewards;
     std::shared_ptr<Navigation::StackNavigator> screens;
+    std::shared_ptr<HeaderNs::Header> header;
     engine::SharedTask<> awaiter;
 };
 
-class FoodBoxPresenterTest : public PresenterBed {
+class RecordingPresenterTest : public PresenterBed {
 protected:
-    FoodBoxPresenterTest()
-        : PresenterBed({{"adsBoxFoods", R"([{"type": 0, "count": 2}, {"type": 2, "count": 1}])"}}) {}
+    RecordingPresenterTest() : PresenterBed({}, true) {}
 };
 
-TEST_F(FoodBoxPresenterTest, TheFoodBoxShowsACardPerPieceAndEachTapAddsOne) {
-    const int apples = Apples(), cakes = Foods(FoodType::Cake);
+TEST_F(RecordingPresenterTest, EachCardPaysWhatItStandsForAndTheEndPaysTheRest) {
+    BindGames({MiniGameType::Plank});
+    // Coins, food, garden and a game: four types, so the foods come as one pack standing for three.
+    Queue({Coins(10), Coins(20), Food(FoodType::Apple), Food(FoodType::Apple), Food(FoodType::Cake), Garden(2),
+           Game(MiniGameType::Plank)});
+    CardPresenterScreen* presenter = Push();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->CardCount(), 4u);
+    EXPECT_TRUE(recorder->paid.empty()) << "nothing before a collect";
+
+    Collect();
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"card: 10", "card: 20"})) << "the coin card stands for two";
+    Queue({Coins(7)});  // as a feature queues during the presentation
+    Collect();
+    EXPECT_EQ(recorder->paid.size(), 5u) << "the food pack stands for three";
+    Collect();
+    EXPECT_EQ(recorder->paid.size(), 6u);
+    // The game waits in its box; once opened and collected it pays nothing itself.
+    ASSERT_NE(Current(), nullptr);
+    auto* game = dynamic_cast<Collectables::MiniGameCollectable*>(Current());
+    ASSERT_NE(game, nullptr);
+    TapAt(game->_explodableButton.Get()->_button.Get()->GetTransform());
+    app.Seconds(1.5);
+    Collect();
+    app.Frames(30);
+    EXPECT_EQ(recorder->paid,
+              (std::vector<std::string>{"card: 10", "card: 20", "card: Apple", "card: Apple", "card: Cake", "card: 2",
+                                        "end: Plank", "end: 7"}))
+        << "every queued reward once, the ones no card paid at the end";
+    EXPECT_TRUE(awaiter.IsCompleted());
+    EXPECT_EQ(screens->GetStackSize(), 0);
+}
+
+TEST_F(RecordingPresenterTest, TheBoxRocksShakesWhenTappedBurstsAndThenTheCollectButtonFadesIn) {
+    BindGames({MiniGameType::Plank});
+    Queue({Game(MiniGameType::Plank)});
+    ASSERT_NE(Push(), nullptr);
+    auto* game = dynamic_cast<Collectables::MiniGameCollectable*>(Current());
+    ASSERT_NE(game, nullptr);
+    Collectables::ExplodableButton* box = game->_explodableButton.Get();
+    ASSERT_NE(box, nullptr);
+    engine::Transform* button = box->_button.Get()->GetTransform();
+    EXPECT_TRUE(box->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(game->_collectableImage.Get()->GetGameObject()->ActiveSelf()) << "the game hides in the box";
+    EXPECT_FALSE(game->_collect.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(TitleOf(game), "Plank Walk");
+
+    std::set<int> tilts;
+    for (int i = 0; i < 30; ++i) {
+        app.Frames(1);
+        float z = button->GetLocalEulerAngles().z;
+        if (z > 180) z -= 360;
+        EXPECT_LE(std::fabs(z), 3.01f);
+        tilts.insert(static_cast<int>(std::lround(z)));
+    }
+    EXPECT_GE(tilts.size(), 3u) << "it rocks while waiting";
+
+    const engine::Vector3 rest = button->GetLocalPosition();
+    TapAt(button);
+    app.Seconds(0.2);
+    EXPECT_GT((button->GetLocalPosition() - rest).Magnitude(), 0.01f) << "shaking";
+    EXPECT_TRUE(box->ButtonVisual.Get()->GetGameObject()->ActiveSelf());
+    app.Seconds(0.45);
+    EXPECT_FALSE(box->ButtonVisual.Get()->GetGameObject()->ActiveSelf()) << "burst after 0.6 s";
+    EXPECT_TRUE(box->_explosionFX.Get()->IsPlaying());
+    EXPECT_TRUE(game->_collectableImage.Get()->GetGameObject()->ActiveSelf()) << "the game out of its box";
+    EXPECT_FALSE(game->_collect.Get()->GetGameObject()->ActiveSelf()) << "not yet";
+    app.Seconds(0.4);
+    ASSERT_TRUE(game->_collect.Get()->GetGameObject()->ActiveSelf()) << "400 ms after the burst";
+    auto* collectImage = game->_collect.Get()->GetGameObject()->GetComponent<engine::Image>();
+    EXPECT_LT(collectImage->GetAlpha(), 0.9f) << "fading in";
+    app.Seconds(0.4);
+    EXPECT_FLOAT_EQ(collectImage->GetAlpha(), 1.0f);
+    Collect();
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"end: Plank"}));
+}
+
+TEST_F(RecordingPresenterTest, AGameMissingFromTheCatalogueIsSkippedAtOnce) {
+    BindGames({MiniGameType::Plank});
+    Queue({Coins(5), Game(MiniGameType::Snake)});
+    CardPresenterScreen* presenter = Push();
+    ASSERT_NE(presenter, nullptr);
+    ASSERT_EQ(presenter->CardCount(), 2u);
+    Collect();
+    app.Frames(3);
+    EXPECT_FALSE(presenter->CurrentCard()) << "the game card is gone unseen";
+    app.Frames(30);
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"card: 5", "end: Snake"}));
+    EXPECT_TRUE(awaiter.IsCompleted());
+}
+
+TEST_F(RecordingPresenterTest, ShowingACardAgainRestartsItsAppearAnimation) {
+    Queue({Coins(5)});
+    ASSERT_NE(Push(), nullptr);
+    CollectableObject* card = Current();
+    ASSERT_NE(card, nullptr);
+    app.Seconds(1);
+    engine::Transform* picture = card->_collectableImage.Get()->GetTransform();
+    EXPECT_FLOAT_EQ(card->_containerCanvasGroup.Get()->GetAlpha(), 1.0f);
+    card->Hide();
+    app.Frames(2);
+    card->Present();
+    app.Seconds(0.25);
+    const float alpha = card->_containerCanvasGroup.Get()->GetAlpha();
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 0.8f) << "fading in from the start again";
+    EXPECT_LT(picture->GetLocalScale().x, 1.2f);
+    EXPECT_EQ(engine::Tweens::Kill(picture), 3) << "scale, rocking and bobbing: the first showing's are gone";
+}
+
+TEST_F(RecordingPresenterTest, AFoodPictureFliesIntoItsMarker) {
+    Queue({Food(FoodType::Apple), Food(FoodType::Apple)});
+    ASSERT_NE(Push(), nullptr);
+    auto* card = dynamic_cast<Collectables::CollectableObjectFlyToProperty*>(Current());
+    ASSERT_NE(card, nullptr);
+    engine::Transform* marker = card->_targetTransform.Get();
+    EXPECT_FALSE(marker->GetGameObject()->ActiveSelf()) << "hidden until the flight";
+    EXPECT_NE(TitleOf(card).find('2'), std::string::npos) << TitleOf(card);
+    TapCollect();
+    app.Seconds(0.85);
+    EXPECT_TRUE(marker->GetGameObject()->ActiveSelf());
+    engine::Transform* picture = card->_collectableImage.Get()->GetTransform();
+    EXPECT_LT((picture->GetPosition() - marker->GetPosition()).Magnitude(), 0.5f) << "the picture ends at the marker";
+    EXPECT_NEAR(picture->GetLocalScale().x, 0, 1e-3);
+    EXPECT_TRUE(recorder->paid.empty()) << "paid once the animation is over";
+    UntilNextCard();
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"card: Apple", "card: Apple"}));
+}
+
+TEST_F(PresenterBed, ACoinCardStreamsIntoTheHeaderAndRaisesItsFigure) {
+    struct Case {
+        int amount;
+        int effects;
+    };
+    for (const Case c : {Case{45, 3}, Case{250, 10}}) {
+        SCOPED_TRACE(c.amount);
+        Queue({Coins(c.amount), Garden(1)});
+        const int balance = coins->Balance();
+        ASSERT_NE(Push(), nullptr);
+        EXPECT_EQ(TitleOf(Current()), std::to_string(c.amount));
+        TapCollect();
+        // A second press, by the button or the header's close, during the stream does nothing.
+        TapCollect();
+        Presenter()->HandleCloseClick();
+        std::set<int> flown;
+        for (int i = 0; i < 60; ++i) {
+            engine::Transform* flights = CoinFlights();
+            for (int k = 0; flights && k < flights->GetChildCount(); ++k)
+                flown.insert(flights->GetChild(k)->GetGameObject()->GetInstanceID());
+            app.Frames(1);
+        }
+        EXPECT_EQ(static_cast<int>(flown.size()), c.effects);
+        UntilNextCard();
+        EXPECT_EQ(coins->Balance(), balance + c.amount) << "paid once";
+        app.Seconds(1);
+        EXPECT_EQ(HeaderFigure(), std::to_string(balance + c.amount)) << "the header's figure raised";
+        Collect();
+        app.Frames(30);
+        EXPECT_TRUE(awaiter.IsCompleted());
+    }
+}
+
+class FoodBoxPresenterTest : public PresenterBed {
+protected:
+    FoodBoxPresenterTest() : PresenterBed({{"adsBoxFoods", R"([{"type": 0, "count": 3}])"}}) {}
+};
+
+TEST_F(FoodBoxPresenterTest, AWatchedAdvertRevealsTheBoxOnOneCardAndTheStockRisesOnce) {
+    const int apples = Apples();
     bool done = false;
     [](std::shared_ptr<Utils::Commands::Command> command, bool& finished) -> engine::Task<> {
         co_await command->Execute();
         finished = true;
-    }(Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*stock.container),
-      done)
+    }(Utils::Commands::Command::Create<Game::Commands::Monetezation::ReceiveAdsFoodBox>(*stock.container), done)
                                                                                  .Forget();
     app.Frames(30);
     EXPECT_TRUE(done);
     CardPresenterScreen* presenter = Presenter();
     ASSERT_NE(presenter, nullptr) << "the box's presenter is on top";
-    EXPECT_EQ(presenter->CardCount(), 3u);
+    ASSERT_EQ(presenter->CardCount(), 1u);
     awaiter = presenter->GetPresenterAwaiter();
-
-    TakeCard();
-    EXPECT_EQ(Apples(), apples + 1);
-    TakeCard();
-    EXPECT_EQ(Apples(), apples + 2);
-    EXPECT_EQ(Foods(FoodType::Cake), cakes);
-    TakeCard();
-    EXPECT_EQ(Foods(FoodType::Cake), cakes + 1);
+    auto* card = dynamic_cast<Collectables::CollectableObjectFlyToProperty*>(Current());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->RewardsToDequeueCount(), 3);
+    EXPECT_NE(TitleOf(card).find('3'), std::string::npos) << TitleOf(card);
+    TapCollect(1);
+    app.Seconds(0.8);
+    EXPECT_EQ(Apples(), apples) << "in flight";
+    engine::Transform* marker = card->_targetTransform.Get();
+    EXPECT_LT((card->_collectableImage.Get()->GetTransform()->GetPosition() - marker->GetPosition()).Magnitude(), 0.5f);
+    UntilNextCard();
     app.Frames(30);
+    EXPECT_EQ(Apples(), apples + 3);
     EXPECT_EQ(screens->GetStackSize(), 0) << "the presenter has left";
     EXPECT_TRUE(awaiter.IsCompleted());
     EXPECT_TRUE(rewards->RewardConfigsQueue().empty());
-}
-
-TEST_F(PresenterBed, ACoinPrizeIsCreditedWhenItsCardIsTaken) {
-    // As squeezing queues its prize.
-    Queue({Coins(300)});
-    const int balance = coins->Balance();
-    CardPresenterScreen* presenter = Push();
-    ASSERT_NE(presenter, nullptr);
-    EXPECT_EQ(presenter->CardCount(), 1u);
-    EXPECT_EQ(coins->Balance(), balance) << "nothing before the take";
-    TakeCard();
-    EXPECT_EQ(coins->Balance(), balance + 300);
-    EXPECT_TRUE(awaiter.IsCompleted());
-}
-
-TEST_F(PresenterBed, EachCardShowsItsRewardFreeBeforePremium) {
-    using Game::Services::MiniGames::MiniGameConfig;
-    using Game::Services::MiniGames::MiniGameType;
-    auto localization = std::make_shared<const OneWordLocalization>();
-    auto plank = std::make_shared<MiniGameConfig>();
-    plank->Id = MiniGameType::Plank;
-    plank->GameNameLocalizationKey = "game.plank";
-    plank->Localization = localization;
-    stock.container->Bind<Game::Services::MiniGames::MiniGameConfigsSet>().FromInstance(
-        std::make_shared<Game::Services::MiniGames::MiniGameConfigsSet>(
-            std::vector<std::shared_ptr<const MiniGameConfig>>{plank},
-            std::vector<std::shared_ptr<const MiniGameConfig>>{}));
-    auto game = std::make_shared<Game::Progression::LevelRewards::MiniGameReward>();
-    game->SetMiniGameId(MiniGameType::Plank);
-    auto premium = Game::Progression::LevelRewards::ToRewardConfig(*Coins(5), true);
-    // Premium rewards are queued by level-ups only, which this bed has none of.
-    auto& queue = const_cast<std::deque<Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig>&>(
-        rewards->RewardConfigsQueue());
-    queue.push_back(premium);
-    Queue({game, Garden(3), Coins(120), Food(FoodType::Apple)});
-    CardPresenterScreen* presenter = Push();
-    ASSERT_NE(presenter, nullptr);
-    ASSERT_EQ(presenter->CardCount(), 5u);
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < presenter->CardCount(); ++i) values.push_back(ValueOf(i));
-    // The food's name is its key here: the bed's foods have no localization.
-    EXPECT_EQ(values, (std::vector<std::string>{"120", "food_apple", "+3", "Plank Walk", "5"}));
 }
 
 TEST_F(PresenterBed, ARewardQueuedDuringThePresentationIsStillApplied) {
@@ -268,10 +499,10 @@ TEST_F(PresenterBed, ARewardQueuedDuringThePresentationIsStillApplied) {
     const int balance = coins->Balance(), apples = Apples();
     CardPresenterScreen* presenter = Push();
     ASSERT_NE(presenter, nullptr);
-    TakeCard();
+    Collect();
     Queue({Garden(2), Coins(7)});
     EXPECT_EQ(presenter->CardCount(), 2u) << "the cards are the queue as it was";
-    TakeCard();
+    Collect();
     app.Frames(30);
     EXPECT_TRUE(awaiter.IsCompleted());
     EXPECT_EQ(coins->Balance(), balance + 12);
@@ -280,26 +511,50 @@ TEST_F(PresenterBed, ARewardQueuedDuringThePresentationIsStillApplied) {
     EXPECT_TRUE(rewards->RewardConfigsQueue().empty());
 }
 
-TEST_F(PresenterBed, ADoubleTapAndTheHeadersCloseTakeOneCardEach) {
-    Queue({Coins(10), Coins(20), Coins(40)});
-    const int balance = coins->Balance();
+TEST_F(PresenterBed, ADoubleTapAndTheHeadersCloseCollectOneCardEach) {
+    stock.store->SetInt(GardenApplier::USER_ENERGY, 10);
+    // Shown as queued, by type: the coins, the apple, the garden energy.
+    Queue({Coins(10), Garden(2), Food(FoodType::Apple)});
+    const int balance = coins->Balance(), apples = Apples();
     CardPresenterScreen* presenter = Push();
     ASSERT_NE(presenter, nullptr);
-    TakeCard(1);
-    EXPECT_EQ(coins->Balance(), balance + 10) << "a double tap takes one card";
+    Collect(1);
+    EXPECT_EQ(coins->Balance(), balance + 10) << "a double tap collects one card";
     ASSERT_EQ(presenter->CurrentCard(), 1u);
     const auto setup = presenter->GetHeaderSetup();
     ASSERT_TRUE(setup && setup->closeButtonHandler);
     EXPECT_TRUE(setup->headerEnabled && setup->coinsPanelEnabled && setup->rightButtonEnabled);
     EXPECT_FALSE(setup->experienceBarEnabled || setup->propertiesPanelEnabled);
+    EXPECT_EQ(setup->coinPanelPosition, HeaderNs::CoinPanelPosition::Center);
     setup->closeButtonHandler();
     setup->closeButtonHandler();
-    app.Frames(30);
-    EXPECT_EQ(coins->Balance(), balance + 30) << "the close takes the card on show, once";
+    UntilNextCard();
+    EXPECT_EQ(Apples(), apples + 1) << "the close collects the card on show, once";
     EXPECT_EQ(presenter->CurrentCard(), 2u);
     EXPECT_FALSE(awaiter.IsCompleted());
-    TakeCard();
-    EXPECT_EQ(coins->Balance(), balance + 70);
+    Collect();
+    app.Frames(30);
+    EXPECT_EQ(stock.store->GetInt(GardenApplier::USER_ENERGY), 12);
+    EXPECT_EQ(coins->Balance(), balance + 10);
+    EXPECT_TRUE(awaiter.IsCompleted());
+}
+
+TEST_F(RecordingPresenterTest, TheCloseBetweenCardsCollectsNothing) {
+    // The real queue pays in the frame; this one too, so hold the payment with a long collect instead.
+    Queue({Food(FoodType::Apple), Coins(3)});
+    CardPresenterScreen* presenter = Push();
+    ASSERT_NE(presenter, nullptr);
+    TapCollect();
+    app.Seconds(0.3);
+    presenter->HandleCloseClick();  // still the food's flight: nothing more
+    UntilNextCard();
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"card: Apple"}));
+    presenter->HandleCloseClick();
+    UntilNextCard();
+    app.Frames(30);
+    EXPECT_FALSE(presenter && screens->GetStackSize() != 0);
+    presenter = nullptr;
+    EXPECT_EQ(recorder->paid, (std::vector<std::string>{"card: Apple", "card: 3"}));
     EXPECT_TRUE(awaiter.IsCompleted());
 }
 
@@ -308,8 +563,8 @@ TEST_F(PresenterBed, AFailingRewardIsLoggedAndThePresentationGoesOn) {
     const int balance = coins->Balance();
     engine::Log::Capture log;
     ASSERT_NE(Push(), nullptr);
-    TakeCard();
-    TakeCard();
+    Collect();
+    Collect();
     app.Frames(30);
     EXPECT_EQ(coins->Balance(), balance + 10);
     EXPECT_TRUE(log.Contains("refused")) << log.All();
@@ -318,10 +573,10 @@ TEST_F(PresenterBed, AFailingRewardIsLoggedAndThePresentationGoesOn) {
 }
 
 TEST_F(PresenterBed, AStackResetCompletesTheAwaiterAndKeepsTheRestQueued) {
-    Queue({Coins(10), Coins(20), Coins(40)});
+    Queue({Coins(10), Garden(1), Food(FoodType::Apple)});
     const int balance = coins->Balance();
     ASSERT_NE(Push(), nullptr);
-    TakeCard();
+    Collect();
     screens->ResetTo<PlainScreen>();
     app.Frames(5);
     EXPECT_TRUE(awaiter.IsCompleted());
@@ -334,13 +589,13 @@ TEST_F(PresenterBed, AnEmptyQueueLeavesAtOnceAndAScreenAboveIsNotPopped) {
     EXPECT_TRUE(awaiter.IsCompleted());
     EXPECT_EQ(screens->GetStackSize(), 0) << "gone once it has appeared";
 
-    // Taken, then covered during the card's exit: the presentation ends under another screen.
+    // Collected, then covered during the card's exit: the presentation ends under another screen.
     Queue({Coins(10)});
     ASSERT_NE(Push(), nullptr);
     Presenter()->HandleCloseClick();
     app.Frames(3);
     screens->Push<PlainScreen>();
-    app.Frames(60);
+    app.Frames(120);
     EXPECT_EQ(screens->GetStackSize(), 2);
     EXPECT_NE(dynamic_cast<PlainScreen*>(screens->GetCurrent()), nullptr) << "the screen above stays";
     EXPECT_FALSE(awaiter.IsCompleted());
@@ -363,14 +618,15 @@ TEST_F(PresenterBed, ThePresenterReportsClosedAtOnceOrOnceTheScreenHasGone) {
     app.Frames(30);
     EXPECT_EQ(closed, 1);
     ASSERT_NE(Presenter(), nullptr);
-    TakeCard();
+    Collect();
     app.Frames(30);
     EXPECT_EQ(screens->GetStackSize(), 0);
     EXPECT_EQ(closed, 2);
 }
 
-TEST_F(PresenterBed, SoapItemExperienceAndJellyCardsNameTheirReward) {
+TEST_F(PresenterBed, EveryKindHasACardWithItsTitleFreeBeforePremium) {
     using namespace Game::Progression::LevelRewards;
+    stock.container->DeclareSignal<Game::InGameEvents::NewCustomizationUnlockedEvent>().OptionalSubscriber();
     stock.container->Bind<Game::Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(
         Game::Quorbeline::View::Customization::CustomizationItemsSet::Load(
             PET_ASSETS_DIR, std::make_shared<const OneWordLocalization>(), nullptr));
@@ -387,17 +643,27 @@ TEST_F(PresenterBed, SoapItemExperienceAndJellyCardsNameTheirReward) {
     experience->experience = 40;
     auto jelly = std::make_shared<SubstanceLevelReward>();
     jelly->foodType = FoodType::Worm;
-    Queue({jelly, experience, unknown, item, soap});
+    // Premium rewards are queued by level-ups only, which this bed has none of.
+    auto& queue = const_cast<std::deque<LevelRewardConfig>&>(rewards->RewardConfigsQueue());
+    queue.push_back(ToRewardConfig(*Coins(5), true));
+    Queue({jelly, experience, unknown, item, soap, Garden(3), Coins(120)});
     CardPresenterScreen* presenter = Push();
     ASSERT_NE(presenter, nullptr);
-    ASSERT_EQ(presenter->CardCount(), 5u);
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < presenter->CardCount(); ++i) values.push_back(ValueOf(i));
-    EXPECT_EQ(values, (std::vector<std::string>{"soap_snowflake", "no_such_item",
-                                                "customization.cat_hat.full", "+40", "food_worm"}))
-        << "an item the set lacks shows its id";
-    EXPECT_NE(presenter->CardObject(4)->GetTransform()->Find("Face/Hero/Picture"), nullptr)
-        << "the jelly shows a picture, not an emoji";
+    ASSERT_EQ(presenter->CardCount(), 7u);
+    EXPECT_EQ(presenter->Card(0)->RewardsToDequeueCount(), 2) << "free and premium coins on one card";
+    EXPECT_TRUE(presenter->Card(5)->IsPresented()) << "an item the wardrobe lacks is skipped";
+    std::vector<std::string> titles;
+    while (CollectableObject* card = Current()) {
+        titles.push_back(TitleOf(card));
+        Collect();
+    }
+    // Grouped (two items and five other types): the soap and the jelly as packs, the items swapped last.
+    EXPECT_EQ(titles, (std::vector<std::string>{"125", "1 soaps", "1 jellies", "+40", "+3", "Cat Ears"}));
+    app.Frames(30);
+    EXPECT_TRUE(awaiter.IsCompleted());
+    EXPECT_TRUE(rewards->RewardConfigsQueue().empty());
+    const auto service = stock.container->Resolve<Game::Services::Customization::ICustomizationService>();
+    EXPECT_TRUE(service->IsItemOwned(*service->FindActualItem("cat_hat"))) << "granted by the payment, not the card";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-TEST(DesktopUrlOpener, OnlyHttpsAndStoreLinksPass) {
+TEST(DesktopUrlOpener, OnlyHttpsStoreAndMailLinksPass) {
     struct Case {
         const char* url;
         bool allowed;
@@ -18,6 +18,13 @@ TEST(DesktopUrlOpener, OnlyHttpsAndStoreLinksPass) {
         {"HTTPS://example.com", true},
         {"market://details?id=com.example.pet", true},
         {"itms-apps://apps.example.com/app/id1", true},
+        {"mailto:support@studio.example", true},
+        {"MAILTO:support@studio.example?subject=Pet", true},
+        {"mailto:", false},
+        {"mailto:nobody", false},
+        {"mailto:@studio.example", false},
+        {"mailto:-oProxy@studio.example", false},
+        {"mailto:a b@studio.example", false},
         {"http://example.com", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
@@ -34,7 +41,7 @@ TEST(DesktopUrlOpener, OnlyHttpsAndStoreLinksPass) {
     ASSERT_EQ(opener.Requests().size(), cases.size());
     for (const auto& r : opener.Requests())
         EXPECT_FALSE(r.opened) << "the browser is off by default: " << r.url;
-    EXPECT_EQ(log.Count("warning"), 9);
+    EXPECT_EQ(log.Count("warning"), 14);
     EXPECT_TRUE(log.Contains("\"file\""));
     EXPECT_FALSE(log.Contains("passwd"));  // the scheme is logged, not the link
 }

@@ -43,6 +43,7 @@ public:
     virtual void Initialize() = 0;
     virtual bool IsInitialized() const = 0;
     virtual void SetHasUserConsent(bool consent) = 0;
+    virtual bool HasUserConsent() const = 0;
     virtual void SetTargetingKeywords(std::vector<std::string> keywords) = 0;
     virtual void ShowMediationDebugger() = 0;
 

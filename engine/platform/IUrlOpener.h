@@ -1,5 +1,6 @@
 #pragma once
-// Opens web pages and store pages outside the game. Only https and store links are allowed.
+// Opens web pages, store pages and mail to an address outside the game. Only https, store and mailto
+// links are allowed.
 #include <string_view>
 
 namespace engine {

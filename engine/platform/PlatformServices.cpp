@@ -37,7 +37,7 @@ PlatformServices CreateDesktopPlatform(const Settings& settings, std::shared_ptr
     }
 
     PlatformServices p;
-    SimulatedAdMediation::Script adsScript = SimulatedAdMediation::ScriptFromSettings(settings);
+    SimulatedAdMediation::Script adsScript = SimulatedAdMediation::ScriptFromSettings(settings, options.windowed);
     // A run with a fixed seed repeats its fill draws too; otherwise they keep the script's own seed.
     if (Random::IsRunSeeded()) adsScript.seed = Random::FreshSeed();
     auto ads = std::make_shared<SimulatedAdMediation>(adsScript, options.clock);

@@ -56,6 +56,7 @@ struct DesktopPlatformOptions {
     std::filesystem::path dataDirectory;          // default: the working directory
     std::filesystem::path localizationDirectory;  // default: "<PET_ASSETS_DIR or ./assets>/localization"
     std::shared_ptr<IClock> clock;                // default: the system clock
+    bool windowed = false;                        // a player watches: simulated adverts take their time
 };
 
 // Languages: the "localization.language" setting, else the device locale's language when a table exists

@@ -14,12 +14,35 @@ constexpr int kNotReady = -23;
 constexpr int kDisplayFailed = -24;
 }  // namespace
 
-SimulatedAdMediation::Script SimulatedAdMediation::ScriptFromSettings(const Settings& settings) {
+double SimulatedAdMediation::Script::FillRate(AdFormat format) const {
+    const auto it = perFormat.find(format);
+    return it != perFormat.end() && it->second.fillRate ? *it->second.fillRate : fillRate;
+}
+
+bool SimulatedAdMediation::Script::DisplayFails(AdFormat format) const {
+    const auto it = perFormat.find(format);
+    return it != perFormat.end() && it->second.displayFails ? *it->second.displayFails : displayFails;
+}
+
+SimulatedAdMediation::Script SimulatedAdMediation::ScriptFromSettings(const Settings& settings, bool windowed) {
     Script s;
     s.fillRate = std::clamp(static_cast<double>(settings.GetFloat("ads.fillRate", 1.0f)), 0.0, 1.0);
     s.latencySeconds = std::max(0.0, static_cast<double>(settings.GetFloat("ads.latencySeconds", 0.5f)));
-    s.displaySeconds = std::max(0.0, static_cast<double>(settings.GetFloat("ads.displaySeconds", 0.0f)));
+    s.displaySeconds =
+        std::max(0.0, static_cast<double>(settings.GetFloat("ads.displaySeconds", windowed ? 5.0f : 0.0f)));
     s.rewardGranted = settings.GetBool("ads.rewardGranted", true);
+    s.bannerAutoLoad = settings.GetBool("ads.bannerAutoLoad", false);
+    constexpr float kUnset = -1;
+    for (const auto& [format, name] : {std::pair{AdFormat::Interstitial, "interstitial"},
+                                       std::pair{AdFormat::Rewarded, "rewarded"},
+                                       std::pair{AdFormat::Banner, "banner"}}) {
+        const std::string prefix = std::string("ads.") + name + ".";
+        Script::FormatOutcome outcome;
+        if (const float fill = settings.GetFloat(prefix + "fillRate", kUnset); fill != kUnset)
+            outcome.fillRate = std::clamp(static_cast<double>(fill), 0.0, 1.0);
+        if (settings.GetBool(prefix + "displayFails")) outcome.displayFails = true;
+        if (outcome.fillRate || outcome.displayFails) s.perFormat[format] = outcome;
+    }
     return s;
 }
 
@@ -33,7 +56,7 @@ std::string SimulatedAdMediation::Key(AdFormat format, const std::string& unit) 
 }
 
 void SimulatedAdMediation::Record(std::string method, AdFormat format, std::string unit, std::string detail) {
-    calls_.push_back({std::move(method), format, std::move(unit), std::move(detail)});
+    calls_.push_back({std::move(method), format, std::move(unit), std::move(detail), clock_->MonotonicSeconds()});
 }
 
 void SimulatedAdMediation::After(double seconds, std::function<void()> run) {
@@ -92,8 +115,10 @@ void SimulatedAdMediation::SetHasUserConsent(bool consent) {
 }
 
 void SimulatedAdMediation::SetTargetingKeywords(std::vector<std::string> keywords) {
+    std::string joined;
+    for (const std::string& keyword : keywords) joined += (joined.empty() ? "" : ",") + keyword;
     keywords_ = std::move(keywords);
-    Record("SetTargetingKeywords");
+    Record("SetTargetingKeywords", AdFormat::Interstitial, {}, joined);
 }
 
 void SimulatedAdMediation::ShowMediationDebugger() {
@@ -110,17 +135,20 @@ void SimulatedAdMediation::LoadAd(AdFormat format, const std::string& adUnitId) 
         return;
     }
     Unit& unit = units_[Key(format, adUnitId)];
-    if (unit.loading || unit.ready) return;
+    // A banner's load is a refresh: the advert it holds stays until a new one fills.
+    if (unit.loading || (unit.ready && format != AdFormat::Banner)) return;
     unit.loading = true;
     After(script_.latencySeconds, [this, format, adUnitId] {
         Unit& u = units_[Key(format, adUnitId)];
         u.loading = false;
-        const bool filled = std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < script_.fillRate;
+        const bool filled =
+            std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < script_.FillRate(format);
         if (!filled) {
             OnAdLoadFailed.Invoke(format, adUnitId, AdError{kNoFill, "No fill"});
             return;
         }
         u.ready = true;
+        if (format == AdFormat::Banner) bannerFilled_ = true;
         OnAdLoaded.Invoke(Info(format, adUnitId));
     });
 }
@@ -135,26 +163,52 @@ void SimulatedAdMediation::ShowAd(AdFormat format, const std::string& adUnitId,
     Record("ShowAd", format, adUnitId, placement);
     const AdInfo info = Info(format, adUnitId, placement);
     Unit& unit = units_[Key(format, adUnitId)];
-    if (format == AdFormat::Banner || !unit.ready || unit.showing || script_.displayFails) {
-        const AdError error = script_.displayFails && unit.ready
-                                  ? AdError{kDisplayFailed, "Simulated display failure"}
-                                  : AdError{kNotReady, "Ad not ready"};
+    const bool fails = script_.DisplayFails(format);
+    // One full-screen advert at a time, as on a phone.
+    if (format == AdFormat::Banner || !unit.ready || unit.showing || showing_ || fails) {
+        const AdError error = fails && unit.ready ? AdError{kDisplayFailed, "Simulated display failure"}
+                                                  : AdError{kNotReady, "Ad not ready"};
         if (error.code == kDisplayFailed) unit.ready = false;
         After(0, [this, info, error] { OnAdDisplayFailed.Invoke(info, error); });
         return;
     }
     unit.ready = false;
     unit.showing = true;
+    const std::uint64_t token = seq_ + 1;
+    showing_ = Showing{info, clock_->MonotonicSeconds() + script_.displaySeconds, token};
     After(0, [this, info] {
         OnAdDisplayed.Invoke(info);
         OnAdRevenuePaid.Invoke(info);
         if (script_.clickOnShow) OnAdClicked.Invoke(info);
     });
-    After(script_.displaySeconds, [this, info] {
-        units_[Key(info.format, info.adUnitId)].showing = false;
-        if (info.format == AdFormat::Rewarded && script_.rewardGranted)
-            OnAdRewarded.Invoke(info, script_.reward);
-        OnAdHidden.Invoke(info);
+    After(script_.displaySeconds, [this, token] {
+        if (showing_ && showing_->token == token) Finish(true);
+    });
+}
+
+void SimulatedAdMediation::Finish(bool watchedToTheEnd) {
+    const AdInfo info = showing_->info;
+    showing_.reset();
+    units_[Key(info.format, info.adUnitId)].showing = false;
+    if (info.format == AdFormat::Rewarded && watchedToTheEnd && script_.rewardGranted)
+        OnAdRewarded.Invoke(info, script_.reward);
+    OnAdHidden.Invoke(info);
+}
+
+std::optional<SimulatedAdMediation::OnScreen> SimulatedAdMediation::FullScreenAd() const {
+    if (!showing_) return std::nullopt;
+    return OnScreen{showing_->info.format, showing_->info.adUnitId, showing_->info.placement,
+                    std::max(0.0, showing_->closesAt - clock_->MonotonicSeconds())};
+}
+
+void SimulatedAdMediation::CloseAd() {
+    if (!showing_) return;
+    Record("CloseAd", showing_->info.format, showing_->info.adUnitId, showing_->info.placement);
+    // The close lands with the next outcomes, from Tick like every other event; the timed close no longer
+    // matches.
+    showing_->token = 0;
+    After(0, [this] {
+        if (showing_ && showing_->token == 0) Finish(false);
     });
 }
 
@@ -195,6 +249,9 @@ void SimulatedAdMediation::ShowBanner(const std::string& adUnitId) {
     }
     if (it->second.visible) return;
     it->second.visible = true;
+    const Unit& unit = units_[Key(AdFormat::Banner, adUnitId)];
+    if (script_.bannerAutoLoad && it->second.autoRefresh && !unit.ready && !unit.loading)
+        LoadAd(AdFormat::Banner, adUnitId);
     if (IsAdReady(AdFormat::Banner, adUnitId)) {
         const AdInfo info = Info(AdFormat::Banner, adUnitId);
         After(0, [this, info] {
@@ -215,16 +272,28 @@ bool SimulatedAdMediation::IsBannerVisible(const std::string& adUnitId) const {
     return it != banners_.end() && it->second.visible;
 }
 
+bool SimulatedAdMediation::IsBannerOnScreen(const std::string& adUnitId) const {
+    return IsBannerVisible(adUnitId) && IsAdReady(AdFormat::Banner, adUnitId);
+}
+
+std::vector<std::string> SimulatedAdMediation::BannerIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, banner] : banners_) ids.push_back(id);
+    return ids;
+}
+
 float SimulatedAdMediation::AdaptiveBannerHeight(float widthDp) const {
+    // No banner has ever held an advert: nothing needs room yet.
+    if (!bannerFilled_) return 0;
     return std::round(std::clamp(widthDp * 50.0f / 320.0f, 50.0f, 90.0f));
 }
 
 Rect SimulatedAdMediation::BannerLayout(const std::string& adUnitId) const {
     const auto it = banners_.find(adUnitId);
     if (it == banners_.end()) return {};
-    // Phones are laid out 360 dp wide; the banner takes the full width.
-    const float density = screenWidth_ / 360.0f;
-    const float height = AdaptiveBannerHeight(360.0f) * density;
+    // The banner takes the full width.
+    const float density = density_ > 0 ? density_ : screenWidth_ / 360.0f;
+    const float height = AdaptiveBannerHeight(screenWidth_ / density) * density;
     const float y = it->second.position == BannerPosition::TopCenter ? screenHeight_ - height : 0.0f;
     return {0.0f, y, screenWidth_, height};
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The desktop's ad mediation: no network, no ads. Loads fill with a set probability after a latency in
-// real time; shows display, optionally click, optionally reward, then close. Everything it was asked is
-// recorded. Events fire from Tick(), which the frame loop calls (PlatformServices::AttachTo).
+// real time; shows display, optionally click, optionally reward, then close after the display time or when
+// CloseAd() is called (the stand-in advert's close button). What is on screen can be read for the
+// stand-in to draw. Everything it was asked is recorded. Events fire from Tick(), which the frame loop
+// calls (PlatformServices::AttachTo).
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,17 +32,39 @@ public:
         double revenue = 0.01;
         std::string networkName = "Simulated";
         std::uint64_t seed = 1;  // of the fill draws
+        // Per-format outcomes, where they differ from the ones above.
+        struct FormatOutcome {
+            std::optional<double> fillRate;
+            std::optional<bool> displayFails;
+        };
+        std::map<AdFormat, FormatOutcome> perFormat;
+        // A banner left on automatic refresh loads itself when first shown. Off, a banner fills only when
+        // asked to load, so a run that never asks shows none and keeps its layout.
+        bool bannerAutoLoad = false;
+
+        double FillRate(AdFormat format) const;
+        bool DisplayFails(AdFormat format) const;
     };
-    // One line per call, e.g. {"LoadAd", Rewarded, "unit", ""}.
+    // The full-screen advert being shown.
+    struct OnScreen {
+        AdFormat format = AdFormat::Interstitial;
+        std::string adUnitId;
+        std::string placement;
+        double secondsLeft = 0;  // until it closes by itself
+    };
+    // One line per call, e.g. {"LoadAd", Rewarded, "unit", ""}, with its time on the monotonic clock.
     struct Call {
         std::string method;
         AdFormat format = AdFormat::Interstitial;
         std::string adUnitId;
         std::string detail;
+        double time = 0;
     };
 
-    // Reads "ads.fillRate", "ads.latencySeconds", "ads.displaySeconds", "ads.rewardGranted".
-    static Script ScriptFromSettings(const Settings& settings);
+    // Reads "ads.fillRate", "ads.latencySeconds", "ads.displaySeconds", "ads.rewardGranted",
+    // "ads.bannerAutoLoad", and per format ("interstitial", "rewarded", "banner") "ads.<format>.fillRate" and
+    // "ads.<format>.displayFails". In a window an advert stays 5 s unless set; elsewhere it closes at once.
+    static Script ScriptFromSettings(const Settings& settings, bool windowed = false);
 
     SimulatedAdMediation(Script script, std::shared_ptr<IClock> clock);
 
@@ -49,10 +74,17 @@ public:
     }
     const Script& GetScript() const { return script_; }
     const std::vector<Call>& Calls() const { return calls_; }
-    bool HasUserConsent() const { return consent_; }
+    bool HasUserConsent() const override { return consent_; }
     const std::vector<std::string>& TargetingKeywords() const { return keywords_; }
     // Runs the outcomes that are due by the clock.
     void Tick();
+    std::optional<OnScreen> FullScreenAd() const;
+    // Closes the full-screen advert now: a rewarded one closed before its time pays nothing.
+    void CloseAd();
+    // A banner is on screen when it is shown and holds an advert.
+    bool IsBannerOnScreen(const std::string& adUnitId) const;
+    // The banners created, for whoever draws them.
+    std::vector<std::string> BannerIds() const;
 
     void SetSdkKey(std::string key) override;
     void Initialize() override;
@@ -77,10 +109,12 @@ public:
     Rect BannerLayout(const std::string& adUnitId) const override;
     float AdaptiveBannerHeight(float widthDp) const override;
 
-    // The screen size banners are laid out in.
-    void SetScreenSize(float width, float height) {
+    // The screen size banners are laid out in, and its pixels per density-independent pixel (0: the
+    // screen is 360 dp wide).
+    void SetScreenSize(float width, float height, float density = 0) {
         screenWidth_ = width;
         screenHeight_ = height;
+        density_ = density;
     }
 
 private:
@@ -96,6 +130,11 @@ private:
         Color background;
         std::map<std::string, std::string> extras;
     };
+    struct Showing {
+        AdInfo info;
+        double closesAt = 0;
+        std::uint64_t token = 0;
+    };
     struct Pending {
         double due;
         std::uint64_t seq;
@@ -106,6 +145,7 @@ private:
     void After(double seconds, std::function<void()> run);
     AdInfo Info(AdFormat format, const std::string& unit, const std::string& placement = {}) const;
     static std::string Key(AdFormat format, const std::string& unit);
+    void Finish(bool watchedToTheEnd);
 
     Script script_;
     std::shared_ptr<IClock> clock_;
@@ -116,11 +156,14 @@ private:
     std::map<std::string, Unit> units_;
     std::map<std::string, Banner> banners_;
     std::vector<std::string> keywords_;
+    std::optional<Showing> showing_;
+    bool bannerFilled_ = false;
     bool initialized_ = false;
     bool initializing_ = false;
     bool consent_ = false;
     float screenWidth_ = 1080;
     float screenHeight_ = 1920;
+    float density_ = 0;
 };
 
 }  // namespace engine

@@ -149,6 +149,62 @@ TEST_F(AdsTest, BannerShowHideAndLayout) {
     EXPECT_FLOAT_EQ(ads->AdaptiveBannerHeight(1000), 90);
 }
 
+TEST_F(AdsTest, WhatIsOnScreenCanBeReadAndClosingEarlyWithholdsTheReward) {
+    SimulatedAdMediation::Script script;
+    script.latencySeconds = 0.2;
+    script.displaySeconds = 3;
+    Make(script);
+    Initialize();
+    ads->LoadAd(AdFormat::Rewarded, "r1");
+    ads->LoadAd(AdFormat::Interstitial, "i1");
+    t.Seconds(0.3);
+    events.clear();
+    EXPECT_FALSE(ads->FullScreenAd().has_value());
+
+    ads->ShowAd(AdFormat::Rewarded, "r1", "foodBox");
+    ads->ShowAd(AdFormat::Interstitial, "i1", "cleaningEnd");  // one full-screen advert at a time
+    t.Seconds(1);
+    const auto shown = ads->FullScreenAd();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->format, AdFormat::Rewarded);
+    EXPECT_EQ(shown->placement, "foodBox");
+    EXPECT_NEAR(shown->secondsLeft, 2, 0.05);
+    ads->CloseAd();
+    t.Frame();
+    EXPECT_FALSE(ads->FullScreenAd().has_value());
+    EXPECT_EQ(events, (std::vector<std::string>{"displayed foodBox", "paid Simulated", "displayFailed Ad not ready",
+                                                "hidden Rewarded/r1"}))
+        << "no reward for a video closed early";
+    t.Seconds(3);
+    EXPECT_EQ(events.size(), 4u) << "the timed close does not come a second time";
+    EXPECT_TRUE(ads->IsAdReady(AdFormat::Interstitial, "i1")) << "the refused show keeps its advert";
+}
+
+TEST_F(AdsTest, OutcomesCanDifferPerFormatAndAnAutoRefreshingBannerLoadsItself) {
+    SimulatedAdMediation::Script script;
+    script.latencySeconds = 0.2;
+    script.perFormat[AdFormat::Interstitial].fillRate = 0;
+    script.perFormat[AdFormat::Rewarded].displayFails = true;
+    script.bannerAutoLoad = true;
+    Make(script);
+    Initialize();
+    EXPECT_FLOAT_EQ(ads->AdaptiveBannerHeight(360), 0) << "no banner has needed room yet";
+    ads->LoadAd(AdFormat::Interstitial, "i1");
+    ads->LoadAd(AdFormat::Rewarded, "r1");
+    ads->CreateBanner("b1", BannerPosition::TopCenter);
+    ads->ShowBanner("b1");
+    EXPECT_FALSE(ads->IsBannerOnScreen("b1"));
+    t.Seconds(0.3);
+    EXPECT_FALSE(ads->IsAdReady(AdFormat::Interstitial, "i1"));
+    ASSERT_TRUE(ads->IsAdReady(AdFormat::Rewarded, "r1"));
+    EXPECT_TRUE(ads->IsBannerOnScreen("b1"));
+    EXPECT_GT(ads->AdaptiveBannerHeight(360), 0);
+    events.clear();
+    ads->ShowAd(AdFormat::Rewarded, "r1", "p");
+    t.Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"displayFailed Simulated display failure"}));
+}
+
 TEST(SimulatedAdMediationSettings, ScriptComesFromSettings) {
     Settings settings(
         nlohmann::json{{"ads.fillRate", 0.25}, {"ads.latencySeconds", 2}, {"ads.rewardGranted", false}},
@@ -161,6 +217,21 @@ TEST(SimulatedAdMediationSettings, ScriptComesFromSettings) {
     const auto clamped =
         SimulatedAdMediation::ScriptFromSettings(Settings(nlohmann::json{{"ads.fillRate", 7}}));
     EXPECT_DOUBLE_EQ(clamped.fillRate, 1);
+
+    // A player watching a window sees each advert for 5 s, unless the settings say otherwise.
+    EXPECT_DOUBLE_EQ(SimulatedAdMediation::ScriptFromSettings(Settings(), true).displaySeconds, 5);
+    EXPECT_DOUBLE_EQ(SimulatedAdMediation::ScriptFromSettings(Settings(), false).displaySeconds, 0);
+    EXPECT_FALSE(SimulatedAdMediation::ScriptFromSettings(Settings(), true).bannerAutoLoad);
+    EXPECT_TRUE(
+        SimulatedAdMediation::ScriptFromSettings(Settings(nlohmann::json{{"ads.bannerAutoLoad", true}})).bannerAutoLoad);
+    EXPECT_DOUBLE_EQ(
+        SimulatedAdMediation::ScriptFromSettings(Settings(nlohmann::json{{"ads.displaySeconds", 0}}), true).displaySeconds, 0);
+    const auto perFormat = SimulatedAdMediation::ScriptFromSettings(
+        Settings(nlohmann::json{{"ads.interstitial.fillRate", 0}, {"ads.rewarded.displayFails", true}}));
+    EXPECT_DOUBLE_EQ(perFormat.FillRate(AdFormat::Interstitial), 0);
+    EXPECT_DOUBLE_EQ(perFormat.FillRate(AdFormat::Rewarded), 1);
+    EXPECT_TRUE(perFormat.DisplayFails(AdFormat::Rewarded));
+    EXPECT_FALSE(perFormat.DisplayFails(AdFormat::Banner));
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ void QueueNavigator::Dequeue() {
     if (QueueScreen* next = GetCurrent()) Show(next);
 }
 
+bool QueueNavigator::Remove(const QueueScreen* screen) {
+    if (!screen) return false;
+    const ScreensQueueItem* head = _screensQueue.Current();
+    if (head && head->Screen.Get() == screen) {
+        Dequeue();
+        return true;
+    }
+    engine::Ref<QueueScreen> removed = _screensQueue.Remove(screen);
+    if (!removed) return false;
+    if (QueueScreen* waiting = removed.Get(); waiting && !waiting->IsDestroyed()) ReleaseInstance(waiting);
+    return true;
+}
+
 void QueueNavigator::Show(QueueScreen* screen) {
     HandleActiveScreenChange(screen);
     screen->GetGameObject()->SetActive(true);

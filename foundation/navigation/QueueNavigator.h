@@ -8,6 +8,8 @@
 //   Dequeue                      head.OnDisappear -> (done) head.OnBecameInactive, release head;
 //                                then, if one is left: event(next), activate, next.OnAppear -> (done)
 //                                next.OnBecameActive. Emptying the queue fires no event.
+//   Remove(head)                 as Dequeue
+//   Remove(waiting)              the screen leaves the queue unseen and is released; no event, no hooks
 // The instances manager's errors reach the caller and nothing is queued; Dequeue on an empty queue is a
 // logic error. Main thread only.
 #include <memory>
@@ -38,6 +40,9 @@ public:
     }
     QueueScreen* Enqueue(const ScreenRequest<QueueScreen>& request, ContextDecorator contextDecorator);
     void Dequeue();
+    // Takes that screen out wherever it waits, leaving the others as they are: whoever put a screen up
+    // takes down that screen, never one queued ahead of it. False (nothing changes) when it is not queued.
+    bool Remove(const QueueScreen* screen);
 
     using BaseNavigator<QueueScreen>::NavigateTo;
     QueueScreen* NavigateTo(const ScreenRequest<QueueScreen>& request,

@@ -111,6 +111,39 @@ TEST_F(QueueNavigatorTest, AScreenEnqueuedWhileTheNextIsShownWaitsItsTurn) {
     EXPECT_EQ(modals->GetCurrent(), c);
 }
 
+TEST_F(QueueNavigatorTest, RemoveTakesOutOnlyTheScreenItIsGiven) {
+    // A loader waiting behind an alert that came first: its removal leaves the alert up and untouched.
+    auto* a = modals->Enqueue<ModalA>();
+    auto* b = modals->Enqueue<ModalB>();
+    auto* c = modals->Enqueue<ModalC>();
+    trace.Take();
+    EXPECT_TRUE(modals->Remove(b));
+    bed.app.Frame();
+    EXPECT_EQ(modals->GetCurrent(), a);
+    EXPECT_TRUE(a->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(modals->GetQueueSize(), 2);
+    EXPECT_TRUE(b->IsDestroyed()) << "released";
+    EXPECT_EQ(trace.Take(), Trace{"B.OnDestroy"}) << "never shown, so no hooks and no event";
+    EXPECT_FALSE(modals->Remove(b)) << "gone already";
+
+    // The head leaves as a dequeue would, and the next comes up.
+    EXPECT_TRUE(modals->Remove(a));
+    bed.app.Frame();
+    EXPECT_EQ(modals->GetCurrent(), c);
+    EXPECT_EQ(trace.Take(), (Trace{"A.OnDisappear", "A.OnBecameInactive", "event C", "C.OnAppear",
+                                   "C.OnBecameActive", "A.OnDestroy"}));
+    EXPECT_FALSE(modals->Remove(nullptr));
+    EXPECT_EQ(modals->GetQueueSize(), 1);
+
+    // A pooled screen removed while waiting goes back to its pool, ready for the next enqueue.
+    auto* p = modals->Enqueue<PooledModal>();
+    EXPECT_TRUE(modals->Remove(p));
+    bed.app.Frame();
+    EXPECT_FALSE(p->IsDestroyed());
+    EXPECT_EQ(modals->GetCurrent(), c);
+    EXPECT_EQ(modals->Enqueue<PooledModal>(), p);
+}
+
 TEST_F(QueueNavigatorTest, EachScreenIsInjectedFromAFreshChildOfTheNavigatorsContainer) {
     auto* a = modals->Enqueue<ModalA>([](engine::Container& c) { c.BindValue(ScreenArgument{"for A"}); });
     auto* b = modals->Enqueue<ModalB>();

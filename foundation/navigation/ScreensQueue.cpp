@@ -1,5 +1,6 @@
 #include "foundation/navigation/ScreensQueue.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,15 @@ engine::Ref<QueueScreen> ScreensQueue::Dequeue() {
     auto screen = std::move(_queue.front().Screen);
     _queue.pop_front();
     return screen;
+}
+
+engine::Ref<QueueScreen> ScreensQueue::Remove(const QueueScreen* screen) {
+    const auto it = std::find_if(_queue.begin(), _queue.end(),
+                                 [screen](const ScreensQueueItem& item) { return item.Screen.Get() == screen; });
+    if (it == _queue.end()) return {};
+    auto removed = std::move(it->Screen);
+    _queue.erase(it);
+    return removed;
 }
 
 }  // namespace Navigation

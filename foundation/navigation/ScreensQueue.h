@@ -13,6 +13,8 @@ public:
     const ScreensQueueItem* Current() const { return _queue.empty() ? nullptr : &_queue.front(); }
     void Enqueue(QueueScreen* screen);
     engine::Ref<QueueScreen> Dequeue();
+    // Takes the first item holding that screen out, wherever it stands; an empty reference when none does.
+    engine::Ref<QueueScreen> Remove(const QueueScreen* screen);
 
 private:
     std::deque<ScreensQueueItem> _queue;

@@ -109,6 +109,8 @@ engine::Light* AddLight() {
     return light;
 }
 
+}  // namespace
+
 // Without its pet the scene still runs: what listens for the pet hears nothing.
 void DeclarePetSignals(engine::Container& container) {
     namespace PetSignals = Quorbeline::Signals::Generic;
@@ -116,21 +118,19 @@ void DeclarePetSignals(engine::Container& container) {
     container.DeclareSignal<PetSignals::PropertyLevelRequireSignal>().OptionalSubscriber();
 }
 
-// The pet from its prefab, with its installers: the instance, its squishable body, its idle poses, the needs
-// on its face, the point it looks at, and its sounds with the scene's music.
-void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
+GameObject* AddPetCore(engine::SceneBuildContext& context, engine::Light* light, const engine::Vector3& userTargetRest) {
     auto prefab = context.container.TryResolve<engine::Prefab>(std::string(kQuorbelinePrefabId));
     if (!prefab || !*prefab) {
-        engine::Log::Error("the home scene has no pet: no \"{}\" prefab is bound", kQuorbelinePrefabId);
+        engine::Log::Error("the scene has no pet: no \"{}\" prefab is bound", kQuorbelinePrefabId);
         DeclarePetSignals(context.container);
-        return;
+        return nullptr;
     }
     GameObject* pet = engine::Instantiate(*prefab);
     auto* view = pet ? pet->GetComponent<Quorbeline::View::QuorbelineView>() : nullptr;
     if (!view) {
-        engine::Log::Error("the home scene has no pet: its prefab failed");
+        engine::Log::Error("the scene has no pet: its prefab failed");
         DeclarePetSignals(context.container);
-        return;
+        return nullptr;
     }
     context.container.Install(Quorbeline::QuorbelineInstaller(view, light));
     Game::NewAnimations::StaticStateConfigs configs;
@@ -139,12 +139,28 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     context.container.Install<Quorbeline::Visualizers::MoodVisualizerInstaller>();
     context.container.Install<Quorbeline::Visualizers::SatietyVisualizerInstaller>();
     context.container.Install<Quorbeline::Visualizers::EnergyVisualizerInstaller>();
-    context.container.Install(Quorbeline::Visualizers::DirtTextureVisualizerInstaller(
-        Quorbeline::Visualizers::DirtMaskGenerator::Generate(kDirtMaskVariants, kDirtMaskSize, kDirtMaskSeed)));
     GameObject* target = GameObject::Create("UserTarget");
-    target->GetTransform()->SetPosition(kUserTargetRest);
+    target->GetTransform()->SetPosition(userTargetRest);
     context.container.Install(Game::UserTarget::UserTargetInstaller(target->GetTransform(), kUserTargetSpeed));
     if (auto* rig = pet->GetComponent<Game::UserTarget::QuorbelineLookAtRig>()) rig->SetTarget(target->GetTransform());
+    return pet;
+}
+
+void AddEventSystem(engine::SceneBuildContext& context) {
+    GameObject* go = GameObject::Create("EventSystem");
+    go->AddComponent<engine::EventSystem>();
+    context.container.Install(*go->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
+}
+
+namespace {
+
+// The pet with the home scene's own parts: the dirt on its face (the dirt texture, the pieces of junk and the
+// flies), and its sounds with the scene's music.
+void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
+    GameObject* pet = AddPetCore(context, light, kUserTargetRest);
+    if (!pet) return;
+    context.container.Install(Quorbeline::Visualizers::DirtTextureVisualizerInstaller(
+        Quorbeline::Visualizers::DirtMaskGenerator::Generate(kDirtMaskVariants, kDirtMaskSize, kDirtMaskSeed)));
     if (auto sounds = context.container.TryResolve<Quorbeline::Audio::PetSoundsConfig>())
         context.container.Install(Quorbeline::Audio::PetSoundsInstaller(pet, sounds));
     context.container.Install<Quorbeline::View::Customization::CustomizationManagerInstaller>();
@@ -156,12 +172,6 @@ void AddPet(engine::SceneBuildContext& context, engine::Light* light) {
     } else {
         engine::Log::Error("the home scene has no flies or dirt pieces: their art is not bound");
     }
-}
-
-void AddEventSystem(engine::SceneBuildContext& context) {
-    GameObject* go = GameObject::Create("EventSystem");
-    go->AddComponent<engine::EventSystem>();
-    context.container.Install(*go->AddComponent<::Services::Bootstrap::EventSystemInstaller>());
 }
 
 }  // namespace

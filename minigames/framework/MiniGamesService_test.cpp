@@ -29,6 +29,7 @@
 #include "pet/testing/SavedSessionDoubles.h"
 #include "contracts/progression/gametasks/tasks/PlayMiniGameMultipleTimesTask.h"
 #include "contracts/progression/gametasks/tasks/ReachMiniGameTargetScoreTask.h"
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 
@@ -87,7 +88,7 @@ public:
     bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
     std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
     bool IsDailyTaskRewarded() const override { return false; }
-    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask&) override {}
+    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask*) override {}
 
 private:
     std::vector<std::shared_ptr<Game::GameTasks::GameTask>> tasks_;
@@ -101,8 +102,8 @@ std::shared_ptr<LevelReward> Unlock(MiniGameType game) {
 
 template <class T>
 std::shared_ptr<T> TaskOf(MiniGameType game, bool completed = false) {
-    auto task = std::make_shared<T>();
-    task->miniGameType = game;
+    auto task = std::make_shared<Game::GameTasks::Testing::InertGameTask<T>>();
+    task->_targetGameType = game;
     task->SetCompleted(completed);
     return task;
 }
@@ -285,7 +286,7 @@ TEST_F(MiniGamesServiceTest, TheSuggestionIsAnOpenTasksGameElseTheGameLeftLonges
     using Game::GameTasks::PlayMiniGameMultipleTimesTask;
     using Game::GameTasks::ReachMiniGameTargetScoreTask;
     const Tasks snakeTask = {
-        TaskOf<PlayMiniGameMultipleTimesTask>(Plank, true), std::make_shared<Game::GameTasks::GameTask>(),
+        TaskOf<PlayMiniGameMultipleTimesTask>(Plank, true), std::make_shared<Game::GameTasks::Testing::InertGameTask<>>(),
         TaskOf<PlayMiniGameMultipleTimesTask>(RunPommi), TaskOf<ReachMiniGameTargetScoreTask>(Snake)};
     const std::vector<Row> rows = {
         {"two never-opened games: the catalogue's first", {}, true, {}, MusicAndDance},

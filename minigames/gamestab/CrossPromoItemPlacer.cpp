@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "contracts/ads/crosspromo/ICrossPromoItemFactory.h"
 #include "contracts/ads/crosspromo/ICrossPromoService.h"
 #include "contracts/sdk/config/IRemoteConfigService.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/tutorial/ITutorialService.h"
-#include "minigames/gamestab/CrossPromoItem.h"
 #include "minigames/gamestab/MiniGamesScreen.h"
 
 namespace UI::Root::ScreensNavigator::Screens::MiniGames {
@@ -18,6 +18,7 @@ void CrossPromoItemPlacer::Inject(engine::Injector& in) {
     in.TryResolve(_remoteConfigService);
     in.TryResolve(_tutorialService);
     in.TryResolve(_crossPromoService);
+    in.TryResolve(_itemFactory);
 }
 
 void CrossPromoItemPlacer::Awake() {
@@ -30,16 +31,14 @@ void CrossPromoItemPlacer::OnDestroy() {
 }
 
 void CrossPromoItemPlacer::PlaceCrossPromoItems() {
-    if (!_showPromoAtMiniGamesScreen || !_crossPromoService) return;
+    if (!_showPromoAtMiniGamesScreen || !_crossPromoService || !_itemFactory) return;
     if (!_tutorialService || !_tutorialService->IsStepCompleted(::Services::Tutorial::TutorialStep::MiniGameOpening))
         return;
     auto container = _container.lock();
     engine::RectTransform* parent = grid.Get();
     if (!container || !parent) return;
-    for (const auto& entry : _crossPromoService->MiniGamesDataSet()) {
-        auto* item = Game::Services::CrossPromo::CrossPromoItem::Create(
-            itemTemplate, parent->GetTransform(), *container, entry.CrossPromoData.ImageUrl,
-            entry.CrossPromoData.Title, entry.CrossPromoData.PromoUrl);
+    for (const auto& entry : _crossPromoService->GetCrossPromoMiniGamesDataSet()) {
+        engine::GameObject* item = _itemFactory->CreateGamesTabItem(parent->GetTransform(), *container, entry.CrossPromoData);
         if (!item) continue;
         const int last = parent->GetTransform()->GetChildCount() - 1;
         item->GetTransform()->SetSiblingIndex(std::clamp(entry.Index, 0, last));

@@ -2,12 +2,11 @@
 // Places the promoted apps among the games tab's tiles once they exist, when the remote
 // "showPromoAtMiniGamesScreen" is on and the first game has been opened. Each goes to its Index among the
 // grid's children, in list order, so a later one's move can shift an earlier one; an Index past the end
-// places it last.
+// places it last. The tiles themselves, look and tap, are the cross-promotion's.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Prefab.h"
 #include "engine/di/Injector.h"
 #include "contracts/foundation/utils/events/Listener.h"
 
@@ -22,6 +21,7 @@ namespace Services::Tutorial {
 class ITutorialService;
 }
 namespace Game::Services::CrossPromo {
+class ICrossPromoItemFactory;
 class ICrossPromoService;
 }
 
@@ -34,7 +34,6 @@ public:
     static constexpr const char* kShowPromoKey = "showPromoAtMiniGamesScreen";
 
     engine::Ref<engine::RectTransform> grid;
-    engine::Prefab itemTemplate;
     engine::Ref<MiniGamesScreen> screen;
 
     void Inject(engine::Injector& in) override;
@@ -49,6 +48,7 @@ private:
     std::shared_ptr<::Services::RemoteConfig::IRemoteConfigService> _remoteConfigService;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     std::shared_ptr<Game::Services::CrossPromo::ICrossPromoService> _crossPromoService;
+    std::shared_ptr<Game::Services::CrossPromo::ICrossPromoItemFactory> _itemFactory;
     bool _showPromoAtMiniGamesScreen = false;
 };
 

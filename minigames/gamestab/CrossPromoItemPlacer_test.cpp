@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "minigames/gamestab/CrossPromoItem.h"
 #include "minigames/gamestab/testing/GamesTabTestBed.h"
 
 namespace UI::Root::ScreensNavigator::Screens::MiniGames {
@@ -41,8 +40,8 @@ protected:
         engine::Transform* grid = screen->scrollContent.Get()->GetTransform();
         for (int i = 0; i < grid->GetChildCount(); ++i) {
             engine::GameObject* child = grid->GetChild(i)->GetGameObject();
-            if (auto* promo = child->GetComponent<Game::Services::CrossPromo::CrossPromoItem>())
-                names.push_back(promo->Title());
+            if (child->GetName().starts_with("Promo:"))
+                names.push_back(child->GetName().substr(6));
             else if (auto* tile = child->GetComponent<MiniGameItem>())
                 names.push_back(tile->MiniGameId());
         }

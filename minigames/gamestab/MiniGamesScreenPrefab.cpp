@@ -14,7 +14,6 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "minigames/gamestab/CrossPromoItem.h"
 #include "minigames/gamestab/CrossPromoItemPlacer.h"
 #include "minigames/gamestab/HeaderBackground.h"
 #include "minigames/gamestab/MiniGameItem.h"
@@ -134,30 +133,6 @@ engine::Prefab MiniGamesScreenPrefab::Tile() {
             }};
 }
 
-engine::Prefab MiniGamesScreenPrefab::CrossPromoTile() {
-    return {"CrossPromoItem", [](engine::Transform* parent) {
-                engine::RectTransform* rect = engine::RectTransform::Create("CrossPromoItem", parent);
-                rect->SetSizeDelta(kTileSize);
-                rect->GetGameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(kTileSize.y);
-                auto* item = rect->GetGameObject()->AddComponent<Game::Services::CrossPromo::CrossPromoItem>();
-                engine::Image* background = engine::UiFactory::CreateImage(
-                    "Background", rect->GetTransform(), Palette::SurfaceTint, engine::UiSprites::RoundedRect(Metrics::CardRadius));
-                background->GetRectTransform()->Stretch();
-                item->button = engine::Ref<engine::Button>(background->GetGameObject()->AddComponent<engine::Button>());
-                engine::Image* picture = Plain("Picture", rect->GetTransform(), Palette::EmojiShown,
-                                               engine::UiSprites::Emoji(U'\U00002728', 160));
-                KitBuilders::Place(picture->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {kThumb, kThumb});
-                picture->SetPreserveAspect(true);
-                item->picture = engine::Ref<engine::Image>(picture);
-                engine::Text* title = KitBuilders::Label("Title", rect->GetTransform(), "", Metrics::HeadingSize,
-                                                         Palette::Ink, engine::TextAnchor::MiddleLeft);
-                KitBuilders::Place(title->GetRectTransform(), {0, 0}, {1, 1}, {0, 0.5f}, {kThumb + 60, 0},
-                                   {-(kThumb + 90), 0});
-                item->titleText = engine::Ref<engine::Text>(title);
-                return rect->GetGameObject();
-            }};
-}
-
 engine::Prefab MiniGamesScreenPrefab::Screen() {
     return {"MiniGamesScreen", [](engine::Transform* parent) {
                 engine::RectTransform* root = engine::RectTransform::Create("MiniGamesScreen", parent);
@@ -206,7 +181,6 @@ engine::Prefab MiniGamesScreenPrefab::Screen() {
 
                 auto* placer = root->GetGameObject()->AddComponent<CrossPromoItemPlacer>();
                 placer->grid = engine::Ref<engine::RectTransform>(grid);
-                placer->itemTemplate = CrossPromoTile();
                 placer->screen = engine::Ref<MiniGamesScreen>(screen);
 
                 // Behind the header, from the column's top edge up: it fades in as the list scrolls.

@@ -12,7 +12,6 @@ public:
 
     static engine::Prefab Screen();
     static engine::Prefab Tile();
-    static engine::Prefab CrossPromoTile();
 };
 
 }  // namespace UI::Root::ScreensNavigator::Screens::MiniGames

@@ -39,7 +39,7 @@ public:
         if (_isLoading) co_return;
         _isLoading = true;
         _analyticsService->TrackEvent("garden", "open");
-        _alertsNavigator->Enqueue<UI::Loader::LoaderAlert>();
+        const engine::Ref<Navigation::QueueScreen> loader(_alertsNavigator->Enqueue<UI::Loader::LoaderAlert>());
         bool emptied = false;
         try {
             if (_screensNavigator) {
@@ -55,7 +55,7 @@ public:
                 _screensNavigator->ResetTo<UI::Root::ScreensNavigator::Screens::Main::MainScreen>();
         }
         // Down either way: over the garden, or over the scene that stayed.
-        if (_alertsNavigator->GetQueueSize() > 0) _alertsNavigator->Dequeue();
+        _alertsNavigator->Remove(loader.Get());
         _isLoading = false;
     }
 

@@ -1,7 +1,9 @@
 #include "pet/customization/CustomizationItemsSet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/ui/UiSprites.h"
 #include "pet/art/PropMaterial.h"
@@ -30,13 +32,7 @@ struct Reader {
     engine::AssetCatalog* catalog;
 
     BaseCustomizationItemConfig::Names Names(const std::string& id, const json& j) const {
-        BaseCustomizationItemConfig::Names names;
-        names.fullName = j.value("name", id);
-        names.shortName = j.value("shortName", names.fullName);
-        names.fullNameLocalizationKey = "customization." + id + ".full";
-        names.shortNameLocalizationKey = "customization." + id + ".short";
-        names.prefix = j.value("prefix", std::string());
-        return names;
+        return CustomizationItemsSet::ReadNames(id, j);
     }
 
     // A template of the item's shape, registered at "customization/<id>[/<part>]"; none for a missing part.
@@ -58,17 +54,8 @@ struct Reader {
         return std::make_shared<Generic::PrefabReference>(address);
     }
 
-    // The item's icon: a colour emoji (its code point in hex) until icons are drawn, generated on first load
-    // at "customization/icons/<id>".
     std::shared_ptr<BaseCustomizationItemConfig::SpriteReference> Icon(const std::string& id, const json& j) const {
-        if (!j.contains("icon")) return nullptr;
-        const auto codePoint = static_cast<char32_t>(std::stoul(j.at("icon").get<std::string>(), nullptr, 16));
-        const std::string address = "customization/icons/" + id;
-        if (catalog)
-            catalog->RegisterGenerated<engine::Sprite>(address, [codePoint] {
-                return engine::UiSprites::Emoji(codePoint, kIconPixels);
-            });
-        return std::make_shared<BaseCustomizationItemConfig::SpriteReference>(address);
+        return CustomizationItemsSet::ReadIcon(id, j, catalog);
     }
 
     template <class T>
@@ -121,6 +108,28 @@ struct Reader {
 
 }  // namespace
 
+Configs::BaseCustomizationItemConfig::Names CustomizationItemsSet::ReadNames(const std::string& id, const json& j) {
+    BaseCustomizationItemConfig::Names names;
+    names.fullName = j.value("name", id);
+    names.shortName = j.value("shortName", names.fullName);
+    names.fullNameLocalizationKey = "customization." + id + ".full";
+    names.shortNameLocalizationKey = "customization." + id + ".short";
+    names.prefix = j.value("prefix", std::string());
+    return names;
+}
+
+std::shared_ptr<Configs::BaseCustomizationItemConfig::SpriteReference> CustomizationItemsSet::ReadIcon(
+    const std::string& id, const json& j, engine::AssetCatalog* catalog) {
+    if (!j.contains("icon")) return nullptr;
+    const auto codePoint = static_cast<char32_t>(std::stoul(j.at("icon").get<std::string>(), nullptr, 16));
+    const std::string address = "customization/icons/" + id;
+    if (catalog)
+        catalog->RegisterGenerated<engine::Sprite>(address, [codePoint] {
+            return engine::UiSprites::Emoji(codePoint, kIconPixels);
+        });
+    return std::make_shared<BaseCustomizationItemConfig::SpriteReference>(address);
+}
+
 std::shared_ptr<CustomizationItemsSet> CustomizationItemsSet::Load(
     const std::filesystem::path& assetsDir, std::shared_ptr<const engine::ILocalization> localization,
     engine::AssetCatalog* catalog) {
@@ -161,6 +170,31 @@ CustomizationItemsSet::Item CustomizationItemsSet::Find(std::string_view id) con
     for (const auto& item : _items)
         if (item->Id() == id) return item;
     return nullptr;
+}
+
+bool CustomizationItemsSet::TryGetItemById(std::string_view id, Item& item) const {
+    if (!_itemsByIdsMapBuilt) {
+        for (const auto& each : _items) _itemsByIdsMap.try_emplace(each->Id(), each);
+        _itemsByIdsMapBuilt = true;
+    }
+    const auto it = _itemsByIdsMap.find(std::string(id));
+    if (it == _itemsByIdsMap.end()) return false;
+    item = it->second;
+    return true;
+}
+
+bool CustomizationItemsSet::NoDuplicates() const {
+    std::unordered_set<std::string_view> seen;
+    for (const auto& item : _items)
+        if (!seen.insert(item->Id()).second) return false;
+    return true;
+}
+
+bool CustomizationItemsSet::RemoveItem(std::string_view id) {
+    const auto it = std::find_if(_items.begin(), _items.end(), [id](const Item& item) { return item->Id() == id; });
+    if (it == _items.end()) return false;
+    _items.erase(it);
+    return true;
 }
 
 }  // namespace Game::Quorbeline::View::Customization

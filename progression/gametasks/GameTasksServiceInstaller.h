@@ -4,11 +4,13 @@
 
 namespace Game::Services::GameTasks {
 
-// Binds the game tasks service to its interface, made when the container starts, and the presenter of
-// their notifications.
+// Declares the eight task signals and binds, made when the container starts: the generator, the game
+// tasks service, the notifications and the rewards presenters. Registers the task kinds with the saving
+// service's types.
 class GameTasksServiceInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override;
+    static void DeclareSignals(engine::Container& container);
 };
 
 }  // namespace Game::Services::GameTasks

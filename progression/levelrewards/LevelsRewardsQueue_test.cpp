@@ -18,6 +18,7 @@
 #include "contracts/progression/levelrewards/LevelRewardConversions.h"
 #include "contracts/progression/levelrewards/LevelRewards.h"
 #include "engine/core/Log.h"
+#include "engine/testing/StoreDir.h"
 #include "pet/currency/CurrencyServiceInstaller.h"
 #include "pet/currency/ICurrencyService.h"
 #include "pet/events/CurrencyEventsInstaller.h"
@@ -188,22 +189,8 @@ TEST(LevelsRewardsQueueTest, ALongerTableGrantsTheLevelsTheShorterOneLacked) {
 }
 
 // A data directory of its own, removed with the test.
-struct DataDir {
-    DataDir()
-        : path(std::filesystem::path(::testing::TempDir()) /
-               ("levels-rewards-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~DataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::shared_ptr<engine::KeyValueStore> Open() const {
-        return std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::Open(path / "pet.db"));
-    }
-    std::filesystem::path path;
+struct DataDir : engine::testing::StoreDir {
+    DataDir() : StoreDir("levels-rewards") {}
 };
 
 const nlohmann::ordered_json kThreeLevels =

@@ -78,6 +78,7 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key.ends_with("BubbleActivation")) records = Count<Bubble::PropertyMinMax>(text, key);
         else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();
         else if (key == "skipTutorial") records = parameter.DefaultValue().is_boolean();
+        else if (key == "showLevelMap") records = parameter.DefaultValue().is_boolean();
         else ADD_FAILURE() << "a key without a reader in this test";
         EXPECT_GT(records, 0u);
     }

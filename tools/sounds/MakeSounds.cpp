@@ -502,6 +502,24 @@ bool WriteWav(const std::filesystem::path& path, const std::vector<float>& sampl
     return static_cast<bool>(out);
 }
 
+// The reward reveal's sounds: the whoosh of a picture flying into its marker, the rattle of a gift box
+// shaken open and its burst.
+std::vector<std::pair<std::string, std::vector<float>>> PresenterSounds() {
+    using engine::Waveform;
+    const auto noise = &Noise;
+    std::vector<float> whoosh = Mix({{noise(0.45f, 0.3f, {0.12f, 0.1f, 0.6f, 0.2f}, 111)},
+                                     {Sweep(Waveform::Sine, 500, 1400, 0.45f, 0.16f, {0.1f, 0.1f, 0.6f, 0.2f})}});
+    std::vector<Layer> rattle;
+    for (int i = 0; i < 8; ++i)
+        rattle.push_back({noise(0.04f, 0.35f, {0.001f, 0.01f, 0.3f, 0.02f}, 121 + static_cast<std::uint64_t>(i)),
+                          0.075f * static_cast<float>(i)});
+    std::vector<float> burst = Mix({{noise(0.3f, 0.55f, {0.001f, 0.05f, 0.3f, 0.2f}, 131)},
+                                    {Sweep(Waveform::Sine, 220, 60, 0.3f, 0.5f, {0.001f, 0.05f, 0.3f, 0.15f})},
+                                    {Note(Waveform::Sine, 1046.5f, 0.3f, 0.2f), 0.05f},
+                                    {Note(Waveform::Sine, 1568.0f, 0.35f, 0.16f), 0.1f}});
+    return {{"rewardWhoosh", std::move(whoosh)}, {"rewardRattle", Mix(rattle)}, {"rewardBurst", std::move(burst)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -563,6 +581,7 @@ int main(int argc, char** argv) {
     for (auto& [name, samples] : BubbleGameSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : SlicingSounds()) sounds.push_back({name, std::move(samples)});
     for (auto& [name, samples] : PlankSounds()) sounds.push_back({name, std::move(samples)});
+    for (auto& [name, samples] : PresenterSounds()) sounds.push_back({name, std::move(samples)});
     // The dance tracks, each with its beat sheet beside it.
     int failures = 0;
     for (int i = 0; i < Sounds::DanceMusic::kTracks; ++i) {

@@ -49,7 +49,7 @@ using Kit::Style::Palette;
 namespace {
 
 // Reference units; the tabs of a 1080-wide bar: four narrow ones and the wide chosen one.
-constexpr float kBarHeight = 210;
+constexpr float kBarHeight = MainScreenPrefabs::TabBarHeight;
 constexpr engine::Vector2 kTabInactive{176, 190};
 constexpr engine::Vector2 kTabActive{300, 190};
 constexpr engine::Vector2 kIconInactivePos{0, 0};
@@ -217,8 +217,9 @@ const std::vector<const char*>& MainScreenPrefabs::TabIds() {
     return ids;
 }
 
-engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTemplate> tabTemplates) {
-    return {"MainScreen", [templates = std::move(tabTemplates)](engine::Transform* parent) {
+engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTemplate> tabTemplates,
+                                             std::vector<engine::Prefab> overlays) {
+    return {"MainScreen", [templates = std::move(tabTemplates), overlays = std::move(overlays)](engine::Transform* parent) {
                 engine::RectTransform* rect = FullScreen("MainScreen", parent);
                 auto* screen = rect->GetGameObject()->AddComponent<Main::MainScreen>();
                 engine::RectTransform* safe = FullScreen("SafeArea", rect->GetTransform());
@@ -234,6 +235,8 @@ engine::Prefab MainScreenPrefabs::MainScreen(std::vector<Navigation::ScreenTempl
                 auto* barInstaller = bar->GetGameObject()->AddComponent<Components::Tabs::TabBarInstaller>();
                 barInstaller->SetTabBar(bar);
                 screen->SetParts(bar, navigator, barInstaller);
+                for (const engine::Prefab& overlay : overlays)
+                    if (overlay) overlay.build(safe->GetTransform());
                 return rect->GetGameObject();
             }};
 }

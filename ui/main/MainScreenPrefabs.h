@@ -13,10 +13,15 @@ namespace UI::Root::ScreensNavigator::Screens::Main {
 
 class MainScreenPrefabs {
 public:
+    // Reference units, from the screen's bottom edge.
+    static constexpr float TabBarHeight = 210;
+
     // The bar's ids, in screen order.
     static const std::vector<const char*>& TabIds();
 
-    static engine::Prefab MainScreen(std::vector<Navigation::ScreenTemplate> tabTemplates);
+    // `overlays` are built over the tab screens and the bar, in order (the higher folders' buttons).
+    static engine::Prefab MainScreen(std::vector<Navigation::ScreenTemplate> tabTemplates,
+                                     std::vector<engine::Prefab> overlays = {});
     // One template per tab screen, for the tab navigator: the pet tab's, then the ones the higher folders
     // own, in bar order.
     static std::vector<Navigation::ScreenTemplate> TabTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs);

@@ -1,8 +1,12 @@
 #include "ui/modals/DefaultModal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
+#include "engine/async/Delay.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -67,6 +71,24 @@ engine::Task<> DefaultModal::Animate(engine::Ref<DefaultModal> self, bool appear
     } else if (onComplete) {
         onComplete();
     }
+}
+
+void DefaultModal::HideCloseButtonsFor(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    SetCloseButtonsShown(false);
+    // An hour at most: a mistyped remote value must not lock the player in.
+    RevealCloseButtons(this, std::min(seconds, 3600.0)).Forget();
+}
+
+void DefaultModal::SetCloseButtonsShown(bool shown) {
+    _closeButtonsShown = shown;
+    for (const engine::Ref<engine::Button>& ref : _closeButtons)
+        if (engine::Button* button = ref.Get()) button->GetGameObject()->SetActive(shown);
+}
+
+engine::Task<> DefaultModal::RevealCloseButtons(engine::Ref<DefaultModal> self, double seconds) {
+    co_await engine::Delay(static_cast<float>(seconds), engine::DelayType::Unscaled);
+    if (DefaultModal* modal = self.Get()) modal->SetCloseButtonsShown(true);
 }
 
 }  // namespace UI::Modals

@@ -45,6 +45,9 @@ public:
     virtual void HandleCloseButtonClick();
 
     bool IsClosing() const { return _isClosing; }
+    // Hides every close button, then shows them again after `seconds` of unscaled time (none: at once).
+    void HideCloseButtonsFor(double seconds);
+    bool AreCloseButtonsShown() const { return _closeButtonsShown; }
 
 protected:
     DefaultModal() = default;
@@ -54,8 +57,11 @@ protected:
 
 private:
     static engine::Task<> Animate(engine::Ref<DefaultModal> self, bool appear, std::function<void()> onComplete);
+    static engine::Task<> RevealCloseButtons(engine::Ref<DefaultModal> self, double seconds);
+    void SetCloseButtonsShown(bool shown);
 
     bool _isClosing = false;
+    bool _closeButtonsShown = true;
 };
 
 }  // namespace UI::Modals

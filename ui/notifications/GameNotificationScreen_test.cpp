@@ -16,6 +16,7 @@
 #include "foundation/navigation/QueueNavigator.h"
 #include "foundation/navigation/StackNavigator.h"
 #include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
 #include "ui/main/testing/StandInOwnedScreens.h"
 #include "ui/main/MainScreen.h"
 #include "ui/modals/testing/ModalTestBed.h"
@@ -37,9 +38,9 @@ public:
     bool IsTaskRewardClaimed(const GameTask&) const override { return false; }
     std::shared_ptr<GameTask> DailyTask() const override { return nullptr; }
     bool IsDailyTaskRewarded() const override { return false; }
-    void TrackTaskEvent(const std::string& action, const GameTask& task) override {
+    void TrackTaskEvent(const std::string& action, const GameTask* task) override {
         actions.push_back(action);
-        tracked.push_back(&task);
+        tracked.push_back(task);
     }
     std::vector<std::shared_ptr<GameTask>> tasks;
     std::vector<std::string> actions;
@@ -74,7 +75,7 @@ protected:
 };
 
 TEST_F(GameNotificationScreenTest, AnUntappedNotificationStaysAboutFiveSecondsThenLeavesInHalfASecond) {
-    auto task = std::make_shared<GameTask>();
+    auto task = std::make_shared<Game::GameTasks::Testing::InertGameTask<>>();
     GameNotificationScreen* shown = Show(task);
     ASSERT_NE(shown, nullptr);
     app.Frames(1);
@@ -108,8 +109,8 @@ TEST_F(GameNotificationScreenTest, TapsDuringTheEntranceOpenTheTasksTabAndDequeu
     auto* main = screens->Push<MainScreen>();
     ASSERT_NE(main, nullptr);
     app.Seconds(0.5);
-    GameNotificationScreen* first = Show(std::make_shared<GameTask>());
-    GameNotificationScreen* second = Show(std::make_shared<GameTask>());
+    GameNotificationScreen* first = Show(std::make_shared<Game::GameTasks::Testing::InertGameTask<>>());
+    GameNotificationScreen* second = Show(std::make_shared<Game::GameTasks::Testing::InertGameTask<>>());
     ASSERT_NE(first, nullptr);
     app.Seconds(0.6);
     TapPanel(first);

@@ -42,14 +42,16 @@ engine::Prefab BootstrapScreenPrefab() {
 
 }  // namespace
 
-Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs) {
+Navigation::RootNavigatorsSettings RootNavigatorsTemplates(std::vector<Navigation::ScreenTemplate> ownedTabs,
+                                                           std::vector<engine::Prefab> mainScreenOverlays) {
     Navigation::RootNavigatorsSettings settings;
     settings.screens.templates = {
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::BootstrapUI::BootstrapUIScreen>(
             BootstrapScreenPrefab()),
         Navigation::ScreenTemplate::Of<ScreensNavigator::Screens::Main::MainScreen>(
             ScreensNavigator::Screens::Main::MainScreenPrefabs::MainScreen(
-                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates(std::move(ownedTabs)))),
+                ScreensNavigator::Screens::Main::MainScreenPrefabs::TabTemplates(std::move(ownedTabs)),
+                std::move(mainScreenOverlays))),
         Navigation::ScreenTemplate::Of<Screens::Fridge::FridgeScreen>(Screens::Fridge::FridgeScreen::Prefab()),
         Navigation::ScreenTemplate::Of<Screens::Melting::MeltingScreen>(Screens::Melting::MeltingScreen::Prefab()),
     };

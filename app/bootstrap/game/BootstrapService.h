@@ -6,7 +6,7 @@
 
 #include "contracts/ads/crosspromo/ICrossPromoService.h"
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
-#include "customization/preview/ICustomizationPreviewService.h"
+#include "contracts/customization/service/ICustomizationPreviewService.h"
 #include "contracts/customization/service/ICustomizationService.h"
 #include "engine/async/Task.h"
 #include "engine/core/Cancellation.h"

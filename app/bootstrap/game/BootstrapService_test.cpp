@@ -210,7 +210,7 @@ public:
     bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
     std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
     bool IsDailyTaskRewarded() const override { return false; }
-    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask&) override {}
+    void TrackTaskEvent(const std::string&, const Game::GameTasks::GameTask*) override {}
 
 private:
     Journal& j_;

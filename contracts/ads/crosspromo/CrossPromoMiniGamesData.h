@@ -1,5 +1,6 @@
 #pragma once
-// A promoted app shown among the games tab's tiles: where its tile goes, and what it shows and opens.
+// The promoted apps as the remote configuration lists them: what each shows and opens, where a games-tab
+// tile goes, and how the promotion modal lays its title out.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,11 @@ struct CrossPromoData {
 
 struct CrossPromoMiniGamesData {
     std::int32_t Index = 0;  // the tile's child position among the game tiles
+    Game::Services::CrossPromo::CrossPromoData CrossPromoData;
+};
+
+struct CrossPromoPopupData {
+    bool showTitleAtTop = false;
     Game::Services::CrossPromo::CrossPromoData CrossPromoData;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The cross-promotion data as the folders below ads read it (the games tab places its tiles).
+// The cross-promotion data read at the game bootstrap: the apps of the promotion screen, the games tab's
+// tiles and the modal's record. Every list is empty, and the record blank, when none is configured.
 #include <vector>
 
 #include "contracts/ads/crosspromo/CrossPromoMiniGamesData.h"
@@ -12,9 +13,17 @@ public:
 
     // Synchronous start, by the game bootstrap.
     virtual void Bootstrap() = 0;
-    // The promotions of the games tab, in their configured order; empty when none are configured.
-    virtual const std::vector<CrossPromoMiniGamesData>& MiniGamesDataSet() const {
+    virtual const std::vector<CrossPromoData>& GetCrossPromoDataSet() const {
+        static const std::vector<CrossPromoData> kNone;
+        return kNone;
+    }
+    // In their configured order.
+    virtual const std::vector<CrossPromoMiniGamesData>& GetCrossPromoMiniGamesDataSet() const {
         static const std::vector<CrossPromoMiniGamesData> kNone;
+        return kNone;
+    }
+    virtual const CrossPromoPopupData& GetCrossPromoPopupData() const {
+        static const CrossPromoPopupData kNone;
         return kNone;
     }
 };

@@ -73,9 +73,10 @@ void MiniGameLoadCommand::CheckAndLoad(MiniGameType gameType, std::function<void
 engine::Task<> MiniGameLoadCommand::Callback() {
     const auto keepAlive = shared_from_this();
     bool failed = false;
+    engine::Ref<::Navigation::QueueScreen> loader;
     try {
         if (_parameters.onBeforeLoad) _parameters.onBeforeLoad();
-        _alertsNavigator->Enqueue<UI::Loader::LoaderAlert>();
+        loader = _alertsNavigator->Enqueue<UI::Loader::LoaderAlert>();
         const std::optional<std::string> scene = SceneName(_parameters.type);
         if (!scene)
             throw std::invalid_argument("no scene for the mini-game " +
@@ -90,7 +91,7 @@ engine::Task<> MiniGameLoadCommand::Callback() {
         engine::Log::Error("MiniGameLoadCommand: the mini-game could not be loaded: {}", e.what());
         failed = true;
     }
-    if (_alertsNavigator->GetQueueSize() > 0) _alertsNavigator->Dequeue();
+    _alertsNavigator->Remove(loader.Get());
     // The root stack was emptied for the game: without one the player would look at nothing for good.
     if (failed) RestoreMainScreen();
 }

@@ -36,6 +36,7 @@
 #include "contracts/progression/gametasks/tasks/TalkToPommiMultipleTimesTask.h"
 #include "contracts/progression/gametasks/tasks/UnlockNewCustomizationTask.h"
 #include "contracts/progression/gametasks/tasks/UseSoapMultipleTimesTask.h"
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
 #include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/loader/LoaderAlert.h"
 #include "ui/main/MainScreen.h"
@@ -106,9 +107,9 @@ public:
     bool IsTaskRewardClaimed(const Game::GameTasks::GameTask&) const override { return false; }
     std::shared_ptr<Game::GameTasks::GameTask> DailyTask() const override { return nullptr; }
     bool IsDailyTaskRewarded() const override { return false; }
-    void TrackTaskEvent(const std::string& action, const Game::GameTasks::GameTask& task) override {
+    void TrackTaskEvent(const std::string& action, const Game::GameTasks::GameTask* task) override {
         events.push_back(action);
-        tracked.push_back(&task);
+        tracked.push_back(task);
     }
     std::vector<std::shared_ptr<Game::GameTasks::GameTask>> tasks;
     std::vector<std::string> events;
@@ -116,7 +117,9 @@ public:
 };
 
 // A task class the navigation does not know.
-class UnknownTask final : public Game::GameTasks::GameTask {};
+template <class Kind = Game::GameTasks::GameTask>
+using Inert = Game::GameTasks::Testing::InertGameTask<Kind>;
+using UnknownTask = Inert<>;
 
 // Something a game scene expects beyond the command's own bindings.
 struct LevelSeed {
@@ -376,7 +379,7 @@ TEST(MiniGameSceneNamesTest, EveryGameIsLoadedByItsEnumeratorsName) {
 
 TEST_F(NavigationCommandsTest, OverTheMainScreenATaskSwitchesToTheTabOrContextOfItsClass) {
     auto target = [](auto property) {
-        auto task = std::make_shared<Game::GameTasks::FillPropertyToLevelTask>();
+        auto task = std::make_shared<Inert<Game::GameTasks::FillPropertyToLevelTask>>();
         task->_targetProperty = property;
         return task;
     };
@@ -387,21 +390,21 @@ TEST_F(NavigationCommandsTest, OverTheMainScreenATaskSwitchesToTheTabOrContextOf
         ContextType context;  // None: no context asked for
     };
     const std::vector<Row> rows = {
-        {"play mini-games", std::make_shared<Game::GameTasks::PlayMiniGameMultipleTimesTask>(), "games",
+        {"play mini-games", std::make_shared<Inert<Game::GameTasks::PlayMiniGameMultipleTimesTask>>(), "games",
          ContextType::None},
-        {"eat", std::make_shared<Game::GameTasks::EatFoodMultipleTimesTask>(), "pet", ContextType::Satiety},
-        {"talk", std::make_shared<Game::GameTasks::TalkToPommiMultipleTimesTask>(), "pet", ContextType::Mood},
-        {"soap", std::make_shared<Game::GameTasks::UseSoapMultipleTimesTask>(), "pet", ContextType::Hygiene},
+        {"eat", std::make_shared<Inert<Game::GameTasks::EatFoodMultipleTimesTask>>(), "pet", ContextType::Satiety},
+        {"talk", std::make_shared<Inert<Game::GameTasks::TalkToPommiMultipleTimesTask>>(), "pet", ContextType::Mood},
+        {"soap", std::make_shared<Inert<Game::GameTasks::UseSoapMultipleTimesTask>>(), "pet", ContextType::Hygiene},
         {"fill energy", target(properties->Get<Game::Properties::EnergyProperty>()), "pet", ContextType::Energy},
         {"fill washing", target(properties->Get<Game::Properties::WashingProperty>()), "pet", ContextType::Mood},
-        {"unlock an item", std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>(), "customization",
+        {"unlock an item", std::make_shared<Inert<Game::GameTasks::UnlockNewCustomizationTask>>(), "customization",
          ContextType::None},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         MainScreen* main = OpenMain();
         if (std::string(row.tab) == "pet")  // leave the pet tab first, so that coming back to it shows
-            PlayTask(std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>());
+            PlayTask(std::make_shared<Inert<Game::GameTasks::UnlockNewCustomizationTask>>());
         contextRequests.clear();
         PlayTask(row.task);
         ASSERT_EQ(screens->GetCurrent(), main) << "the main screen stays, alone";
@@ -435,11 +438,11 @@ TEST_F(NavigationCommandsTest, WithoutAMainScreenATaskPushesItsScreenOrAsksTheHo
         ContextType context;
     };
     const std::vector<Row> rows = {
-        {"play mini-games", std::make_shared<Game::GameTasks::PlayMiniGameMultipleTimesTask>(), true, false,
+        {"play mini-games", std::make_shared<Inert<Game::GameTasks::PlayMiniGameMultipleTimesTask>>(), true, false,
          ContextType::None},
-        {"unlock an item", std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>(), false, true,
+        {"unlock an item", std::make_shared<Inert<Game::GameTasks::UnlockNewCustomizationTask>>(), false, true,
          ContextType::None},
-        {"soap", std::make_shared<Game::GameTasks::UseSoapMultipleTimesTask>(), false, false, ContextType::Hygiene},
+        {"soap", std::make_shared<Inert<Game::GameTasks::UseSoapMultipleTimesTask>>(), false, false, ContextType::Hygiene},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -465,13 +468,13 @@ TEST_F(NavigationCommandsTest, WithoutAMainScreenATaskPushesItsScreenOrAsksTheHo
 
 TEST_F(NavigationCommandsTest, FromAPushedScreenATaskFirstGoesBackToTheMainScreen) {
     MainScreen* main = OpenMain();
-    PlayTask(std::make_shared<Game::GameTasks::UnlockNewCustomizationTask>());  // off the pet tab
+    PlayTask(std::make_shared<Inert<Game::GameTasks::UnlockNewCustomizationTask>>());  // off the pet tab
     screens->Push<CustomizationScreen>();
     screens->Push<CustomizationItemsScreen>();
     app.Seconds(0.5);
     contextRequests.clear();
 
-    auto satiety = std::make_shared<Game::GameTasks::FillPropertyToLevelTask>();
+    auto satiety = std::make_shared<Inert<Game::GameTasks::FillPropertyToLevelTask>>();
     satiety->_targetProperty = properties->Get<Game::Properties::SatietyProperty>();
     PlayTask(satiety);
     EXPECT_EQ(screens->GetStackSize(), 1);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ads/crosspromo/ICrossPromoItemFactory.h"
 #include "contracts/ads/crosspromo/ICrossPromoService.h"
+#include "engine/ui/RectTransform.h"
 #include "contracts/customization/service/ICustomizationService.h"
 #include "contracts/minigames/framework/IMiniGamesService.h"
 #include "contracts/minigames/framework/MiniGameConfig.h"
@@ -88,10 +90,21 @@ public:
 class ListedCrossPromo final : public Game::Services::CrossPromo::ICrossPromoService {
 public:
     void Bootstrap() override {}
-    const std::vector<Game::Services::CrossPromo::CrossPromoMiniGamesData>& MiniGamesDataSet() const override {
+    const std::vector<Game::Services::CrossPromo::CrossPromoMiniGamesData>& GetCrossPromoMiniGamesDataSet()
+        const override {
         return list;
     }
     std::vector<Game::Services::CrossPromo::CrossPromoMiniGamesData> list;
+};
+
+// A promotion's tile as a bare object named after its title.
+class NamedPromoTiles final : public Game::Services::CrossPromo::ICrossPromoItemFactory {
+public:
+    engine::GameObject* CreateGamesTabItem(engine::Transform* parent, engine::Container&,
+                                           const Game::Services::CrossPromo::CrossPromoData& data) override {
+        engine::RectTransform* rect = engine::RectTransform::Create("Promo:" + data.Title, parent);
+        return rect->GetGameObject();
+    }
 };
 
 // Records each load and leaves it pending.
@@ -148,6 +161,7 @@ protected:
         Bind<Game::Services::MiniGames::IMiniGamesService>(miniGames);
         Bind<Game::Services::Customization::ICustomizationService>(customization);
         Bind<Game::Services::CrossPromo::ICrossPromoService>(crossPromo);
+        Bind<Game::Services::CrossPromo::ICrossPromoItemFactory>(promoTiles);
         c.DeclareSignal<Game::Services::MiniGames::MiniGameApplySignal>().OptionalSubscriber();
         c.Bind<Game::Services::MiniGames::MiniGameConfigsSet>().FromInstance(catalogue);
         BindExtras(c);
@@ -207,6 +221,8 @@ protected:
     std::shared_ptr<ScriptedMiniGames> miniGames = std::make_shared<ScriptedMiniGames>();
     std::shared_ptr<OfferingCustomization> customization = std::make_shared<OfferingCustomization>();
     std::shared_ptr<ListedCrossPromo> crossPromo = std::make_shared<ListedCrossPromo>();
+    // Bare named objects unless a test gives the real tiles.
+    std::shared_ptr<Game::Services::CrossPromo::ICrossPromoItemFactory> promoTiles = std::make_shared<NamedPromoTiles>();
     std::shared_ptr<Game::Services::MiniGames::MiniGameConfigsSet> catalogue = FixtureCatalogue();
     std::shared_ptr<Navigation::StackNavigator> screens;
     std::shared_ptr<engine::SignalBus> bus;

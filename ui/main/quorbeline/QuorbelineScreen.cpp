@@ -43,10 +43,9 @@ RunningLoad& Running() {
 
 engine::Task<> LoadUnderLoader(std::shared_ptr<::Services::Scenes::IScenesService> scenes,
                                std::shared_ptr<Navigation::QueueNavigator> alerts) {
-    bool loaderShown = false;
+    engine::Ref<Navigation::QueueScreen> loader;
     try {
-        alerts->Enqueue<UI::Loader::LoaderAlert>();
-        loaderShown = true;
+        loader = alerts->Enqueue<UI::Loader::LoaderAlert>();
         ::Services::Scenes::ExtraBindings cameraManager = [](engine::Container& scene) {
             scene.Install<Utils::ScreenGameplayCameraManagerInstaller<Utils::QuorbelineGameplayCameraManager>>();
         };
@@ -57,8 +56,8 @@ engine::Task<> LoadUnderLoader(std::shared_ptr<::Services::Scenes::IScenesServic
     } catch (const std::exception& e) {
         engine::Log::Error("QuorbelineScreen: the home scene could not be loaded: {}", e.what());
     }
-    // Left up, the loader's backdrop would catch every touch for good.
-    if (loaderShown) alerts->Dequeue();
+    // Left up, the loader's backdrop would catch every touch for good; an alert queued ahead stays.
+    alerts->Remove(loader.Get());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a task in the lists that show it, made from the preview table's template.
-#include "engine/core/Component.h"
 #include "contracts/progression/gametasks/tasks/GameTask.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Transform;
@@ -11,6 +11,8 @@ namespace Game::GameTasks::Preview {
 
 class GameTaskPreview : public engine::Component {
 public:
+    // Whether this template shows the task.
+    virtual bool IsMatching(const GameTask& task) const = 0;
     virtual void Fill(const GameTask& task, engine::Transform* parent) = 0;
 };
 

@@ -7,6 +7,8 @@ namespace Game::GameTasks::Signals {
 
 struct DailyGameTaskCompletedSignal {
     std::shared_ptr<GameTask> task;
+    // The experience its claim pays.
+    int awardedXP = 0;
 };
 
 }  // namespace Game::GameTasks::Signals

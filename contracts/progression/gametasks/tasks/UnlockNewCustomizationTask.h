@@ -3,6 +3,7 @@
 
 namespace Game::GameTasks {
 
-class UnlockNewCustomizationTask final : public GameTask {};
+// Unlock any customization item.
+class UnlockNewCustomizationTask : public GameTask {};
 
 }  // namespace Game::GameTasks

@@ -24,7 +24,7 @@ void ApplyMainGameState::Inject(engine::Injector& in) {
 }
 
 engine::Task<> ApplyMainGameState::Execute() {
-    _alertsNavigator->Enqueue<UI::Loader::LoaderAlert>();
+    const engine::Ref<Navigation::QueueScreen> loader(_alertsNavigator->Enqueue<UI::Loader::LoaderAlert>());
     // Named before the await: g++ 12 destroys a capturing lambda made inside a co_await expression twice.
     ::Services::Scenes::ExtraBindings extraBindings = [this](engine::Container& scene) {
         BindSceneExtras(scene);
@@ -33,7 +33,7 @@ engine::Task<> ApplyMainGameState::Execute() {
                                        std::move(extraBindings), ::Services::Scenes::ContainerMode::None,
                                        nullptr);
     _screensNavigator->ResetTo<MainScreen>(MainScreen::GetContextDecorator(_navAction));
-    _alertsNavigator->Dequeue();
+    _alertsNavigator->Remove(loader.Get());
     _signalBus->Fire<::Services::StartScreens::MainGameStateAppliedSignal>();
 }
 

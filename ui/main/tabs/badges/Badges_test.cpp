@@ -24,6 +24,7 @@
 #include "pet/needs/SatietyProperty.h"
 #include "pet/needs/WashingProperty.h"
 #include "contracts/progression/gametasks/IGameTasksService.h"
+#include "contracts/progression/gametasks/testing/InertGameTask.h"
 #include "contracts/progression/gametasks/signals/DailyGameTaskCompletedSignal.h"
 #include "contracts/progression/gametasks/signals/DailyGameTaskRewardClaimedSignal.h"
 #include "contracts/progression/gametasks/signals/GameTaskCompletedSignal.h"
@@ -97,7 +98,7 @@ public:
     }
     std::shared_ptr<GameTask> DailyTask() const override { return daily; }
     bool IsDailyTaskRewarded() const override { return dailyRewarded; }
-    void TrackTaskEvent(const std::string&, const GameTask&) override {}
+    void TrackTaskEvent(const std::string&, const GameTask*) override {}
 
     std::vector<std::shared_ptr<GameTask>> tasks;
     std::vector<const GameTask*> claimed;
@@ -220,11 +221,14 @@ TEST_F(BadgesTest, TheTasksBadgeCountsRewardsStillToClaim) {
     auto* badge = Make<TasksTabBadge>("Tasks");
     app.Frame();
     EXPECT_FALSE(badge->IsShown());
-    for (int i = 0; i < 3; ++i) tasks->tasks.push_back(std::make_shared<GameTask>());
-    tasks->tasks[0]->SetCompleted(true);
-    tasks->tasks[1]->SetCompleted(true);
-    tasks->daily = std::make_shared<GameTask>();
-    tasks->daily->SetCompleted(true);
+    using Task = Game::GameTasks::Testing::InertGameTask<>;
+    std::vector<std::shared_ptr<Task>> made;
+    for (int i = 0; i < 4; ++i) made.push_back(std::make_shared<Task>());
+    tasks->tasks = {made[0], made[1], made[2]};
+    made[0]->SetCompleted(true);
+    made[1]->SetCompleted(true);
+    tasks->daily = made[3];
+    made[3]->SetCompleted(true);
     Fire();
     EXPECT_TRUE(badge->IsShown());
     tasks->claimed = {tasks->tasks[0].get(), tasks->tasks[1].get()};

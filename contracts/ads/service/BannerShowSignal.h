@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Services::Ads {
+
+// The banner was shown; the interface makes room for it.
+struct BannerShowSignal {};
+
+}  // namespace Services::Ads
