@@ -17,6 +17,7 @@
 #include "app/installers/OwnedScreensInstaller.h"
 #include "app/installers/PlatformInstaller.h"
 #include "app/installers/ServicesInstaller.h"
+#include "app/installers/TutorialsInstaller.h"
 #include "customization/presenter/PresenterScreen.h"
 #include "customization/presenter/CardPresenterScreen.h"
 #include "engine/core/GameObject.h"
@@ -117,6 +118,7 @@ void ComposeGame(engine::Context& project, const GameCompositionOptions& options
         Navigation::ScreenRequest<Navigation::QueueScreen>::For<UI::Modals::NetworkModal>()));
     container.Install<GameServicesInstaller>();
     container.Install<OwnedScreensInstaller>();
+    container.Install<TutorialsInstaller>();
     container.Install(AppEntryPointInstaller(options.openAtStart));
     project.InstallBindings();
     if (const auto header = container.TryResolve<UI::Root::ScreensNavigator::Components::Header::Header>();

@@ -17,6 +17,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/Injector.h"
 #include "engine/di/ObjectInjection.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/navigation/IScreensInstancesManager.h"
 #include "foundation/navigation/ScreenInstancePoolItem.h"
 #include "foundation/navigation/ScreenTemplate.h"
@@ -32,6 +33,7 @@ public:
         in.Resolve(_container);
         in.Resolve(_templates);
         in.Resolve(_transformRoot);
+        in.TryResolve(_tutorials);
     }
 
     T* GetInstanceFor(const ScreenRequest<T>& request, std::shared_ptr<engine::Container> container,
@@ -55,7 +57,10 @@ public:
             }
         if (!found)
             throw std::runtime_error(fmt::format("Cannot found screen of type: {}", request.fullName));
-        if (found->isPoolable) {
+        // A screen that carries a tutorial is made anew each time, so every visit reads the tutorial's gate.
+        const bool tutored = _tutorials && _tutorials->HasForScreen(request.fullName);
+        const bool poolable = found->isPoolable && !tutored;
+        if (poolable) {
             container = own;
             if (decorator)
                 throw std::runtime_error(fmt::format(
@@ -64,8 +69,9 @@ public:
             decorator(*container);
         }
 
-        T* screen = Instantiate(request, *found, *container);
-        if (found->isPoolable) {
+        T* screen = Instantiate(request, *found, *container, poolable);
+        if (tutored) _tutorials->InstallForScreen(request.fullName, *container, *screen->GetGameObject());
+        if (poolable) {
             auto& pool = _poolsMap[std::string(request.shortName)];
             pool.push_back({false, engine::Ref<T>(screen)});
             SetPullItemAsUsed(pool.back());
@@ -109,8 +115,8 @@ private:
         return nullptr;
     }
 
-    T* Instantiate(const ScreenRequest<T>& request, const ScreenTemplate& from,
-                   engine::Container& container) {
+    T* Instantiate(const ScreenRequest<T>& request, const ScreenTemplate& from, engine::Container& container,
+                   bool poolable) {
         auto root = _transformRoot.lock();
         if (!root || root->IsDestroyed())
             throw std::logic_error(
@@ -121,7 +127,7 @@ private:
         // Before the object activates, so the screen knows it from Awake on.
         options.prepare = [&](engine::GameObject* object) {
             screen = request.findOn(*object);
-            if (screen) screen->_isPoolable = from.isPoolable;
+            if (screen) screen->_isPoolable = poolable;
         };
         engine::GameObject* object = engine::InstantiatePrefab(container, from.prefab, options);
         if (!object)
@@ -138,6 +144,7 @@ private:
     std::weak_ptr<engine::Container> _container;  // the navigator's own; it owns this manager
     std::vector<ScreenTemplate> _templates;
     std::weak_ptr<engine::Transform> _transformRoot;
+    std::shared_ptr<::Services::Tutorial::TutorialInstallers> _tutorials;
     std::unordered_map<std::string, std::vector<ScreenInstancePoolItem<T>>> _poolsMap;
 };
 

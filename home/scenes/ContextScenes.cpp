@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scenes/SceneRegistry.h"
 #include "contracts/home/commands/Command.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
 #include "home/contexts/ContextTypeNames.h"
 #include "home/contexts/activation/MoodActivationListenerInstaller.h"
@@ -138,7 +139,10 @@ void RegisterContextScenes(const Game::Contexts::Configs::GameContextsConfig& co
                                Game::Contexts::ContextController::ContextTypeNames::NameOf(type));
             continue;
         }
-        engine::SceneRegistry::Register(*name, builder);
+        engine::SceneRegistry::Register(*name, [builder, scene = *name](engine::SceneBuildContext& context) {
+            builder(context);
+            ::Services::Tutorial::TutorialInstallers::RunForScene(scene, context.container);
+        });
     }
 }
 

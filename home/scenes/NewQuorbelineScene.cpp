@@ -18,6 +18,7 @@
 #include "engine/scenes/SceneRegistry.h"
 #include "engine/signals/Signals.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
@@ -236,6 +237,7 @@ void BuildNewQuorbelineScene(engine::SceneBuildContext& context) {
              ScreenRequest<StackScreen>::For<Washing::WashingScreen>()},
             std::string(MoodScreen::TypeName.ShortName())}));
     context.container.Install(*GameObject::Create("AudioRepeater")->AddComponent<Care::Speech::AudioRepeaterInstaller>());
+    ::Services::Tutorial::TutorialInstallers::RunForScene(kNewQuorbelineSceneName, context.container);
 }
 
 void RegisterNewQuorbelineScene() {

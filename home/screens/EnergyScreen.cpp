@@ -272,9 +272,12 @@ engine::Task<> EnergyScreen::HandleSwitch() {
             _onSleepStarted.Invoke();
             if (_instantTimeskip && (RewardedAvailable() || !_parts.onSwitchPressButton->IsAdsEnable ||
                                      !_parts.dreamBubbles->IsAdsEnable)) {
-                // The skip's own press must find the screen idle.
+                // The skip's own press must find the screen idle. A button made free (the first-run
+                // tutorial's skip) is pressed, so the skip costs no advertisement.
                 _isTransition = false;
-                _parts.dreamBubbles->HandlePress().Forget();
+                Energy::Components::TimeSkipButton* button =
+                    _parts.onSwitchPressButton->IsAdsEnable ? _parts.dreamBubbles : _parts.onSwitchPressButton;
+                button->HandlePress().Forget();
             } else if (_isDreamCloud) {
                 _parts.dreamBubbles->Show(0.2f).Forget();
                 if (_header && !_headerSetupPushed) {

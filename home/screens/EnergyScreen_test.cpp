@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "contracts/ads/service/IAdsService.h"
 #include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,16 +28,7 @@ namespace {
 using Game::Commands::Gameplay::Contexts::ApplyEnergyContext;
 using Game::Commands::Gameplay::Contexts::ApplyMoodContext;
 using Game::Home::Testing::ContextsTestBed;
-
-class FakeAdsService final : public ::Services::Ads::IAdsService {
-public:
-    engine::Task<> PreBootstrap() override { co_return; }
-    void Bootstrap() override {}
-    bool IsRewardedAvailable() const override { return available; }
-    engine::Task<bool> TryShowRewarded() override { co_return false; }
-    void ShowDebugMenu() override {}
-    bool available = false;
-};
+using Game::Home::Testing::FakeAdsService;
 
 class EnergyScreenTest : public ::testing::Test {
 protected:

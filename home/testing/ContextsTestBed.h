@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "contracts/ads/service/IAdsService.h"
 #include "care/cleaning/TweezersArt.h"
 #include "care/prefab/QuorbelineBody.h"
 #include "care/prefab/QuorbelinePrefab.h"
@@ -27,7 +28,10 @@
 #include "engine/testing/TestApp.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/app/IAppSessionService.h"
+#include "foundation/bootstrap/AppBootstrappedSignal.h"
+#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "foundation/app/tutorial/ITutorialService.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/app/tutorial/TutorialStepCompleted.h"
 #include "foundation/engine/input/IInputService.h"
 #include "foundation/engine/input/InputServiceInstaller.h"
@@ -42,6 +46,8 @@
 #include "home/contexts/GameContextsLoader.h"
 #include "home/scenes/ContextScenes.h"
 #include "home/scenes/NewQuorbelineScene.h"
+#include "pet/currency/CurrencyAddSignal.h"
+#include "pet/currency/CurrencyReduceSignal.h"
 #include "pet/currency/CurrencyService.h"
 #include "pet/events/FoodEatenEvent.h"
 #include "pet/experience/PropertyChangeXPManagerInstaller.h"
@@ -62,6 +68,7 @@
 #include "ui/main/testing/StandInOwnedScreens.h"
 #include "contracts/sdk/analytics/InMemoryAnalyticsService.h"
 #include "ui/main/testing/KeyedRemoteConfig.h"
+#include "ui/header/HeaderInstaller.h"
 #include "ui/screens/fridge/FridgeScreen.h"
 
 namespace Game::Home::Testing {
@@ -100,6 +107,17 @@ public:
     std::vector<std::string> interstitials;
     bool hold = false;
     engine::CompletionSource<bool> gate;
+};
+
+// The advertising service the energy screen asks whether a rewarded advertisement is ready.
+class FakeAdsService final : public ::Services::Ads::IAdsService {
+public:
+    engine::Task<> PreBootstrap() override { co_return; }
+    void Bootstrap() override {}
+    bool IsRewardedAvailable() const override { return available; }
+    engine::Task<bool> TryShowRewarded() override { co_return false; }
+    void ShowDebugMenu() override {}
+    bool available = false;
 };
 
 class FakeSession final : public ::Services::AppSession::IAppSessionService {
@@ -264,6 +282,22 @@ public:
         engine::SceneRegistry::Unregister(kHome);
     }
 
+    // The root header, made into the scene's bindings as the game's root canvas holds it (inactive; the
+    // caller injects and activates the object returned once the scene has loaded).
+    static engine::GameObject* InstallHeader(engine::Container& c) {
+        c.DeclareSignal<Game::Services::Currency::CurrencyAddSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Currency::CurrencyReduceSignal>().OptionalSubscriber();
+        c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
+        c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
+        auto* installer = UI::Root::ScreensNavigator::Components::Header::HeaderInstaller::CreateHeader(15);
+        c.Install(*installer);
+        // Made while the scene before is still the active one: it would go with it.
+        engine::Transform* root = installer->GetTransform();
+        while (root->GetParent()) root = root->GetParent();
+        engine::GameObject::DontDestroyOnLoad(root->GetGameObject());
+        return installer->GetGameObject();
+    }
+
     // Loads the home scene as the only scene, with the caller's bindings (as the main game state binds).
     void LoadHome(::Services::Scenes::ExtraBindings extra = {}) {
         Await(scenes->LoadScene(kHome, engine::LoadSceneMode::Single, std::move(extra)));
@@ -338,6 +372,7 @@ private:
     void BuildHome(engine::SceneBuildContext& b) {
         if (_options.withPet) AddPet(b);
         InstallContexts(b);
+        ::Services::Tutorial::TutorialInstallers::RunForScene(kHome, b.container);
     }
     void AddPet(engine::SceneBuildContext& b) {
         static const std::shared_ptr<const Game::Care::QuorbelineBody> body =

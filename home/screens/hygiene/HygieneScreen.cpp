@@ -19,6 +19,9 @@ namespace UI::Scenes::Quorbeline::Screens::Hygiene {
 using Game::Commands::Gameplay::Contexts::ApplyCleaningContext;
 using Game::Commands::Gameplay::Contexts::ApplyWashingContext;
 
+Companents::DoorShelf* HygieneScreen::DoorShelfRight() const { return _doorShelfRight.Get(); }
+Companents::DoorShelf* HygieneScreen::DoorShelfLeft() const { return _doorShelfLeft.Get(); }
+
 void HygieneScreen::SetParts(Companents::DoorShelf* doorShelfRight, Companents::DoorShelf* doorShelfLeft,
                              engine::Button* toothbrushLockedButton, engine::Button* aidKitLockedButton,
                              std::vector<TypeToButton> typeToButton) {

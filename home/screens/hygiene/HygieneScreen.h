@@ -57,6 +57,9 @@ public:
     void HandleLockedPress();
     engine::Task<> SelectProperty(HygieneContextType type);
     engine::Button* GetButtonByType(HygieneContextType type) const;
+    // The cabinet's doors: the right one covers the cleaning tool, the left one the washing tool.
+    Companents::DoorShelf* DoorShelfRight() const;
+    Companents::DoorShelf* DoorShelfLeft() const;
 
     HygieneContextType CurrentContextType() const { return _currentContextType; }
 

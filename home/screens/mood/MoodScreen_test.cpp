@@ -10,16 +10,11 @@
 #include "engine/signals/Signals.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFactory.h"
-#include "foundation/bootstrap/AppBootstrappedSignal.h"
-#include "foundation/bootstrap/game/GameBootstrappedSignal.h"
 #include "home/contexts/switchpanel/ContextSwitchPanel.h"
 #include "home/gauges/BottomPanel.h"
 #include "home/screens/squishing/SquishingScreen.h"
 #include "home/testing/ContextsTestBed.h"
-#include "pet/currency/CurrencyAddSignal.h"
-#include "pet/currency/CurrencyReduceSignal.h"
 #include "ui/header/Header.h"
-#include "ui/header/HeaderInstaller.h"
 
 namespace UI::Scenes::Quorbeline::Screens::Mood {
 namespace {
@@ -45,19 +40,7 @@ protected:
         ContextsTestBed& bed = *owned;
         bed.tutorial->gameFlowCompleted = gameFlowDone;
         if (energyStepDone) bed.tutorial->completed.insert(TutorialStep::EnergyContext);
-        bed.LoadHome([this](engine::Container& c) {
-            c.DeclareSignal<Game::Services::Currency::CurrencyAddSignal>().OptionalSubscriber();
-            c.DeclareSignal<Game::Services::Currency::CurrencyReduceSignal>().OptionalSubscriber();
-            c.DeclareSignal<Game::Services::Bootstrap::GameBootstrappedSignal>().OptionalSubscriber();
-            c.DeclareSignal<::Services::Bootstrap::AppBootstrappedSignal>().OptionalSubscriber();
-            HeaderNs::HeaderInstaller* installer = HeaderNs::HeaderInstaller::CreateHeader(15);
-            c.Install(*installer);
-            // Made while the scene before is still the active one: it would go with it.
-            engine::Transform* root = installer->GetTransform();
-            while (root->GetParent()) root = root->GetParent();
-            engine::GameObject::DontDestroyOnLoad(root->GetGameObject());
-            headerObject = installer->GetGameObject();
-        });
+        bed.LoadHome([this](engine::Container& c) { headerObject = ContextsTestBed::InstallHeader(c); });
         engine::InjectGameObject(*bed.home, headerObject);
         headerObject->SetActive(true);
         engine::UiFactory::CreateEventSystem();
