@@ -13,6 +13,7 @@
 #include "customization/presenter/PresenterScreenOpener.h"
 #include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
+#include "customization/screens/CustomizationScreensPrefabs.h"
 #include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackScreen.h"
 #include "minigames/gamestab/MiniGamesScreen.h"
@@ -42,8 +43,8 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
     return {
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
-                                                                                  MainScreenPrefabs::CustomizationLook),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::Screen()),
         MainScreenPrefabs::StandIn<Screens::Tasks::TasksScreen>("TasksScreen", MainScreenPrefabs::TasksLook),
         Navigation::ScreenTemplate::Of<Screens::Garden::GardenScreen>(Screens::Garden::GardenScreenPrefab()),
     };
@@ -51,10 +52,10 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
 
 std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplates() {
     return {
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
-                                                                                  MainScreenPrefabs::CustomizationLook),
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationItemsScreen>(
-            "CustomizationItemsScreen", MainScreenPrefabs::CustomizationLook),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::Screen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationItemsScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ItemsScreen()),
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
     };

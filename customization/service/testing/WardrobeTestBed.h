@@ -212,16 +212,17 @@ class WardrobeTestBed {
 public:
     using Overrides = ::Game::Properties::Testing::FakeRemoteConfig::Overrides;
 
+    // rootScreens: more templates for the root stack, beside the level map.
     explicit WardrobeTestBed(std::shared_ptr<engine::KeyValueStore> keptStore = nullptr, Overrides remote = {},
-                             int session = 1)
+                             int session = 1, std::vector<Navigation::ScreenTemplate> rootScreens = {})
         : store(keptStore ? std::move(keptStore)
                           : std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory())),
           remoteConfig(std::make_shared<::Game::Properties::Testing::FakeRemoteConfig>(std::move(remote))) {
         sessions->number = session;
         coins = std::make_shared<SettableCoins>(shops->balance);
         levels->AddItemReward(5, "hat_level");
-        bed.AddStack(Navigation::NavigatorsIds::RootScreens,
-                     {Navigation::Testing::TestScreenTemplate<RecordingLevelMap>("LevelMap")});
+        rootScreens.push_back(Navigation::Testing::TestScreenTemplate<RecordingLevelMap>("LevelMap"));
+        bed.AddStack(Navigation::NavigatorsIds::RootScreens, std::move(rootScreens));
         auto& c = bed.Container();
         engine::SignalBusInstaller::Install(c);
         c.Install<InGameEvents::CustomizationEventsInstaller>();
