@@ -1,0 +1,344 @@
+#include "customization/screens/CustomizationItemsScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "customization/preview/CustomizationPreviewService.h"
+#include "customization/screens/CustomizationScreen.h"
+#include "customization/screens/CustomizationScreensPrefabs.h"
+#include "customization/service/testing/WardrobeTestBed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/engine/scenes/IScenesService.h"
+#include "foundation/navigation/NavigatorsIds.h"
+#include "foundation/navigation/StackNavigator.h"
+
+namespace UI::Root::ScreensNavigator::Screens::Customization {
+namespace {
+
+using Game::Services::Customization::CustomizationType;
+using Game::Services::Customization::ICustomizationPreviewService;
+using Game::Services::Customization::ICustomizationService;
+using Game::Services::Customization::Testing::WardrobeTestBed;
+using Events = std::vector<std::string>;
+
+// Every scene loads at once.
+class InstantScenes final : public ::Services::Scenes::IScenesService {
+public:
+    bool IsLoaded(const std::string& sceneName) const override { return loaded.contains(sceneName); }
+    engine::Task<> LoadScene(std::string sceneName, engine::LoadSceneMode, ::Services::Scenes::ExtraBindings,
+                             ::Services::Scenes::ContainerMode, ::Services::Scenes::ExtraBindings) override {
+        loaded.insert(sceneName);
+        co_return;
+    }
+    engine::Task<> UnloadScene(std::string) override { co_return; }
+    std::set<std::string> loaded;
+};
+
+class CountingAds final : public Game::Services::AdsMonetization::IAdsMonetizationService {
+public:
+    void Bootstrap() override {}
+    engine::Task<bool> TryShowRewarded(std::string) override { co_return false; }
+    engine::Task<bool> TryShowInterstitial(std::string placement) override {
+        interstitials.push_back(placement);
+        co_return false;
+    }
+    std::vector<std::string> interstitials;
+};
+
+std::vector<Navigation::ScreenTemplate> CustomizationTemplates() {
+    return {Navigation::ScreenTemplate::Of<CustomizationScreen>(CustomizationScreensPrefabs::Screen()),
+            Navigation::ScreenTemplate::Of<CustomizationItemsScreen>(CustomizationScreensPrefabs::ItemsScreen())};
+}
+
+// The real tab and items screen on the root stack, over the wardrobe, the preview and counted adverts.
+struct ScreensBed : WardrobeTestBed {
+    ScreensBed() : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
+        auto& c = bed.Container();
+        c.Bind<::Services::Scenes::IScenesService>().FromInstance(
+            std::static_pointer_cast<::Services::Scenes::IScenesService>(scenes));
+        c.Bind<ICustomizationPreviewService>().To<Game::Services::Customization::CustomizationPreviewService>().AsSingle();
+        c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
+            std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
+        Start();
+        preview = c.Resolve<ICustomizationPreviewService>();
+        preview->Bootstrap();
+        screens = bed.Stack(Navigation::NavigatorsIds::RootScreens);
+    }
+
+    CustomizationItemsScreen* OpenItems(CustomizationType type, bool isPreview = false,
+                                        std::shared_ptr<CustomizationItemsScreen::ItemConfig> previewItem = nullptr) {
+        screens->Push<CustomizationItemsScreen>(
+            CustomizationItemsScreen::GetContextDecorator(type, isPreview, std::move(previewItem), {}, !isPreview));
+        bed.app.Frames(3);
+        return Items();
+    }
+    CustomizationItemsScreen* Items() const { return dynamic_cast<CustomizationItemsScreen*>(screens->GetCurrent()); }
+    CustomizationSliderItem* Tile(const ICustomizationService::Item& item) const {
+        for (const auto& ref : Items()->Slider()->ItemsList())
+            if (CustomizationSliderItem* tile = ref.Get(); tile && tile->Config() == item) return tile;
+        return nullptr;
+    }
+    CustomizationSliderBaseView* View(const ICustomizationService::Item& item) const {
+        CustomizationSliderItem* tile = Tile(item);
+        return tile ? tile->ViewHandler()->CurrentView() : nullptr;
+    }
+    void Press(const ICustomizationService::Item& item) {
+        Tile(item)->itemButton.Get()->OnClick().Invoke();
+        bed.app.Frames(2);
+    }
+    void PressControl(const ICustomizationService::Item& item) {
+        View(item)->button.Get()->OnClick().Invoke();
+        bed.app.Frames(2);
+    }
+    Events ScreenEvents() const {
+        Events out;
+        for (const std::string& e : analytics->events)
+            if (e.rfind("customization_screen/", 0) == 0) out.push_back(e);
+        return out;
+    }
+
+    std::shared_ptr<InstantScenes> scenes = std::make_shared<InstantScenes>();
+    std::shared_ptr<CountingAds> ads = std::make_shared<CountingAds>();
+    std::shared_ptr<ICustomizationPreviewService> preview;
+    std::shared_ptr<Navigation::StackNavigator> screens;
+};
+
+template <class TView>
+bool Is(CustomizationSliderBaseView* view) {
+    return dynamic_cast<TView*>(view) != nullptr;
+}
+
+TEST(CustomizationScreensTest, ACategoryButtonOpensOneItemsScreenThatOwesAnInterstitial) {
+    ScreensBed bed;
+    auto* tab = bed.screens->Push<CustomizationScreen>();
+    bed.bed.app.Seconds(1);
+    EXPECT_EQ(bed.ads->interstitials, Events{"customizationScreenShown"});
+    EXPECT_TRUE(bed.scenes->IsLoaded("CustomizationFace"));
+    CustomizationToolButton* hat = nullptr;
+    for (const auto& ref : tab->CustomizationToolButtons())
+        if (ref.Get()->CustomizationType() == CustomizationType::Hat) hat = ref.Get();
+    ASSERT_NE(hat, nullptr);
+    hat->ButtonComponent()->OnClick().Invoke();
+    hat->ButtonComponent()->OnClick().Invoke();
+    bed.bed.app.Frames(3);
+    EXPECT_EQ(bed.ScreenEvents(), Events{"customization_screen/category_select {\"category\":\"Hat\"}"})
+        << "a double tap opens one screen";
+    ASSERT_NE(bed.Items(), nullptr);
+    EXPECT_EQ(bed.Items()->Type(), CustomizationType::Hat);
+    EXPECT_TRUE(bed.Items()->InterOnClose());
+    bed.Items()->HandleClosePress();
+    bed.bed.app.Frames(3);
+    EXPECT_EQ(bed.screens->GetCurrent(), tab);
+    EXPECT_EQ(bed.ads->interstitials, (Events{"customizationScreenShown", "customizationScreenCategoryClose"}));
+}
+
+TEST(CustomizationScreensTest, TheHatRowStartsWithTheEmptyTileAndATapOnlyTriesOn) {
+    ScreensBed bed;
+    CustomizationItemsScreen* screen = bed.OpenItems(CustomizationType::Hat);
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> row;
+    for (const auto& ref : screen->Slider()->ItemsList())
+        row.push_back(ref.Get()->Config() ? ref.Get()->Config()->Id() : "(none)");
+    EXPECT_EQ(row, (std::vector<std::string>{"(none)", "hat_ads", "hat_coins", "hat_free", "hat_level", "hat_premium"}));
+    EXPECT_TRUE(Is<CustomizationSliderSelectedView>(bed.View(nullptr))) << "no hat worn";
+    EXPECT_TRUE(bed.Tile(nullptr)->itemDefaultText.Get()->ActiveSelf());
+    EXPECT_FALSE(bed.Tile(nullptr)->itemImage.Get()->GetGameObject()->ActiveSelf());
+
+    bed.Press(bed.items.coinHat);
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, bed.items.coinHat);
+    EXPECT_EQ(bed.service->CurrentProfile().hat, nullptr);
+    EXPECT_FALSE(bed.store->HasKey("CUSTOMIZATION_PROFILE/HAT"));
+    EXPECT_TRUE(bed.Tile(bed.items.coinHat)->ViewHandler()->IsMarkedSelected());
+    EXPECT_FALSE(bed.Tile(nullptr)->ViewHandler()->IsMarkedSelected());
+    EXPECT_TRUE(bed.shops->prices.empty());
+}
+
+TEST(CustomizationScreensTest, BuyingWithCoinsDressesTheHatAndRefreshesEveryTile) {
+    ScreensBed bed;
+    *bed.shops->balance = 100;
+    bed.shops->hold = true;
+    bed.OpenItems(CustomizationType::Hat);
+    ASSERT_TRUE(Is<CustomizationSliderCoinView>(bed.View(bed.items.coinHat)));
+    EXPECT_EQ(dynamic_cast<CustomizationSliderCoinView*>(bed.View(bed.items.coinHat))->priceText.Get()->GetText(), "50");
+    bed.PressControl(bed.items.coinHat);
+    bed.PressControl(bed.items.coinHat);
+    EXPECT_EQ(bed.shops->prices.size(), 1u) << "a press while paying is ignored";
+    bed.shops->Finish(true);
+    bed.bed.app.Frames(2);
+    EXPECT_EQ(bed.ScreenEvents(), (Events{"customization_screen/coins_item_press {\"item_id\":\"hat_coins\"}",
+                                          "customization_screen/coins_item_select {\"item_id\":\"hat_coins\"}"}));
+    EXPECT_EQ(bed.service->CurrentProfile().hat, bed.items.coinHat);
+    EXPECT_TRUE(Is<CustomizationSliderSelectedView>(bed.View(bed.items.coinHat)));
+    EXPECT_TRUE(Is<CustomizationSliderSelectView>(bed.View(nullptr))) << "the empty tile can take the hat off";
+    EXPECT_TRUE(Is<CustomizationSliderSelectView>(bed.View(bed.items.freeHat)));
+
+    // The empty tile's select takes the hat off again.
+    bed.PressControl(nullptr);
+    EXPECT_EQ(bed.service->CurrentProfile().hat, nullptr);
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, nullptr);
+    EXPECT_TRUE(Is<CustomizationSliderSelectedView>(bed.View(nullptr)));
+}
+
+TEST(CustomizationScreensTest, AFailedPaymentDressesNothing) {
+    struct Case {
+        const char* what;
+        bool coins;
+        Events events;
+    };
+    const Case cases[] = {
+        {"short of coins", true, {"customization_screen/coins_item_press {\"item_id\":\"hat_coins\"}"}},
+        {"an advert closed early", false, {"customization_screen/ad_item_press {\"item_id\":\"hat_ads\"}"}},
+    };
+    for (const Case& c : cases) {
+        ScreensBed bed;
+        bed.shops->adWatched = false;
+        bed.OpenItems(CustomizationType::Hat);
+        const auto& item = c.coins ? bed.items.coinHat : bed.items.adHat;
+        bed.PressControl(item);
+        EXPECT_EQ(bed.shops->prices.size(), 1u) << c.what << ": the shop's flow ran";
+        EXPECT_EQ(bed.ScreenEvents(), c.events) << c.what;
+        EXPECT_EQ(bed.service->CurrentProfile().hat, nullptr) << c.what;
+        EXPECT_FALSE(bed.service->IsItemOwned(*item)) << c.what;
+    }
+}
+
+TEST(CustomizationScreensTest, AWatchedAdvertUnlocksAndDressesTheHat) {
+    ScreensBed bed;
+    bed.OpenItems(CustomizationType::Hat);
+    ASSERT_TRUE(Is<CustomizationSliderAdView>(bed.View(bed.items.adHat)));
+    bed.PressControl(bed.items.adHat);
+    EXPECT_EQ(bed.ScreenEvents(), (Events{"customization_screen/ad_item_press {\"item_id\":\"hat_ads\"}",
+                                          "customization_screen/ad_item_opened {\"item_id\":\"hat_ads\"}"}));
+    EXPECT_EQ(bed.service->CurrentProfile().hat, bed.items.adHat);
+    EXPECT_TRUE(Is<CustomizationSliderSelectedView>(bed.View(bed.items.adHat)));
+}
+
+TEST(CustomizationScreensTest, ATileGoneWhileItsPaymentRunsIsNotTouched) {
+    ScreensBed bed;
+    *bed.shops->balance = 100;
+    bed.shops->hold = true;
+    bed.OpenItems(CustomizationType::Hat);
+    bed.PressControl(bed.items.coinHat);
+    bed.Items()->HandleClosePress();
+    bed.bed.app.Frames(3);
+    ASSERT_EQ(bed.Items(), nullptr);
+    bed.shops->Finish(true);
+    bed.bed.app.Frames(2);
+    EXPECT_TRUE(bed.service->IsItemOwned(*bed.items.coinHat)) << "the service still records the payment";
+    EXPECT_EQ(bed.service->CurrentProfile().hat, nullptr);
+}
+
+TEST(CustomizationScreensTest, ALevelItemBringsInTheBannerWhoseButtonOpensTheMapAtItsLevel) {
+    ScreensBed bed;
+    bed.OpenItems(CustomizationType::Hat);
+    ASSERT_TRUE(Is<CustomizationSliderLockView>(bed.View(bed.items.levelHat)));
+    bed.Press(bed.items.levelHat);
+    bed.bed.app.Seconds(0.3);
+    EXPECT_EQ(bed.ScreenEvents(), Events{"customization_screen/level_locked_item_press {\"item_id\":\"hat_level\"}"});
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, bed.items.levelHat);
+    CustomizationRoadmapBanner* banner = bed.Items()->Slider()->customizationRoadmapBanner.Get();
+    ASSERT_TRUE(banner->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(banner->levelNumber.Get()->GetText(), "5");
+    banner->goToRoadmapButton.Get()->OnClick().Invoke();
+    bed.bed.app.Frames(3);
+    ASSERT_NE(bed.OpenedMap(), nullptr);
+    EXPECT_EQ(bed.OpenedMap()->targetLevel, 5);
+}
+
+TEST(CustomizationScreensTest, AnotherTileHidesTheBanner) {
+    ScreensBed bed;
+    bed.OpenItems(CustomizationType::Hat);
+    bed.Press(bed.items.levelHat);
+    bed.bed.app.Seconds(0.3);
+    bed.Press(bed.items.freeHat);
+    bed.bed.app.Seconds(0.3);
+    EXPECT_FALSE(bed.Items()->Slider()->customizationRoadmapBanner.Get()->GetGameObject()->ActiveSelf());
+}
+
+TEST(CustomizationScreensTest, SwitchingCategoriesCarriesTheOneInterstitialToTheClose) {
+    ScreensBed bed;
+    CustomizationItemsScreen* hats = bed.OpenItems(CustomizationType::Hat);
+    CustomizationToolButton* eyes = nullptr;
+    for (const auto& ref : hats->radialButtonGroup.Get()->customizationToolButtons)
+        if (ref.Get()->CustomizationType() == CustomizationType::Eyes) eyes = ref.Get();
+    ASSERT_NE(eyes, nullptr);
+    eyes->ButtonComponent()->OnClick().Invoke();
+    eyes->ButtonComponent()->OnClick().Invoke();
+    bed.bed.app.Frames(3);
+    ASSERT_NE(bed.Items(), nullptr);
+    EXPECT_EQ(bed.Items()->Type(), CustomizationType::Eyes);
+    EXPECT_EQ(bed.screens->GetStackSize(), 1);
+    EXPECT_TRUE(bed.ads->interstitials.empty()) << "none on the switch";
+    engine::Ref<CustomizationItemsScreen> eyesScreen(bed.Items());
+    eyesScreen.Get()->HandleClosePress();
+    if (CustomizationItemsScreen* still = eyesScreen.Get()) still->HandleClosePress();
+    bed.bed.app.Frames(3);
+    EXPECT_EQ(bed.ads->interstitials, Events{"customizationScreenCategoryClose"});
+    EXPECT_EQ(bed.ScreenEvents(), Events{"customization_screen/category_select {\"category\":\"Eyes\"}"});
+}
+
+TEST(CustomizationScreensTest, PreviewModeTriesTheItemOnWithoutRingShortcutBannerOrInterstitial) {
+    ScreensBed bed;
+    std::shared_ptr<CustomizationItemsScreen::ItemConfig> levelHat =
+        std::const_pointer_cast<Game::Quorbeline::View::Customization::Configs::Generic::HatConfig>(bed.items.levelHat);
+    CustomizationItemsScreen* screen = bed.OpenItems(CustomizationType::Hat, true, levelHat);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->radialButtonGroup.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(screen->colorHandle.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(screen->HeaderSetup()->experienceBarEnabled);
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, bed.items.levelHat);
+    bed.Press(bed.items.levelHat);
+    bed.bed.app.Seconds(0.3);
+    EXPECT_FALSE(screen->Slider()->customizationRoadmapBanner.Get()->GetGameObject()->ActiveSelf());
+    screen->HandleClosePress();
+    bed.bed.app.Frames(3);
+    EXPECT_TRUE(bed.ads->interstitials.empty());
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, nullptr) << "back to the dressed profile";
+}
+
+TEST(CustomizationScreensTest, TheBodyRowStartsWithTheDefaultBodyOnce) {
+    ScreensBed bed;
+    CustomizationItemsScreen* screen = bed.OpenItems(CustomizationType::Body);
+    std::vector<std::string> row;
+    for (const auto& ref : screen->Slider()->ItemsList()) row.push_back(ref.Get()->Config()->Id());
+    EXPECT_EQ(row, (std::vector<std::string>{"body_blue", "body_pink"}));
+}
+
+TEST(CustomizationScreensTest, TheRingGrowsChildByChildThirtyMillisecondsApart) {
+    ScreensBed bed;
+    engine::RectTransform* root = engine::RectTransform::Create("Ring", nullptr);
+    auto* group = root->GetGameObject()->AddComponent<CustomizationRadialButtonGroup>();
+    for (int i = 0; i < 7; ++i) engine::RectTransform::Create("Child" + std::to_string(i), root->GetTransform());
+    bed.bed.app.Frame();
+    auto done = std::make_shared<bool>(false);
+    [](engine::Task<> task, std::shared_ptr<bool> flag) -> engine::Task<> {
+        co_await task;
+        *flag = true;
+    }(group->ShowComponents(), done).Forget();
+    engine::Transform* last = root->GetTransform()->GetChild(6);
+    EXPECT_EQ(last->GetLocalScale().x, 0);
+    const float step = 0.01f;
+    bed.bed.app.Seconds(0.2, step);
+    EXPECT_EQ(last->GetLocalScale().x, 0) << "not yet at 200 ms";
+    bed.bed.app.Seconds(0.03, step);
+    EXPECT_GT(last->GetLocalScale().x, 0) << "growing by 230 ms";
+    bed.bed.app.Seconds(0.15, step);
+    EXPECT_FALSE(*done) << "still waiting at 380 ms";
+    bed.bed.app.Seconds(0.05, step);
+    EXPECT_TRUE(*done) << "over by 430 ms";
+    EXPECT_NEAR(last->GetLocalScale().x, 1, 1e-4);
+    engine::GameObject::Destroy(root->GetGameObject());
+}
+
+}  // namespace
+}  // namespace UI::Root::ScreensNavigator::Screens::Customization
