@@ -11,6 +11,7 @@
 #include "contracts/minigames/garden/GardenScreenKey.h"
 #include "contracts/progression/gametasks/TasksScreenKey.h"
 #include "customization/presenter/PresenterScreenOpener.h"
+#include "customization/screens/CustomizationChests.h"
 #include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
 #include "customization/screens/CustomizationScreensPrefabs.h"
@@ -56,6 +57,10 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplat
             Screens::Customization::CustomizationScreensPrefabs::Screen()),
         Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationItemsScreen>(
             Screens::Customization::CustomizationScreensPrefabs::ItemsScreen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationChestsSliderScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ChestsSliderScreen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationChestScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ChestScreen()),
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "customization/screens/CustomizationCategoryNames.h"
+#include "customization/screens/CustomizationChests.h"
 #include "customization/screens/CustomizationColorHandle.h"
 #include "customization/screens/CustomizationControls.h"
 #include "customization/screens/CustomizationItemsScreen.h"
@@ -137,6 +138,80 @@ engine::RectTransform* ViewPill(const std::string& name, engine::Transform* pare
     return pill->GetRectTransform();
 }
 
+
+// The handle to the chests, at the tab's lower right.
+void BuildChestHandle(engine::Transform* parent) {
+    engine::Image* plate = engine::UiFactory::CreateImage("ChestHandle", parent, Palette::Surface,
+                                                          engine::UiSprites::Circle(128));
+    KitBuilders::Place(plate->GetRectTransform(), {1, 0}, {1, 0}, {0.5f, 0.5f},
+                       {-Metrics::Margin - 100, Metrics::Margin + 100}, {200, 200});
+    auto* button = plate->GetGameObject()->AddComponent<engine::Button>();
+    engine::Image* shines = Plain("Shines", plate->GetTransform(), Palette::Sparkle, engine::UiSprites::RoundedRect(24));
+    KitBuilders::Place(shines->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {150, 150});
+    engine::Image* chest = KitBuilders::EmojiImage("Chest", plate->GetTransform(), U'\U0001F381', 130);
+    KitBuilders::Place(chest->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {130, 130});
+    chest->SetRaycastTarget(false);
+    auto* handle = plate->GetGameObject()->AddComponent<CustomizationChestHandle>();
+    handle->chestImage = engine::Ref<engine::Image>(chest);
+    handle->shines = engine::Ref<engine::Image>(shines);
+    handle->buttonComponent = engine::Ref<engine::Button>(button);
+}
+
+struct Row {
+    engine::Image* panel;
+    engine::RectTransform* content;
+    engine::HorizontalLayoutGroup* layout;
+    engine::ScrollRect* scroll;
+};
+
+// A horizontal row of tiles on a panel along the bottom.
+Row BuildRow(engine::Transform* parent, float height) {
+    engine::Image* panel = engine::UiFactory::CreateImage("Row", parent, Palette::SurfaceTint,
+                                                          engine::UiSprites::RoundedRect(Metrics::PanelRadius));
+    KitBuilders::Place(panel->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
+    engine::RectTransform* viewport = engine::RectTransform::Create("Viewport", panel->GetTransform());
+    KitBuilders::Place(viewport, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    viewport->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Blocker);
+    viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(false);
+    engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->GetTransform());
+    KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetPadding({Metrics::Gap, Metrics::Gap, 25, 25});
+    layout->SetSpacing(Metrics::Gap);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(content);
+    return {panel, content, layout, scroll};
+}
+
+// Over the row: the way to the level that unlocks a level item.
+CustomizationRoadmapBanner* BuildBanner(engine::Transform* parent) {
+    engine::Image* banner = engine::UiFactory::CreateImage("RoadmapBanner", parent, Palette::Surface,
+                                                           engine::UiSprites::RoundedRect(Metrics::CardRadius));
+    KitBuilders::Place(banner->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowHeight + 30}, {760, 130});
+    auto* caption = LocalizedLabel("Caption", banner->GetTransform(), "customization.banner.level", Metrics::BodySize,
+                                   Palette::Ink);
+    KitBuilders::Place(caption->GetComponent<engine::RectTransform>(), {0, 0}, {1, 1}, {0, 0.5f}, {Metrics::Gap, 0},
+                       {-300, 0});
+    engine::Text* levelNumber = KitBuilders::Label("Level", banner->GetTransform(), "0", Metrics::HeadingSize,
+                                                   Palette::AccentDeep);
+    KitBuilders::Place(levelNumber->GetRectTransform(), {1, 0}, {1, 1}, {1, 0.5f}, {-180, 0}, {100, 0});
+    engine::Button* go = KitBuilders::EmojiIconButton("GoToLevelMap", banner->GetTransform(), U'\U0001F5FA',
+                                                      Palette::Accent);
+    KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Metrics::Gap, 0},
+                       {110, 110});
+    auto* roadmap = banner->GetGameObject()->AddComponent<CustomizationRoadmapBanner>();
+    roadmap->goToRoadmapButton = engine::Ref<engine::Button>(go);
+    roadmap->levelNumber = engine::Ref<engine::Text>(levelNumber);
+    return roadmap;
+}
+
 }  // namespace
 
 engine::Prefab CustomizationScreensPrefabs::Screen() {
@@ -156,6 +231,7 @@ engine::Prefab CustomizationScreensPrefabs::Screen() {
                                    {120, 120});
                 loader->GetGameObject()->SetActive(false);
                 screen->loaderUI = engine::Ref<engine::GameObject>(loader->GetGameObject());
+                BuildChestHandle(rect->GetTransform());
                 return rect->GetGameObject();
             }};
 }
@@ -271,56 +347,123 @@ engine::Prefab CustomizationScreensPrefabs::ItemsScreen() {
                 handle->toolButton = engine::Ref<CustomizationToolButton>(tool);
                 screen->colorHandle = engine::Ref<CustomizationColorHandle>(handle);
 
-                // The row along the bottom.
-                engine::Image* panel = engine::UiFactory::CreateImage("Row", safe->GetTransform(), Palette::SurfaceTint,
-                                                                      engine::UiSprites::RoundedRect(Metrics::PanelRadius));
-                KitBuilders::Place(panel->GetRectTransform(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kRowHeight});
-                engine::RectTransform* viewport = engine::RectTransform::Create("Viewport", panel->GetTransform());
-                KitBuilders::Place(viewport, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-                viewport->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Blocker);
-                viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
-                auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
-                scroll->SetVertical(false);
-                engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->GetTransform());
-                KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-                auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-                layout->SetPadding({Metrics::Gap, Metrics::Gap, 25, 25});
-                layout->SetSpacing(Metrics::Gap);
-                layout->SetChildControlWidth(true);
-                layout->SetChildControlHeight(true);
-                layout->SetChildForceExpandWidth(false);
-                layout->SetChildForceExpandHeight(false);
-                content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                    engine::ContentSizeFitter::FitMode::PreferredSize);
-                scroll->SetContent(content);
-
-                // Over the row: the way to the level that unlocks a level item.
-                engine::Image* banner = engine::UiFactory::CreateImage("RoadmapBanner", safe->GetTransform(),
-                                                                       Palette::Surface,
-                                                                       engine::UiSprites::RoundedRect(Metrics::CardRadius));
-                KitBuilders::Place(banner->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, kRowHeight + 30},
-                                   {760, 130});
-                auto* caption = LocalizedLabel("Caption", banner->GetTransform(), "customization.banner.level",
-                                               Metrics::BodySize, Palette::Ink);
-                KitBuilders::Place(caption->GetComponent<engine::RectTransform>(), {0, 0}, {1, 1}, {0, 0.5f},
-                                   {Metrics::Gap, 0}, {-300, 0});
-                engine::Text* levelNumber = KitBuilders::Label("Level", banner->GetTransform(), "0",
-                                                               Metrics::HeadingSize, Palette::AccentDeep);
-                KitBuilders::Place(levelNumber->GetRectTransform(), {1, 0}, {1, 1}, {1, 0.5f}, {-180, 0}, {100, 0});
-                engine::Button* go = KitBuilders::EmojiIconButton("GoToLevelMap", banner->GetTransform(),
-                                                                  U'\U0001F5FA', Palette::Accent);
-                KitBuilders::Place(go->GetComponent<engine::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-                                   {-Metrics::Gap, 0}, {110, 110});
-                auto* roadmap = banner->GetGameObject()->AddComponent<CustomizationRoadmapBanner>();
-                roadmap->goToRoadmapButton = engine::Ref<engine::Button>(go);
-                roadmap->levelNumber = engine::Ref<engine::Text>(levelNumber);
-
-                auto* slider = panel->GetGameObject()->AddComponent<CustomizationSlider>();
+                const Row row = BuildRow(safe->GetTransform(), kRowHeight);
+                CustomizationRoadmapBanner* roadmap = BuildBanner(safe->GetTransform());
+                auto* slider = row.panel->GetGameObject()->AddComponent<CustomizationSlider>();
                 slider->itemTemplate = Tile();
-                slider->scrollItemsContainer = engine::Ref<engine::RectTransform>(content);
-                slider->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
+                slider->scrollItemsContainer = engine::Ref<engine::RectTransform>(row.content);
+                slider->scrollRect = engine::Ref<engine::ScrollRect>(row.scroll);
                 slider->customizationRoadmapBanner = engine::Ref<CustomizationRoadmapBanner>(roadmap);
                 screen->customizationSlider = engine::Ref<CustomizationSlider>(slider);
+                return rect->GetGameObject();
+            }};
+}
+
+engine::Prefab CustomizationScreensPrefabs::ChestTile() {
+    return {"CustomizationChestSliderItem", [](engine::Transform* parent) {
+                engine::RectTransform* rect = engine::RectTransform::Create("CustomizationChestSliderItem", parent);
+                rect->SetSizeDelta({kTileSize.x, kTileSize.x});
+                auto* element = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
+                element->SetPreferredWidth(kTileSize.x);
+                element->SetPreferredHeight(kTileSize.x);
+                auto* tile = rect->GetGameObject()->AddComponent<CustomizationChestSliderItem>();
+                engine::Image* background = engine::UiFactory::CreateImage(
+                    "Background", rect->GetTransform(), Palette::Surface, engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                background->GetRectTransform()->Stretch();
+                tile->itemButton = engine::Ref<engine::Button>(background->GetGameObject()->AddComponent<engine::Button>());
+                engine::Image* picture = Plain("ItemImage", rect->GetTransform(), Palette::EmojiHidden);
+                KitBuilders::Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                   {170, 170});
+                picture->SetPreserveAspect(true);
+                tile->itemImage = engine::Ref<engine::Image>(picture);
+                return rect->GetGameObject();
+            }};
+}
+
+engine::Prefab CustomizationScreensPrefabs::SetTile() {
+    return {"CustomizationChestScreenSliderItem", [](engine::Transform* parent) {
+                engine::RectTransform* rect = engine::RectTransform::Create("CustomizationChestScreenSliderItem", parent);
+                rect->SetSizeDelta(kTileSize);
+                auto* element = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
+                element->SetPreferredWidth(kTileSize.x);
+                element->SetPreferredHeight(kTileSize.y);
+                auto* tile = rect->GetGameObject()->AddComponent<CustomizationChestScreenSliderItem>();
+                engine::Transform* t = rect->GetTransform();
+                engine::Image* background = Plain("Background", t, Palette::TabPlate,
+                                                  engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                background->GetRectTransform()->Stretch();
+                engine::Image* shines = Plain("Shines", t, Palette::Sparkle, engine::UiSprites::RoundedRect(24));
+                KitBuilders::Place(shines->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -120}, {150, 150});
+                tile->shines = engine::Ref<engine::Image>(shines);
+                engine::Image* big = Plain("ChestBig", t, Palette::EmojiHidden);
+                KitBuilders::Place(big->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -140}, {190, 190});
+                big->SetPreserveAspect(true);
+                tile->chestImageBig = engine::Ref<engine::Image>(big);
+                engine::Image* small = Plain("ChestSmall", t, Palette::EmojiHidden);
+                KitBuilders::Place(small->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -100}, {130, 130});
+                small->SetPreserveAspect(true);
+                tile->chestImageSmall = engine::Ref<engine::Image>(small);
+                engine::Button* button = nullptr;
+                engine::RectTransform* select = ViewPill("SelectButton", t, Palette::Accent, true, &button);
+                auto* wear = LocalizedLabel("Text", select->GetTransform(), "customization.set.select",
+                                            Metrics::CaptionSize, Palette::OnAccent);
+                wear->GetComponent<engine::RectTransform>()->Stretch();
+                tile->selectButton = engine::Ref<engine::Button>(button);
+                return rect->GetGameObject();
+            }};
+}
+
+engine::Prefab CustomizationScreensPrefabs::ChestsSliderScreen() {
+    return {"CustomizationChestsSliderScreen", [](engine::Transform* parent) {
+                engine::RectTransform* rect = FullScreen("CustomizationChestsSliderScreen", parent);
+                auto* screen = rect->GetGameObject()->AddComponent<CustomizationChestsSliderScreen>();
+                engine::RectTransform* safe = FullScreen("SafeArea", rect->GetTransform());
+                safe->GetGameObject()->AddComponent<Kit::Layout::SafeAreaView>()->Setup({Kit::Layout::Side::Bottom});
+                // The table hangs from the top of its area and slides down out of it.
+                engine::RectTransform* area = engine::RectTransform::Create("TableArea", safe->GetTransform());
+                KitBuilders::Place(area, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kRowHeight + 55});
+                engine::RectTransform* table = engine::RectTransform::Create("Table", area->GetTransform());
+                KitBuilders::Place(table, {0, 1}, {1, 1}, {0.5f, 1}, {0, -55}, {0, kRowHeight});
+                auto* group = table->GetGameObject()->AddComponent<engine::CanvasGroup>();
+                const Row row = BuildRow(table->GetTransform(), kRowHeight);
+                auto* slider = row.panel->GetGameObject()->AddComponent<CustomizationChestsSlider>();
+                slider->itemTemplate = ChestTile();
+                slider->scrollItemsContainer = engine::Ref<engine::RectTransform>(row.content);
+                slider->scrollRect = engine::Ref<engine::ScrollRect>(row.scroll);
+                screen->tableRectTransform = engine::Ref<engine::RectTransform>(table);
+                screen->tableCanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+                screen->customizationChestsSlider = engine::Ref<CustomizationChestsSlider>(slider);
+                return rect->GetGameObject();
+            }};
+}
+
+engine::Prefab CustomizationScreensPrefabs::ChestScreen() {
+    return {"CustomizationChestScreen", [](engine::Transform* parent) {
+                engine::RectTransform* rect = FullScreen("CustomizationChestScreen", parent);
+                auto* screen = rect->GetGameObject()->AddComponent<CustomizationChestScreen>();
+                engine::RectTransform* safe = FullScreen("SafeArea", rect->GetTransform());
+                safe->GetGameObject()->AddComponent<Kit::Layout::SafeAreaView>()->Setup({Kit::Layout::Side::Bottom});
+                engine::Button* left = KitBuilders::EmojiIconButton("LeftArrow", safe->GetTransform(), U'\U000025C0',
+                                                                    Palette::Surface);
+                KitBuilders::Place(left->GetComponent<engine::RectTransform>(), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f},
+                                   {Metrics::Margin + kButtonSize / 2, kItemsRingCentreY}, {kButtonSize, kButtonSize});
+                engine::Button* right = KitBuilders::EmojiIconButton("RightArrow", safe->GetTransform(), U'\U000025B6',
+                                                                     Palette::Surface);
+                KitBuilders::Place(right->GetComponent<engine::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
+                                   {-Metrics::Margin - kButtonSize / 2, kItemsRingCentreY}, {kButtonSize, kButtonSize});
+                const Row row = BuildRow(safe->GetTransform(), kRowHeight);
+                CustomizationRoadmapBanner* roadmap = BuildBanner(safe->GetTransform());
+                auto* slider = row.panel->GetGameObject()->AddComponent<CustomizationChestScreenSlider>();
+                slider->chestItemTemplate = SetTile();
+                slider->itemTemplate = Tile();
+                slider->tileWidth = kTileSize.x;
+                slider->scrollItemsContainer = engine::Ref<engine::RectTransform>(row.content);
+                slider->scrollItemsContainerLayoutGroup = engine::Ref<engine::HorizontalLayoutGroup>(row.layout);
+                slider->scrollRect = engine::Ref<engine::ScrollRect>(row.scroll);
+                slider->customizationRoadmapBanner = engine::Ref<CustomizationRoadmapBanner>(roadmap);
+                screen->chestScreenSlider = engine::Ref<CustomizationChestScreenSlider>(slider);
+                screen->rightArrowButton = engine::Ref<engine::Button>(right);
+                screen->leftArrowButton = engine::Ref<engine::Button>(left);
                 return rect->GetGameObject();
             }};
 }

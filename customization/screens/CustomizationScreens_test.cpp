@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,12 +10,16 @@
 
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
 #include "customization/preview/CustomizationPreviewService.h"
+#include "customization/screens/CustomizationChests.h"
 #include "customization/screens/CustomizationScreen.h"
 #include "customization/screens/CustomizationScreensPrefabs.h"
 #include "customization/service/testing/WardrobeTestBed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/async/CompletionSource.h"
+#include "engine/di/ObjectInjection.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,19 +55,31 @@ public:
     engine::Task<bool> TryShowRewarded(std::string) override { co_return false; }
     engine::Task<bool> TryShowInterstitial(std::string placement) override {
         interstitials.push_back(placement);
+        if (hold) {
+            waiting = std::make_shared<engine::CompletionSource<bool>>();
+            co_return co_await waiting->GetTask();
+        }
         co_return false;
     }
     std::vector<std::string> interstitials;
+    bool hold = false;
+    std::shared_ptr<engine::CompletionSource<bool>> waiting;
 };
 
 std::vector<Navigation::ScreenTemplate> CustomizationTemplates() {
     return {Navigation::ScreenTemplate::Of<CustomizationScreen>(CustomizationScreensPrefabs::Screen()),
-            Navigation::ScreenTemplate::Of<CustomizationItemsScreen>(CustomizationScreensPrefabs::ItemsScreen())};
+            Navigation::ScreenTemplate::Of<CustomizationItemsScreen>(CustomizationScreensPrefabs::ItemsScreen()),
+            Navigation::ScreenTemplate::Of<CustomizationChestsSliderScreen>(CustomizationScreensPrefabs::ChestsSliderScreen()),
+            Navigation::ScreenTemplate::Of<CustomizationChestScreen>(CustomizationScreensPrefabs::ChestScreen())};
 }
 
 // The real tab and items screen on the root stack, over the wardrobe, the preview and counted adverts.
 struct ScreensBed : WardrobeTestBed {
-    ScreensBed() : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
+    using MoreChests = std::function<std::vector<ICustomizationService::Item>(
+        const Game::Services::Customization::Testing::WardrobeItems&)>;
+    explicit ScreensBed(MoreChests moreChests = {}) : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
+        if (moreChests)
+            for (auto& chest : moreChests(items)) chests.push_back(std::move(chest));
         auto& c = bed.Container();
         c.Bind<::Services::Scenes::IScenesService>().FromInstance(
             std::static_pointer_cast<::Services::Scenes::IScenesService>(scenes));
@@ -338,6 +355,186 @@ TEST(CustomizationScreensTest, TheRingGrowsChildByChildThirtyMillisecondsApart) 
     EXPECT_TRUE(*done) << "over by 430 ms";
     EXPECT_NEAR(last->GetLocalScale().x, 1, 1e-4);
     engine::GameObject::Destroy(root->GetGameObject());
+}
+
+namespace Generic = Game::Quorbeline::View::Customization::Configs::Generic;
+
+std::shared_ptr<Generic::ChestConfig> MakeChest(const std::string& id, std::vector<ICustomizationService::Item> items) {
+    auto chest = std::make_shared<Generic::ChestConfig>(id);
+    Game::Quorbeline::View::Customization::CustomizationProfile profile;
+    for (auto& item : items) profile.Set(item);
+    chest->SetChestProfile(profile);
+    return chest;
+}
+
+// Three chests: the bed's pair (the advert hat and the free nose), a coin set and a body set.
+struct ChestsBed : ScreensBed {
+    ChestsBed()
+        : ScreensBed([](const Game::Services::Customization::Testing::WardrobeItems& items) {
+              return std::vector<ICustomizationService::Item>{MakeChest("chest_coins", {items.coinHat, items.pink}),
+                                                              MakeChest("chest_bodies", {items.blue})};
+          }) {}
+    CustomizationChestScreen* OpenChest(const ICustomizationService::Item& chest, ICustomizationService::Item preview = nullptr) {
+        screens->Push<CustomizationChestScreen>(CustomizationChestScreen::GetContextDecorator(
+            std::dynamic_pointer_cast<const ChestConfig>(chest), {}, std::move(preview)));
+        bed.app.Frames(3);
+        return Chest();
+    }
+    CustomizationChestScreen* Chest() const { return dynamic_cast<CustomizationChestScreen*>(screens->GetCurrent()); }
+    std::vector<std::string> Row() const {
+        std::vector<std::string> ids;
+        for (const auto& item : Chest()->RowItems()) ids.push_back(item->Id());
+        return ids;
+    }
+    Events SetEvents() const {
+        Events out;
+        for (const std::string& e : analytics->events)
+            if (e.rfind("customization_set/", 0) == 0) out.push_back(e);
+        return out;
+    }
+};
+
+TEST(CustomizationChestsTest, TheArrowsOfferOnlyTheNeighboursThatExist) {
+    struct Case {
+        const char* what;
+        int index;  // -1: a chest not in the list
+        bool left, right;
+    };
+    const Case cases[] = {{"first", 0, false, true}, {"middle", 1, true, true}, {"last", 2, true, false},
+                          {"not listed", -1, false, true}};
+    for (const Case& c : cases) {
+        ChestsBed bed;
+        const auto chest = c.index < 0 ? MakeChest("chest_elsewhere", {bed.items.freeHat})
+                                       : bed.service->ChestsSetConfig()[static_cast<std::size_t>(c.index)];
+        CustomizationChestScreen* screen = bed.OpenChest(chest);
+        ASSERT_NE(screen, nullptr) << c.what;
+        EXPECT_EQ(screen->ChestIndex(), c.index) << c.what;
+        EXPECT_EQ(screen->leftArrowButton.Get()->GetInteractable(), c.left) << c.what;
+        EXPECT_EQ(screen->rightArrowButton.Get()->GetInteractable(), c.right) << c.what;
+    }
+}
+
+TEST(CustomizationChestsTest, SteppingReplacesTheScreenOnceAndDropsThePreviewItem) {
+    ChestsBed bed;
+    CustomizationChestScreen* first = bed.OpenChest(bed.items.chest, bed.items.chestNose);
+    EXPECT_EQ(bed.Row(), (std::vector<std::string>{"nose_chest", "hat_ads"})) << "the preview item first";
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile(), bed.items.chest->ChestProfile()) << "the whole set on the pet";
+    first->rightArrowButton.Get()->OnClick().Invoke();
+    first->rightArrowButton.Get()->OnClick().Invoke();
+    bed.bed.app.Frames(3);
+    ASSERT_NE(bed.Chest(), nullptr);
+    EXPECT_EQ(bed.Chest()->Chest()->Id(), "chest_coins") << "one step for a double tap";
+    EXPECT_EQ(bed.screens->GetStackSize(), 1);
+    EXPECT_EQ(bed.Row(), (std::vector<std::string>{"body_pink", "hat_coins"})) << "by name, no preview item";
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile().hat, bed.items.coinHat);
+    EXPECT_EQ(bed.SetEvents(), (Events{"customization_set/preview {\"set_id\":\"chest_pair\"}",
+                                       "customization_set/preview {\"set_id\":\"chest_coins\"}"}));
+    bed.Chest()->HandleClosePress();
+    bed.bed.app.Frames(3);
+    EXPECT_EQ(bed.preview->CurrentPreviewProfile(), bed.service->CurrentProfile()) << "back to the player's look";
+}
+
+TEST(CustomizationChestsTest, TheSetTileOffersTheWholeSetOnlyWhenAllIsOwnedAndNotAllWorn) {
+    ChestsBed bed;
+    bed.OpenChest(bed.items.chest);
+    CustomizationChestScreenSliderItem* set = bed.Chest()->chestScreenSlider.Get()->ChestItem();
+    ASSERT_NE(set, nullptr);
+    auto state = [&] {
+        return std::string(set->chestImageBig.Get()->GetGameObject()->ActiveSelf() ? "big" : "") +
+               (set->chestImageSmall.Get()->GetGameObject()->ActiveSelf() ? "small" : "") +
+               (set->selectButton.Get()->GetGameObject()->ActiveSelf() ? "+select" : "");
+    };
+    EXPECT_EQ(state(), "big") << "the advert hat is not owned";
+    bed.service->ForceUnlock(bed.items.adHat, false);
+    bed.bed.app.Frame();
+    EXPECT_EQ(state(), "small+select");
+    set->selectButton.Get()->OnClick().Invoke();
+    bed.bed.app.Frame();
+    EXPECT_EQ(bed.service->CurrentProfile().hat, bed.items.adHat);
+    EXPECT_EQ(bed.service->CurrentProfile().nose, bed.items.chestNose);
+    EXPECT_EQ(state(), "big") << "all worn";
+    EXPECT_EQ(bed.SetEvents().back(), "customization_set/selected {\"set_id\":\"chest_pair\"}");
+    for (const auto& ref : bed.Chest()->chestScreenSlider.Get()->ItemsList())
+        EXPECT_TRUE(Is<CustomizationSliderSelectedView>(ref.Get()->ViewHandler()->CurrentView())) << "tiles refreshed";
+}
+
+TEST(CustomizationChestsTest, ASetSelectionDressesTheOwnedPiecesAndSkipsTheRest) {
+    ChestsBed bed;
+    bed.OpenChest(bed.items.chest);
+    bed.Chest()->chestScreenSlider.Get()->ChestItem()->HandleSelect();
+    EXPECT_EQ(bed.service->CurrentProfile().nose, bed.items.chestNose);
+    EXPECT_EQ(bed.service->CurrentProfile().hat, nullptr) << "the advert hat is not owned";
+}
+
+TEST(CustomizationChestsTest, TheListOpensOneChestPerPressAndShowsItsInterstitialBeforeTheTableSlidesAway) {
+    ChestsBed bed;
+    bed.ads->hold = true;
+    auto* list = bed.screens->Push<CustomizationChestsSliderScreen>();
+    bed.bed.app.Seconds(0.5);
+    CustomizationChestsSlider* slider = list->customizationChestsSlider.Get();
+    ASSERT_EQ(slider->ItemsList().size(), 3u);
+    EXPECT_NEAR(list->tableCanvasGroup.Get()->GetAlpha(), 1, 1e-3);
+    slider->ItemsList()[1].Get()->itemButton.Get()->OnClick().Invoke();
+    slider->ItemsList()[2].Get()->itemButton.Get()->OnClick().Invoke();
+    bed.bed.app.Frames(3);
+    ASSERT_NE(bed.Chest(), nullptr);
+    EXPECT_EQ(bed.Chest()->Chest()->Id(), "chest_coins");
+    EXPECT_EQ(bed.screens->GetStackSize(), 2);
+    bed.Chest()->HandleClosePress();
+    bed.bed.app.Frames(3);
+    bed.screens->Pop();
+    bed.bed.app.Seconds(0.5);
+    EXPECT_EQ(bed.ads->interstitials, Events{"customizationScreenChestsClose"});
+    EXPECT_NEAR(list->tableCanvasGroup.Get()->GetAlpha(), 1, 1e-3) << "the table waits for the advert";
+    bed.ads->waiting->TrySetResult(false);
+    bed.bed.app.Seconds(0.5);
+    EXPECT_EQ(bed.screens->GetStackSize(), 0);
+}
+
+// Knows the chests it is given and nothing else.
+class ChestsOnly final : public ICustomizationService {
+public:
+    explicit ChestsOnly(int count) {
+        for (int i = 0; i < count; ++i) chests.push_back(MakeChest("chest_" + std::to_string(i), {}));
+    }
+    void Bootstrap() override {}
+    bool ShouldShowBadgeForType(CustomizationType) const override { return false; }
+    Item GetPriorItem(bool) const override { return nullptr; }
+    const std::vector<Item>& ChestsSetConfig() const override { return chests; }
+    std::vector<Item> chests;
+};
+
+TEST(CustomizationChestsTest, TheHandleHidesWithoutChestsHoldsItsOnlyOneAndCyclesAmongMore) {
+    struct Case {
+        int chests;
+        bool shown;
+        int minDraws, maxDraws;
+    };
+    for (const Case& c : {Case{0, false, 0, 0}, Case{1, true, 1, 1}, Case{3, true, 3, 100}}) {
+        ScreensBed bed;
+        auto child = bed.bed.Container().CreateSubContainer();
+        child->Bind<ICustomizationService>().FromInstance(
+            std::static_pointer_cast<ICustomizationService>(std::make_shared<ChestsOnly>(c.chests)));
+        engine::Prefab prefab{"Handle", [](engine::Transform* parent) {
+                                  engine::RectTransform* rect = engine::RectTransform::Create("Handle", parent);
+                                  auto* handle = rect->GetGameObject()->AddComponent<CustomizationChestHandle>();
+                                  engine::RectTransform* chest = engine::RectTransform::Create("Chest", rect->GetTransform());
+                                  handle->chestImage = engine::Ref<engine::Image>(chest->GetGameObject()->AddComponent<engine::Image>());
+                                  return rect->GetGameObject();
+                              }};
+        engine::GameObject* root = engine::InstantiatePrefab(*child, prefab, {});
+        auto* handle = root->GetComponent<CustomizationChestHandle>();
+        bed.bed.app.Seconds(6.5);
+        EXPECT_EQ(root->ActiveSelf(), c.shown) << c.chests;
+        EXPECT_GE(handle->Draws(), c.minDraws) << c.chests;
+        EXPECT_LE(handle->Draws(), c.maxDraws) << c.chests;
+        if (c.chests > 0) {
+            EXPECT_GE(handle->CurrentIndex(), 0) << c.chests;
+            EXPECT_LT(handle->CurrentIndex(), c.chests) << c.chests;
+        }
+        engine::GameObject::Destroy(root);
+        child->Dispose();
+    }
 }
 
 }  // namespace

@@ -242,9 +242,11 @@ public:
         c.Bind<Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(items.Set());
         c.Bind<Quorbeline::View::Customization::CustomizationItemsAccessSetConfig>().FromInstance(
             std::make_shared<Quorbeline::View::Customization::CustomizationItemsAccessSetConfig>(WardrobeItems::Access()));
-        c.Bind<Quorbeline::View::Customization::CustomizationsChestsSetConfig>().FromInstance(
-            std::make_shared<Quorbeline::View::Customization::CustomizationsChestsSetConfig>(
-                std::vector<Quorbeline::View::Customization::CustomizationsChestsSetConfig::Item>{items.chest}));
+        // Read when the service is made, so a test may add chests before Start.
+        chests = {items.chest};
+        c.Bind<Quorbeline::View::Customization::CustomizationsChestsSetConfig>().FromMethod([this](engine::Injector&) {
+            return std::make_shared<Quorbeline::View::Customization::CustomizationsChestsSetConfig>(chests);
+        });
         c.Bind<ICustomizationService>().To<CustomizationService>().AsSingle();
     }
 
@@ -290,6 +292,7 @@ public:
     std::shared_ptr<SettableSession> sessions = std::make_shared<SettableSession>();
     std::shared_ptr<ParameterAnalytics> analytics = std::make_shared<ParameterAnalytics>();
     WardrobeItems items;
+    std::vector<Quorbeline::View::Customization::CustomizationsChestsSetConfig::Item> chests;
     std::shared_ptr<CustomizationService> service;
     std::vector<std::string> journal;
 
