@@ -18,9 +18,9 @@ void BM_CustomizationItemsRefresh(benchmark::State& state) {
     ScreensBed bed;
     Customization::CustomizationItemsScreen* screen = bed.OpenItems(Game::Services::Customization::CustomizationType::Hat);
     Customization::CustomizationSlider* slider = screen->Slider();
-    // More coin hats, under ids the access table knows, up to 40 tiles.
+    // More coin hats, under ids the access table knows, up to 40 tiles (a second build adds its own empty tile).
     std::vector<Customization::CustomizationSlider::Item> more;
-    while (slider->ItemsList().size() + more.size() < 40) more.push_back(WardrobeItems::Make<Generic::HatConfig>("hat_coins"));
+    while (slider->ItemsList().size() + 1 + more.size() < 40) more.push_back(WardrobeItems::Make<Generic::HatConfig>("hat_coins"));
     slider->CreateItems(more, Game::Services::Customization::CustomizationType::Hat, false);
     bed.bed.app.Frames(2);
     for (auto _ : state) slider->RefreshViews({bed.items.coinHat, false});
