@@ -9,6 +9,7 @@
 
 #include "app/installers/OwnedScreensInstaller.h"
 #include "contracts/ads/monetization/IAdsMonetizationService.h"
+#include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/ProjectContext.h"
@@ -272,10 +273,44 @@ TEST_F(MainScreenTest, TheShortcutOpensOneCustomizationScreenOverTheMainScreen) 
     app.Frames(3);
     input.Tap(at);
     app.Frames(3);
+    // The second tap lands on the customization screen that now covers the shortcut, where a category
+    // button of its ring may take it.
+    if (dynamic_cast<Customization::CustomizationItemsScreen*>(screens->GetCurrent())) {
+        screens->Pop();
+        app.Seconds(0.5);
+    }
     EXPECT_EQ(screens->GetStackSize(), 2) << "a double tap opens one";
     EXPECT_NE(dynamic_cast<Customization::CustomizationScreen*>(screens->GetCurrent()), nullptr);
     EXPECT_NE(main->Current(), nullptr);
     EXPECT_NE(main->Current()->context->TryResolve<CustomizationButton>(), nullptr) << "bound for the tutorials";
+}
+
+TEST_F(MainScreenTest, TheCustomizationTabsHatButtonOpensTheHatItemsOnceOwingAnInterstitial) {
+    MainScreen* main = Open();
+    Tap(Tab(main, "Customization"));
+    app.Seconds(1);
+    auto* tab = dynamic_cast<Customization::CustomizationScreen*>(main->Current());
+    ASSERT_NE(tab, nullptr);
+    Customization::CustomizationToolButton* hat = nullptr;
+    for (const auto& ref : tab->CustomizationToolButtons())
+        if (ref.Get()->CustomizationType() == Game::Services::Customization::CustomizationType::Hat) hat = ref.Get();
+    ASSERT_NE(hat, nullptr);
+    const auto c = hat->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 at = (engine::Vector2(c[0].x, c[0].y) + engine::Vector2(c[2].x, c[2].y)) * 0.5f;
+    auto& input = app.app().Extension<engine::InputSimulator>();
+    input.Tap(at);
+    app.Frames(1);
+    input.Tap(at);
+    app.Frames(3);
+    std::vector<std::string> selects;
+    for (const auto& e : analytics->Events())
+        if (e.category == "customization_screen") selects.push_back(e.action + e.parameters.dump());
+    EXPECT_EQ(selects, std::vector<std::string>{"category_select{\"category\":\"Hat\"}"});
+    auto* items = dynamic_cast<Customization::CustomizationItemsScreen*>(screens->GetCurrent());
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Type(), Game::Services::Customization::CustomizationType::Hat);
+    EXPECT_TRUE(items->InterOnClose());
+    EXPECT_EQ(screens->GetStackSize(), 2) << "a double tap opens one";
 }
 
 }  // namespace

@@ -544,6 +544,43 @@ TEST(PetBinaryTest, ModalsShowTheirCardOverTheDimmedScene) {
     }
 }
 
+// The customization tab: its ring around the face, the hat's "!" lit (a hat is for sale); the hat row: the
+// coin price on the coin hat and the empty tile worn (no hat yet), its plate and tick in their colours.
+// Positions are measured from the top of the 540x960 window.
+TEST(PetBinaryTest, TheCustomizationTabRingsTheFaceAndTheHatRowShowsPricesAndTheWornTile) {
+    using UI::Kit::Style::Palette;
+    const fs::path scratch = Scratch("customization");
+    auto shoot = [&](const std::string& name, const std::string& open, int frames) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --open " + open + " --seed 1 --data-dir " + (scratch / name).string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    // Somewhere in the 9x9 pixels around the point.
+    auto seen = [](const engine::Texture2D& image, int x, int top, engine::Color colour) {
+        const int y = image.Height() - 1 - top;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const engine::Color c = image.GetPixel(x + dx, y + dy);
+                if (std::abs(c.r - colour.r) < 0.04f && std::abs(c.g - colour.g) < 0.04f &&
+                    std::abs(c.b - colour.b) < 0.04f)
+                    return true;
+            }
+        return false;
+    };
+    const auto tab = shoot("tab", "tab:Customization", 240);
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(seen(*tab, 302, 294, Palette::Danger)) << "the hat button's badge";
+    EXPECT_TRUE(seen(*tab, 245, 345, Palette::Surface)) << "the hat button's plate, above the face";
+    const auto hats = shoot("hats", "customization:Hat", 300);
+    ASSERT_TRUE(hats);
+    EXPECT_TRUE(seen(*hats, 340, 918, Palette::CoinGold)) << "the coin hat's price";
+    EXPECT_TRUE(seen(*hats, 40, 918, Palette::Fill)) << "the empty tile's worn look";
+    EXPECT_TRUE(seen(*hats, 74, 800, Palette::TabPlate)) << "the empty tile's plate, chosen";
+    EXPECT_TRUE(seen(*hats, 185, 800, Palette::Surface)) << "the next tile's plate, not chosen";
+}
+
 void NotchedPhone(const fs::path& data) {
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << R"({"screenSimulation": "notched-phone", "audioDevice": "null"})";

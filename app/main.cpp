@@ -36,6 +36,7 @@
 #include "foundation/navigation/Openers.h"
 #include "minigames/framework/session/MiniGameOpeners.h"
 #include "customization/preview/CustomizationPreviewOpeners.h"
+#include "customization/screens/CustomizationScreensOpeners.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     {
         const char* assets = std::getenv("PET_ASSETS_DIR");
         Game::Services::Customization::CustomizationPreviewOpeners::Register(assets && *assets ? assets : PET_ASSETS_DIR);
+        UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreensOpeners::RegisterChests(
+            assets && *assets ? assets : PET_ASSETS_DIR);
     }
     if (!options->scene.empty() && !engine::SceneRegistry::IsRegistered(options->scene)) {
         std::string known;

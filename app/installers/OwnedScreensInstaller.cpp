@@ -13,8 +13,10 @@
 #include "contracts/progression/gametasks/TasksScreenKey.h"
 #include "customization/presenter/PresenterScreen.h"
 #include "customization/presenter/PresenterScreenOpener.h"
+#include "customization/screens/CustomizationChests.h"
 #include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
+#include "customization/screens/CustomizationScreensPrefabs.h"
 #include "foundation/navigation/ScreenRequest.h"
 #include "foundation/navigation/StackScreen.h"
 #include "minigames/gamestab/MiniGamesScreen.h"
@@ -53,8 +55,8 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
     return {
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
-                                                                                  MainScreenPrefabs::CustomizationLook),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::Screen()),
         Navigation::ScreenTemplate::Of<Screens::Tasks::TasksScreen>(Screens::Tasks::TasksScreenPrefab()),
         Navigation::ScreenTemplate::Of<Screens::Garden::GardenScreen>(Screens::Garden::GardenScreenPrefab()),
     };
@@ -62,10 +64,14 @@ std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::TabTemplates() {
 
 std::vector<Navigation::ScreenTemplate> OwnedScreensInstaller::RootScreenTemplates() {
     return {
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationScreen>("CustomizationScreen",
-                                                                                  MainScreenPrefabs::CustomizationLook),
-        MainScreenPrefabs::StandIn<Screens::Customization::CustomizationItemsScreen>(
-            "CustomizationItemsScreen", MainScreenPrefabs::CustomizationLook),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::Screen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationItemsScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ItemsScreen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationChestsSliderScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ChestsSliderScreen()),
+        Navigation::ScreenTemplate::Of<Screens::Customization::CustomizationChestScreen>(
+            Screens::Customization::CustomizationScreensPrefabs::ChestScreen()),
         Navigation::ScreenTemplate::Of<Screens::MiniGames::MiniGamesScreen>(
             Screens::MiniGames::MiniGamesScreenPrefab::Screen()),
         Navigation::ScreenTemplate::Of<Screens::Tasks::TasksScreen>(Screens::Tasks::TasksScreenPrefab()),

@@ -212,16 +212,17 @@ class WardrobeTestBed {
 public:
     using Overrides = ::Game::Properties::Testing::FakeRemoteConfig::Overrides;
 
+    // rootScreens: more templates for the root stack, beside the level map.
     explicit WardrobeTestBed(std::shared_ptr<engine::KeyValueStore> keptStore = nullptr, Overrides remote = {},
-                             int session = 1)
+                             int session = 1, std::vector<Navigation::ScreenTemplate> rootScreens = {})
         : store(keptStore ? std::move(keptStore)
                           : std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory())),
           remoteConfig(std::make_shared<::Game::Properties::Testing::FakeRemoteConfig>(std::move(remote))) {
         sessions->number = session;
         coins = std::make_shared<SettableCoins>(shops->balance);
         levels->AddItemReward(5, "hat_level");
-        bed.AddStack(Navigation::NavigatorsIds::RootScreens,
-                     {Navigation::Testing::TestScreenTemplate<RecordingLevelMap>("LevelMap")});
+        rootScreens.push_back(Navigation::Testing::TestScreenTemplate<RecordingLevelMap>("LevelMap"));
+        bed.AddStack(Navigation::NavigatorsIds::RootScreens, std::move(rootScreens));
         auto& c = bed.Container();
         engine::SignalBusInstaller::Install(c);
         c.Install<InGameEvents::CustomizationEventsInstaller>();
@@ -241,9 +242,11 @@ public:
         c.Bind<Quorbeline::View::Customization::CustomizationItemsSet>().FromInstance(items.Set());
         c.Bind<Quorbeline::View::Customization::CustomizationItemsAccessSetConfig>().FromInstance(
             std::make_shared<Quorbeline::View::Customization::CustomizationItemsAccessSetConfig>(WardrobeItems::Access()));
-        c.Bind<Quorbeline::View::Customization::CustomizationsChestsSetConfig>().FromInstance(
-            std::make_shared<Quorbeline::View::Customization::CustomizationsChestsSetConfig>(
-                std::vector<Quorbeline::View::Customization::CustomizationsChestsSetConfig::Item>{items.chest}));
+        // Read when the service is made, so a test may add chests before Start.
+        chests = {items.chest};
+        c.Bind<Quorbeline::View::Customization::CustomizationsChestsSetConfig>().FromMethod([this](engine::Injector&) {
+            return std::make_shared<Quorbeline::View::Customization::CustomizationsChestsSetConfig>(chests);
+        });
         c.Bind<ICustomizationService>().To<CustomizationService>().AsSingle();
     }
 
@@ -289,6 +292,7 @@ public:
     std::shared_ptr<SettableSession> sessions = std::make_shared<SettableSession>();
     std::shared_ptr<ParameterAnalytics> analytics = std::make_shared<ParameterAnalytics>();
     WardrobeItems items;
+    std::vector<Quorbeline::View::Customization::CustomizationsChestsSetConfig::Item> chests;
     std::shared_ptr<CustomizationService> service;
     std::vector<std::string> journal;
 
