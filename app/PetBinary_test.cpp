@@ -1667,6 +1667,47 @@ TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
     EXPECT_TRUE(plate.r > 0.9f && plate.g > 0.6f && plate.b < 0.5f) << plate.r << " " << plate.g << " " << plate.b;
 }
 
+// A save whose first task is done: on the tasks tab its card offers the claim, and a tap on it hands the
+// task's experience to the reward presenter, whose golden plate comes over the tab.
+TEST(PetBinaryTest, ClaimingAFinishedTaskOnTheTasksTabBringsThePresenter) {
+    const fs::path scratch = Scratch("task-claim");
+    const fs::path data = scratch / "data";
+    ASSERT_EQ(RunPet(scratch, "--headless --frames 60 --seed 3 --data-dir " + data.string()).code, 0);
+    {
+        auto kv = engine::KeyValueStore::Open(data / "pet.db");
+        const std::string key = "savedKeys/GAME_TASKS_SERVICE/TASKS";
+        auto saved = nlohmann::json::parse(kv.GetString(key, "{}"), nullptr, false);
+        ASSERT_TRUE(saved.contains("Item")) << "the first run saved its task set";
+        saved["Item"]["$values"][0]["IsCompleted"] = true;
+        kv.SetString(key, saved.dump());
+        kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs()));
+        kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
+        // Nothing else to present at the start: the first level's rewards are paid.
+        kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 1);
+        kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 1);
+        ASSERT_TRUE(kv.Save());
+    }
+    const auto shoot = [&](const std::string& name, int frames, const std::string& input) {
+        const fs::path png = scratch / (name + ".png");
+        const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames " + std::to_string(frames) +
+                                             " --seed 3 --open tab:Tasks " + input + " --data-dir " + data.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        return engine::Texture2D::LoadFromFile(png.string());
+    };
+    const fs::path script = scratch / "claim.json";
+    std::ofstream(script) << R"([{"frame": 60, "after": "open", "finger": 0, "phase": "down", "x": 437, "y": 305},
+                                 {"frame": 61, "after": "open", "finger": 0, "phase": "up", "x": 437, "y": 305}])";
+    const auto claimed = shoot("claimed", 400, "--input " + script.string());
+    ASSERT_TRUE(claimed);
+    const engine::Color plate = claimed->GetPixel(270, claimed->Height() - 1 - 180);
+    EXPECT_TRUE(plate.r > 0.9f && plate.g > 0.6f && plate.b < 0.5f) << plate.r << " " << plate.g << " " << plate.b;
+    const auto rewarded = nlohmann::json::parse(
+        engine::KeyValueStore::Open(data / "pet.db").GetString("savedKeys/GAME_TASKS_SERVICE/TASKS_REWARDED", "{}"),
+        nullptr, false);
+    ASSERT_TRUE(rewarded.contains("Item"));
+    EXPECT_EQ(rewarded["Item"]["$values"], nlohmann::json::array({true, false, false})) << "the first task claimed";
+}
+
 // The gift screens through --open, on a save at day 3 of the daily reward (taken, for every screen but
 // the daily reward's own) with the first level's rewards paid, so no start screen comes between.
 TEST(PetBinaryTest, TheGiftScreensShowTheirOwnColoursOverTheGame) {
