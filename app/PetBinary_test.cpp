@@ -463,7 +463,8 @@ TEST(PetBinaryTest, TheHomeSceneIsAudible) {
         musicSeconds += second > 0.01f && second < 0.1f;
         peak = std::max(peak, second);
     }
-    EXPECT_GE(musicSeconds, 2) << "the music plays";
+    // The music plays until the mood context's voice repeater starts listening, which stops it.
+    EXPECT_GE(musicSeconds, 1) << "the music plays";
     EXPECT_GT(peak, 0.3f) << "the pet says a phrase";
     EXPECT_LE(peak, 1.0f);
 }
