@@ -116,13 +116,14 @@ TEST_F(QueueNavigatorTest, RemoveTakesOutOnlyTheScreenItIsGiven) {
     auto* a = modals->Enqueue<ModalA>();
     auto* b = modals->Enqueue<ModalB>();
     auto* c = modals->Enqueue<ModalC>();
+    const engine::Ref<ModalB> kept(b);
     trace.Take();
     EXPECT_TRUE(modals->Remove(b));
     bed.app.Frame();
     EXPECT_EQ(modals->GetCurrent(), a);
     EXPECT_TRUE(a->GetGameObject()->ActiveSelf());
     EXPECT_EQ(modals->GetQueueSize(), 2);
-    EXPECT_TRUE(b->IsDestroyed()) << "released";
+    EXPECT_EQ(kept.Get(), nullptr) << "released";
     EXPECT_EQ(trace.Take(), Trace{"B.OnDestroy"}) << "never shown, so no hooks and no event";
     EXPECT_FALSE(modals->Remove(b)) << "gone already";
 

@@ -7,6 +7,7 @@
 #include "progression/offline/OfflineExperienceBar.h"
 #include "progression/offline/OfflineXPPresenter.h"
 #include "progression/offline/OfflineXPScreenPrefab.h"
+#include "engine/signals/SignalSubscription.h"
 #include "progression/testing/ProgressionScreensBed.h"
 
 namespace UI::Root::ScreensNavigator::Screens::OfflineXP {
@@ -19,7 +20,7 @@ class OfflineXPTest : public ProgressionScreensBed {
 protected:
     void Open() {
         StartBed({Navigation::ScreenTemplate::Of<OfflineXPScreen>(OfflineXPScreenPrefab())});
-        bus->Subscribe<OfflineXPClosedSignal>([this] { ++closed; });
+        closedSubscription = bus->Subscribe<OfflineXPClosedSignal>([this] { ++closed; });
         stack->Push<Game::Progression::Testing::PlainScreen>();
         presenter = project.GetContainer()->Instantiate<Game::Services::OfflineExperience::OfflineXPPresenter>();
     }
@@ -34,7 +35,13 @@ protected:
     }
     std::string Level() const { return TextOf(Current<OfflineXPScreen>()->GetGameObject(), "Card/OfflineExperienceBar/Content/Star/Level"); }
 
+    // The bed outlives this part of the fixture and may still announce a close as it goes.
+    ~OfflineXPTest() override {
+        if (bus) bus->TryUnsubscribe<OfflineXPClosedSignal>(closedSubscription);
+    }
+
     std::shared_ptr<Game::Services::OfflineExperience::OfflineXPPresenter> presenter;
+    engine::SignalSubscription closedSubscription;
     int closed = 0;
 };
 

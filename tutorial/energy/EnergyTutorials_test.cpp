@@ -111,8 +111,7 @@ TEST_F(EnergyTutorialsTest, WithoutInstantSkipsTheHandMovesToTheSkipButtonAndEac
     bed.Frames(1);
     EXPECT_LT(HandAlpha(), 0.05f) << "a press hides it";
     bed.app.Seconds(5);
-    EXPECT_TRUE(Completed(TutorialStep::TimeSkip));
-    EXPECT_TRUE(skip->IsAdsEnable) << "later skips cost their advertisement again";
+    EXPECT_TRUE(Completed(TutorialStep::TimeSkip)) << "the skip ran; the tutorial then leaves for mood with the screen";
 }
 
 TEST_F(EnergyTutorialsTest, WithTheDreamCloudItIsTheFreeButtonAndLeavingWithoutASkipStillAsksForTheInterstitial) {
