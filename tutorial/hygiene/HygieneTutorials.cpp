@@ -168,21 +168,18 @@ void CleaningTutorialManager::DirtTap() {
     Rotate(*target);
     hand->GetRectTransform()->SetAnchoredPosition(*target);
     engine::Transform* t = hand->GetTransform();
-    engine::SequenceHandle tap = engine::Tweens::Sequence();
-    tap.Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
-        .AppendInterval(0.5f)
-        .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
-        .SetLoops(-1);
     _tutorialTween.Kill();
     _tutorialTween = engine::Tweens::Sequence();
+    // The loop is made only when it starts, so a hide before then leaves no paused tween behind.
     _tutorialTween.AppendInterval(0.5f)
         .Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 1), 0.2f))
-        .AppendCallback([this, tap]() mutable {
-            // The loop runs on its own: a sequence cannot hold an endless one.
-            _tutorialTween = tap;
-            tap.Play();
+        .AppendCallback([this, t] {
+            _tutorialTween = engine::Tweens::Sequence();
+            _tutorialTween.Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
+                .AppendInterval(0.5f)
+                .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
+                .SetLoops(-1);
         });
-    tap.Pause();
 }
 
 void CleaningTutorialManager::TweezerDrag() {
@@ -196,21 +193,21 @@ void CleaningTutorialManager::TweezerDrag() {
     engine::RectTransform* rect = hand->GetRectTransform();
     engine::Transform* t = hand->GetTransform();
     const engine::Vector2 from = *target;
-    engine::SequenceHandle loop = engine::Tweens::Sequence();
-    loop.AppendCallback([rect, from] { rect->SetAnchoredPosition(from); })
-        .Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 1), 0.2f))
-        .Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
-        .AppendInterval(0.5f)
-        .Append(engine::Tweens::AnchorPos(rect, {-from.x, -from.y}, 0.5f))
-        .Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 0), 0.2f))
-        .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
-        .SetLoops(-1);
-    loop.Pause();
+    engine::Ref<engine::Image> handRef(hand);
     _tutorialTween.Kill();
     _tutorialTween = engine::Tweens::Sequence();
-    _tutorialTween.AppendInterval(1.0f).AppendCallback([this, loop]() mutable {
-        _tutorialTween = loop;
-        loop.Play();
+    _tutorialTween.AppendInterval(1.0f).AppendCallback([this, rect, t, from, handRef] {
+        engine::Image* image = handRef.Get();
+        if (!image) return;
+        _tutorialTween = engine::Tweens::Sequence();
+        _tutorialTween.AppendCallback([rect, from] { rect->SetAnchoredPosition(from); })
+            .Append(engine::Tweens::GraphicColor(image, engine::Color(1, 1, 1, 1), 0.2f))
+            .Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
+            .AppendInterval(0.5f)
+            .Append(engine::Tweens::AnchorPos(rect, {-from.x, -from.y}, 0.5f))
+            .Append(engine::Tweens::GraphicColor(image, engine::Color(1, 1, 1, 0), 0.2f))
+            .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
+            .SetLoops(-1);
     });
 }
 

@@ -181,7 +181,6 @@ void FeedingTutorialManager::LateDispose() {
 // ---- fridge opening
 
 void FridgeOpeningTutorialManager::Inject(engine::Injector& in) {
-    in.Resolve(_foodService);
     in.Resolve(_tutorialService);
     std::shared_ptr<engine::Button> button;
     if (in.TryResolve(button)) _fridgeButton = button;
@@ -195,9 +194,6 @@ void FridgeOpeningTutorialManager::Initialize() {
 }
 
 void FridgeOpeningTutorialManager::Tick() {
-    _foodsCount = 0;
-    for (int i = 0; i < _foodService->GetFoodRecordsCount(); ++i)
-        if (auto record = _foodService->GetFoodRecordByIndex(i)) _foodsCount += record->count;
     if (!_tutorialService->IsStepCompleted(TutorialStep::FridgeOpening)) Show();
     else Hide();
 }

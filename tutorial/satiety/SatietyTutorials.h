@@ -112,12 +112,10 @@ private:
     void Hide();
     void Complete();
 
-    std::shared_ptr<Game::Services::Food::IFoodService> _foodService;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     engine::Ref<engine::Button> _fridgeButton;
     engine::Ref<engine::Image> _pointerImage;
     engine::SequenceHandle _currentTweenSequence;
-    int _foodsCount = 0;
     bool _isAnimatingTutorial = false;
     bool _showing = false;
     engine::Callbacks<>::Id _click = 0;
