@@ -44,16 +44,24 @@ engine::Task<> AudioRepeaterStateMachine::SetDependencies() {
     _delaySwitch = static_cast<int>(_remoteConfigService->GetValue(kDelaySwitchKey).LongValue());
     SetRecordAndSpeech(!IsCurrentContextBlacklisted());
     if (_navigatorObserver->GetCurrentModal()) Enter<LockRecordState>();
+    bool failure = false;
     try {
         co_await _microphoneController->StartRecording();
     } catch (const MicrophoneUnavailable& e) {
         if (*alive) engine::Log::Warning("talking to the pet is off: {}", e.what());
-        co_return;
+        failure = true;
     } catch (const std::exception& e) {
         if (*alive) engine::Log::Error("talking to the pet is off: {}", e.what());
-        co_return;
+        failure = true;
     }
     if (!*alive || _disposed) co_return;
+    // Nothing will ever listen, so the music the listening silenced comes back and stays.
+    if (failure) {
+        _isEnable = false;
+        SetBackgroundMusicRecordAndSpeech(true);
+        Enter<LockRecordState>();
+        co_return;
+    }
     auto* root = _navigatorObserver->GetCurrentRootScreenNavigatorScreen();
     if (_screens->IsMainScreen(root)) {
         if (auto* tabs = _screens->TabChanged(*root)) {

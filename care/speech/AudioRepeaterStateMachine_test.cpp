@@ -288,6 +288,26 @@ TEST(AudioRepeaterStateMachine, ABlacklistThatIsNoListBlacklistsNothing) {
     }
 }
 
+TEST(AudioRepeaterStateMachine, WithoutAMicrophoneTheMusicComesBackAndNothingListens) {
+    RepeaterTestRig rig;
+    rig.s.Hear(TestSignals::RoomNoise(60, kRate), {.device = ""});
+    engine::Log::Capture log;
+    rig.Start();
+    rig.Frames(30);
+    EXPECT_TRUE(rig.music->playing);
+    ASSERT_FALSE(rig.music->calls.empty());
+    EXPECT_EQ(rig.music->calls.back(), "play");
+    EXPECT_TRUE(rig.In<LockRecordState>());
+    EXPECT_FALSE(rig.s.controller->IsActive());
+    EXPECT_EQ(log.Count("warning"), 1) << log.All();
+    // A later screen change must not silence the music for a listening that never comes.
+    rig.root->Push<Testing::LevelUp>();
+    rig.Frames(2);
+    rig.root->Pop();
+    rig.Frames(2);
+    EXPECT_TRUE(rig.music->playing);
+}
+
 TEST(AudioRepeaterStateMachine, TeardownRestoresMusicAndThePetAndLetsGoOfTheMainScreen) {
     ListeningRig rig;
     auto* main = rig.Main();
