@@ -13,6 +13,7 @@
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
 #include "progression/gametasks/views/GameTasksBridge.h"
+#include "ui/kit/texts/FitText.h"
 #include "progression/gametasks/views/ProgressBar.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Tasks::Views {
@@ -26,6 +27,7 @@ void DailyGameTaskView::SetParts(const Parts& parts) {
     _checkIcon = parts.checkIcon;
     _expAmount = parts.expAmount;
     _descriptionText = parts.descriptionText;
+    _descriptionFontSize = parts.descriptionText ? parts.descriptionText->GetFontSize() : 0;
 }
 
 void DailyGameTaskView::Inject(engine::Injector& in) {
@@ -70,8 +72,10 @@ void DailyGameTaskView::UpdateView() {
             claim->GetGameObject()->SetActive(true);
         }
     }
-    if (engine::Text* description = _descriptionText.Get())
+    if (engine::Text* description = _descriptionText.Get()) {
         description->SetText(Game::GameTasks::Views::TaskDescription(*task, *_diContainer));
+        UI::Kit::Texts::FitOnOneLine(*description, _descriptionFontSize, _descriptionFontSize * 7 / 10);
+    }
     if (engine::Text* xp = _expAmount.Get()) xp->SetText("+" + std::to_string(_gameTasksService->DailyTaskXP()));
     if (engine::Text* progress = _progressText.Get()) progress->SetText(task->ProgressText());
     if (ProgressBar* bar = _progressBar.Get()) bar->SetProgress(task->Progress());

@@ -52,6 +52,7 @@ private:
     engine::Ref<engine::GameObject> _checkIcon;
     engine::Ref<engine::Text> _expAmount;
     engine::Ref<engine::Text> _descriptionText;
+    int _descriptionFontSize = 0;  // as built: the fit shrinks from it
     std::shared_ptr<engine::Container> _diContainer;
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::shared_ptr<Game::Services::GameTasks::IGameTasksService> _gameTasksService;

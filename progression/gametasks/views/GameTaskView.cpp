@@ -20,6 +20,7 @@
 #include "engine/ui/UiTweens.h"
 #include "home/commands/navigation/PlayGameTask.h"
 #include "progression/gametasks/views/GameTasksBridge.h"
+#include "ui/kit/texts/FitText.h"
 #include "progression/gametasks/views/ProgressBar.h"
 
 namespace UI::Root::ScreensNavigator::Screens::Tasks::Views {
@@ -32,6 +33,7 @@ void GameTaskView::SetParts(const Parts& parts) {
     _checkmark = parts.checkmark;
     _rewardExpAmount = parts.rewardExpAmount;
     _descriptionText = parts.descriptionText;
+    _descriptionFontSize = parts.descriptionText ? parts.descriptionText->GetFontSize() : 0;
     _playButton = parts.playButton;
     _claimButton = parts.claimButton;
     _completationProgress = parts.completationProgress;
@@ -87,8 +89,10 @@ engine::Task<> GameTaskView::SetTaskRoutine(std::shared_ptr<GameTask> task, bool
 
 void GameTaskView::FillViewData() {
     if (!_task) return;
-    if (engine::Text* description = _descriptionText.Get())
+    if (engine::Text* description = _descriptionText.Get()) {
         description->SetText(Game::GameTasks::Views::TaskDescription(*_task, *_diContainer));
+        UI::Kit::Texts::FitOnOneLine(*description, _descriptionFontSize, _descriptionFontSize * 7 / 10);
+    }
     if (engine::Text* reward = _rewardExpAmount.Get()) reward->SetText("+" + std::to_string(_dailyTaskXP));
     if (engine::Text* progress = _progressText.Get()) progress->SetText(_task->ProgressText());
     if (ProgressBar* bar = _progressBar.Get()) bar->SetProgress(_task->Progress());

@@ -83,6 +83,7 @@ private:
     engine::Ref<engine::GameObject> _checkmark;
     engine::Ref<engine::Text> _rewardExpAmount;
     engine::Ref<engine::Text> _descriptionText;
+    int _descriptionFontSize = 0;  // as built: the fit shrinks from it
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::Image> _completationProgress;

@@ -9,7 +9,9 @@
 #include "engine/platform/Localization.h"
 #include "engine/testing/TestApp.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/kit/texts/FitText.h"
 #include "ui/kit/texts/PButton.h"
 #include "ui/kit/texts/PButtonLocalization.h"
 #include "ui/kit/texts/PText.h"
@@ -84,6 +86,35 @@ TEST_F(TextsTest, AProxyWithNoCopiesKeepsItsString) {
     auto* proxy = go->AddComponent<PText>();
     proxy->SetText("kept");
     EXPECT_EQ(proxy->Text(), "kept");
+}
+
+TEST_F(TextsTest, FittingOnOneLineShrinksOnlyWhatIsTooWideAndNeverBelowTheSmallest) {
+    struct Case {
+        const char* text;
+        bool keepsLargest;
+        bool atSmallest;
+    };
+    for (const Case& c : {Case{"Melt 1 jelly", true, false}, Case{"Score 30 in Plank Bridge", false, false},
+                          Case{"Score thirty in Plank Bridge and then the music and dance game too", false, true}}) {
+        SCOPED_TRACE(c.text);
+        engine::Text* label = engine::GameObject::Create("Label")->AddComponent<engine::Text>();
+        label->GetRectTransform()->SetSizeDelta({440, 110});
+        label->SetFontSize(12);  // whatever it had: the fit starts from the largest
+        label->SetText(c.text);
+        FitOnOneLine(*label, 40, 28);
+        const int size = label->GetFontSize();
+        EXPECT_EQ(size == 40, c.keepsLargest);
+        EXPECT_EQ(size == 28, c.atSmallest);
+        EXPECT_GE(size, 28);
+        if (!c.atSmallest) {
+            EXPECT_LE(label->Measure(-1).x, 440);
+            // The largest size that fits: one point more would not.
+            if (size < 40) {
+                label->SetFontSize(size + 1);
+                EXPECT_GT(label->Measure(-1).x, 440);
+            }
+        }
+    }
 }
 
 }  // namespace
