@@ -61,6 +61,10 @@ void ExperienceBar::Start() {
             [](const float& previous, const float& current) {
                 return std::abs(previous - current) > std::numeric_limits<float>::denorm_min();
             });
+        // The bar can start before the experience is read from the save (the header shows behind the
+        // splash): the level read then is 0, and the stored one comes with no gain of experience.
+        BindData<int>([this] { return _experienceService->Level(); }, [this](const int&) { SetLevelText(); },
+                      [](const int& previous, const int& current) { return previous != current; });
     }
     if (!_needLevelUpSubscription) return;
     if (engine::Button* button = _levelMapButton.Get()) button->OnClick().Add([this] { ShowRoadMap(); });

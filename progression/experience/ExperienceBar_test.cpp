@@ -62,16 +62,16 @@ TEST_F(ExperienceBarTest, AcrossALevelUpTheRangeSwitchesAtOnceAndTheFillDrops) {
     EXPECT_EQ(Level(), "2");
 }
 
-TEST_F(ExperienceBarTest, TheLevelTextFollowsOnlyAChangeOfExperienceOrALevelUp) {
+TEST_F(ExperienceBarTest, TheLevelTextFollowsTheLevelReadLaterWithoutAnyGainOrLevelUp) {
+    // As at start-up: the bar starts before the save is read, which brings the level but no experience.
+    experience->level = 0;
     experience->current = 20;
     Open();
-    EXPECT_EQ(Level(), "1");
+    EXPECT_EQ(Level(), "0");
     experience->level = 4;
     app.Seconds(0.3);
-    EXPECT_EQ(Level(), "1") << "an unchanged value leaves the text as it was";
-    experience->current = 21;
-    app.Seconds(0.3);
     EXPECT_EQ(Level(), "4");
+    EXPECT_FLOAT_EQ(Progress()->Current, 20);
 }
 
 TEST_F(ExperienceBarTest, ALevelUpWaitsForTheLastModalThenPushesTheLevelUpScreen) {
