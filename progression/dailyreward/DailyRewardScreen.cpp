@@ -20,7 +20,6 @@
 #include "foundation/navigation/StackNavigator.h"
 #include "progression/dailyreward/DailyRewardPanel.h"
 #include "progression/dailyreward/DayRewardView.h"
-#include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -86,19 +85,14 @@ void DailyRewardScreen::HandleTakeItPress() {
 
 engine::Prefab DailyRewardScreen::Prefab() {
     return {"DailyRewardScreen", [](engine::Transform* parent) {
-                engine::RectTransform* root = engine::RectTransform::Create("DailyRewardScreen", parent);
-                root->Stretch();
-                root->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Page);
-                auto* screen = root->GetGameObject()->AddComponent<DailyRewardScreen>();
-                engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", root->GetTransform());
-                safe->Stretch();
-                safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({});
-                engine::Transform* content = safe->GetTransform();
+                const auto page = KitBuilders::Page("DailyRewardScreen", parent);
+                auto* screen = page.root->GetGameObject()->AddComponent<DailyRewardScreen>();
+                engine::Transform* content = page.content;
 
                 engine::Text* title = KitBuilders::Title("Title", content, "Daily reward", Palette::Ink);
                 KitBuilders::Place(title->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -kTop}, {0, 100});
 
-                auto* panel = root->GetGameObject()->AddComponent<DailyRewardPanel>();
+                auto* panel = page.root->GetGameObject()->AddComponent<DailyRewardPanel>();
                 screen->_panel = panel;
                 // Calendar: days 1-4 on the first row, 5-7 below.
                 const float width = 4 * kDaySize.x + 3 * kDayGap + 60;
@@ -134,7 +128,7 @@ engine::Prefab DailyRewardScreen::Prefab() {
                 KitBuilders::Place(take->GetGameObject()->GetComponent<engine::RectTransform>(), {0.5f, 0}, {0.5f, 0},
                                    {0.5f, 0}, {0, 260}, {620, Metrics::ButtonHeight});
                 screen->_takeItButton = take;
-                return root->GetGameObject();
+                return page.root->GetGameObject();
             }};
 }
 

@@ -16,7 +16,6 @@
 #include "progression/dailyreward/DayRewardView.h"
 #include "progression/dailyreward/TabPanel.h"
 #include "progression/dailyreward/TabView.h"
-#include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -134,14 +133,9 @@ void RewardsScreen::HandleClosePress() {
 
 engine::Prefab RewardsScreen::Prefab() {
     return {"RewardsScreen", [](engine::Transform* parent) {
-                engine::RectTransform* root = engine::RectTransform::Create("RewardsScreen", parent);
-                root->Stretch();
-                root->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Page);
-                auto* screen = root->GetGameObject()->AddComponent<RewardsScreen>();
-                engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", root->GetTransform());
-                safe->Stretch();
-                safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({});
-                engine::Transform* content = safe->GetTransform();
+                const auto page = KitBuilders::Page("RewardsScreen", parent);
+                auto* screen = page.root->GetGameObject()->AddComponent<RewardsScreen>();
+                engine::Transform* content = page.content;
                 engine::Text* title = KitBuilders::Title("Title", content, "Rewards", Palette::Ink);
                 KitBuilders::Place(title->GetRectTransform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -kTop}, {0, 100});
                 engine::Button* close = KitBuilders::EmojiIconButton("CloseButton", content, U'\u2716', Palette::Surface);
@@ -157,8 +151,8 @@ engine::Prefab RewardsScreen::Prefab() {
                 KitBuilders::Place(card->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -kTop - 280},
                                    {width, height});
                 screen->_contentsRoot = card->GetRectTransform();
-                screen->_tabPanel = root->GetGameObject()->AddComponent<TabPanel>();
-                return root->GetGameObject();
+                screen->_tabPanel = page.root->GetGameObject()->AddComponent<TabPanel>();
+                return page.root->GetGameObject();
             }};
 }
 

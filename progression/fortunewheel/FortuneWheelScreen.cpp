@@ -20,7 +20,6 @@
 #include "progression/fortunewheel/FortuneWheel.h"
 #include "progression/fortunewheel/FortuneWheelSlot.h"
 #include "progression/presents/RewardPictures.h"
-#include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -194,14 +193,9 @@ void FortuneWheelScreen::HandleNoThanksPress() {
 
 engine::Prefab FortuneWheelScreen::Prefab() {
     return {"FortuneWheelScreen", [](engine::Transform* parent) {
-                engine::RectTransform* root = engine::RectTransform::Create("FortuneWheelScreen", parent);
-                root->Stretch();
-                root->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Page);
-                auto* screen = root->GetGameObject()->AddComponent<FortuneWheelScreen>();
-                engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", root->GetTransform());
-                safe->Stretch();
-                safe->GetGameObject()->AddComponent<UI::Kit::Layout::SafeAreaView>()->Setup({});
-                engine::Transform* content = safe->GetTransform();
+                const auto page = KitBuilders::Page("FortuneWheelScreen", parent);
+                auto* screen = page.root->GetGameObject()->AddComponent<FortuneWheelScreen>();
+                engine::Transform* content = page.content;
 
                 // A tap anywhere starts the free spin.
                 engine::Image* anywhere = engine::UiFactory::CreateImage("FullscreenButton", content, Palette::EmojiHidden);
@@ -252,7 +246,7 @@ engine::Prefab FortuneWheelScreen::Prefab() {
                 engine::Button* no = KitBuilders::SecondaryButton("NoThanksButton", content, "No thanks");
                 place(no, 200, 620);
                 screen->_noThanksButton = no;
-                return root->GetGameObject();
+                return page.root->GetGameObject();
             }};
 }
 

@@ -21,7 +21,6 @@
 #include "progression/levelscreen/LevelRewardPictures.h"
 #include "progression/levelscreen/LevelScreen.h"
 #include "progression/levelscreen/SoapLevelRewardItem.h"
-#include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitBuilders.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -158,14 +157,9 @@ engine::Prefab LevelScreenPrefab::CustomizationCard(bool premium) {
 
 engine::Prefab LevelScreenPrefab::Screen() {
     return {"LevelScreen", [](engine::Transform* parent) {
-                RectTransform* root = RectTransform::Create("LevelScreen", parent);
-                root->Stretch();
-                root->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Page);
-                auto* screen = root->GetGameObject()->AddComponent<LevelScreen>();
-                RectTransform* safe = RectTransform::Create("SafeArea", root->GetTransform());
-                safe->Stretch();
-                safe->GetGameObject()->AddComponent<Kit::Layout::SafeAreaView>()->Setup({});
-                engine::Transform* content = safe->GetTransform();
+                const auto page = KitBuilders::Page("LevelScreen", parent);
+                auto* screen = page.root->GetGameObject()->AddComponent<LevelScreen>();
+                engine::Transform* content = page.content;
 
                 LevelScreen::Parts parts;
                 parts.levelNumberText = KitBuilders::Title("Title", content, "Level", Palette::Ink);
@@ -189,7 +183,7 @@ engine::Prefab LevelScreenPrefab::Screen() {
                                    {0.5f, 0}, {0.5f, 0}, {0, 300 + Metrics::ButtonHeight + Metrics::Gap},
                                    {420, Metrics::ButtonHeight});
                 screen->SetParts(std::move(parts));
-                return root->GetGameObject();
+                return page.root->GetGameObject();
             }};
 }
 

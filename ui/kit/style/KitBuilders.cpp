@@ -11,6 +11,7 @@
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/kit/buttons/ToggleButton.h"
+#include "ui/kit/layout/SafeAreaView.h"
 #include "ui/kit/style/KitArt.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
@@ -157,6 +158,16 @@ void KitBuilders::SnapSwitchKnob(Buttons::ToggleButton* toggle) {
     if (!knob) return;
     knob->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition(
         {toggle->IsOn() ? kKnobTravel : -kKnobTravel, 0});
+}
+
+KitBuilders::PageParts KitBuilders::Page(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* root = engine::RectTransform::Create(name, parent);
+    root->Stretch();
+    root->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Page);
+    engine::RectTransform* safe = engine::RectTransform::Create("SafeArea", root->GetTransform());
+    safe->Stretch();
+    safe->GetGameObject()->AddComponent<Layout::SafeAreaView>()->Setup({});
+    return {root, safe->GetTransform()};
 }
 
 }  // namespace UI::Kit::Style

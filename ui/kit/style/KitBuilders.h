@@ -55,6 +55,13 @@ public:
     // A horizontal pill bar of this size: the track (returned's parent) and the fill (returned), empty.
     static engine::Image* PillBar(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                   engine::Color fill);
+    // A full-screen page: a stretched root in the page colour (the screen's component goes on it) and a
+    // "SafeArea" child inside the notch and the rounded corners, where the content goes.
+    struct PageParts {
+        engine::RectTransform* root = nullptr;
+        engine::Transform* content = nullptr;
+    };
+    static PageParts Page(const std::string& name, engine::Transform* parent);
 };
 
 }  // namespace UI::Kit::Style
