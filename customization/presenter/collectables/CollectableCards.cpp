@@ -264,7 +264,8 @@ engine::Prefab RowTile() {
                 RectTransform* rect = RowTileRoot("CustomizationCollectableSliderItem", parent);
                 engine::Transform* t = rect->GetTransform();
                 auto* tile = rect->GetGameObject()->AddComponent<CustomizationCollectableSliderItem>();
-                engine::Image* panel = Plain("Panel", t, Palette::Surface, engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                engine::Image* panel = Plain("Panel", t, Palette::SurfaceTint,
+                                             engine::UiSprites::RoundedRect(Metrics::CardRadius));
                 panel->GetRectTransform()->Stretch();
                 tile->_itemPanelImage = panel;
                 tile->_unlockedColor = Palette::TabPlate;

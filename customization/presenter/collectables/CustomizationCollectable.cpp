@@ -190,13 +190,14 @@ engine::Task<> CustomizationCollectable::ShowChestAnimation(std::shared_ptr<cons
     if (auto* title = _collectableLocalizedText.Get())
         if (auto* text = title->GetGameObject()->GetComponent<engine::Text>())
             rising.push_back(engine::Tweens::Fade(text, 0, kLiftSeconds));
+    // World units of the scene's camera: on this canvas, reference units of the card's own parent.
     if (engine::CanvasGroup* group = _containerCanvasGroup.Get()) {
         engine::Transform* card = group->GetTransform();
-        rising.push_back(engine::Tweens::MoveY(card, card->GetPosition().y + lift, kLiftSeconds));
+        rising.push_back(engine::Tweens::LocalMoveY(card, card->GetLocalPosition().y + lift, kLiftSeconds));
     }
     if (engine::GameObject* glow = _magicCircle.Get()) {
         engine::Transform* t = glow->GetTransform();
-        rising.push_back(engine::Tweens::MoveY(t, t->GetPosition().y + lift, kLiftSeconds));
+        rising.push_back(engine::Tweens::LocalMoveY(t, t->GetLocalPosition().y + lift, kLiftSeconds));
     }
     for (const engine::TweenHandle& tween : rising) co_await tween.AwaitCompletion();
     ShowButtons(_collect.Get(), _tryButton.Get());

@@ -158,7 +158,7 @@ TEST_F(RewardCardTest, AChestItemComesInTheFirstChestThatWearsItAndItsTileAloneU
     EXPECT_TRUE(card->_slider.Get()->ItemsList().empty()) << "it waits for the tap";
     for (engine::Button* button : {card->_collect.Get(), card->_tryButton.Get()}) EXPECT_FALSE(Shown(button));
 
-    const float cardY = card->_containerCanvasGroup.Get()->GetTransform()->GetPosition().y;
+    const float cardY = card->_containerCanvasGroup.Get()->GetTransform()->GetLocalPosition().y;
     OpenChest(card);
     EXPECT_FALSE(Shown(card->_newItemText));
     EXPECT_FLOAT_EQ(card->_containerCanvasGroup.Get()->GetAlpha(), 1.0f);
@@ -179,7 +179,7 @@ TEST_F(RewardCardTest, AChestItemComesInTheFirstChestThatWearsItAndItsTileAloneU
         EXPECT_NEAR(tile->GetTransform()->GetLocalScale().x, 1.0f, 1e-3) << "back from the press";
     }
     EXPECT_FALSE(bed.service->IsItemOwned("hat_ads")) << "the unlocked look is only a display";
-    EXPECT_NEAR(card->_containerCanvasGroup.Get()->GetTransform()->GetPosition().y - cardY,
+    EXPECT_NEAR(card->_containerCanvasGroup.Get()->GetTransform()->GetLocalPosition().y - cardY,
                 CustomizationCollectable::kLiftUnits * Kit::Style::Metrics::WorldUnit, 1) << "the card has risen";
     auto* title = card->_collectableLocalizedText.Get()->GetGameObject()->GetComponent<engine::Text>();
     EXPECT_NEAR(title->GetColor().a, 0, 1e-3) << "the title faded";
