@@ -55,9 +55,10 @@ void CustomizationCollectable::Inject(engine::Injector& in) {
 
 void CustomizationCollectable::Awake() {
     CollectableObject::Awake();
+    // One listener id per button, in the order OnDestroy removes them.
     const auto listen = [this](const engine::Ref<engine::Button>& button, auto handler) {
-        if (engine::Button* b = button.Get()) _listeners.push_back(b->OnClick().Add(std::move(handler)));
-        else _listeners.push_back(0);
+        engine::Button* b = button.Get();
+        _listeners.push_back(b ? b->OnClick().Add(std::move(handler)) : 0);
     };
     listen(_tryButton, [this] { HandleTryButton(); });
     listen(_collectNonChest, [this] { MarkAsPresented(); });

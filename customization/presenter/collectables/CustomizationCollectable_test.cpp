@@ -116,6 +116,21 @@ TEST_F(RewardCardTest, AnItemOfNoChestShowsItsPictureAndNameWithACollectUntilThe
     EXPECT_FALSE(bed.service->IsItemOwned("hat_coins")) << "the card grants nothing itself";
 }
 
+TEST_F(RewardCardTest, ACardShownAgainWithoutATryAppearsAgainAndStaysUncollected) {
+    // As when a screen pushed over the presenter leaves again.
+    CustomizationCollectable* card = Reveal("hat_coins");
+    ASSERT_NE(card, nullptr);
+    bed.bed.app.Seconds(1);
+    card->Hide();
+    bed.bed.app.Frames(2);
+    card->Present();
+    bed.bed.app.Seconds(1);
+    EXPECT_FLOAT_EQ(card->_containerCanvasGroup.Get()->GetAlpha(), 1.0f) << "not left at its first frame";
+    EXPECT_FALSE(card->IsPresented());
+    EXPECT_TRUE(Shown(card->_collectNonChest.Get()));
+    EXPECT_TRUE(bed.levels->paid.empty());
+}
+
 TEST_F(RewardCardTest, ASingleTryOpensTheCategoryInPreviewAndTheReturnCollectsTheCardOnce) {
     steps->done.insert(TutorialStep::CustomizationScreen);
     CustomizationCollectable* card = Reveal("hat_coins");
@@ -142,7 +157,7 @@ TEST_F(RewardCardTest, ASingleTryOpensTheCategoryInPreviewAndTheReturnCollectsTh
     EXPECT_TRUE(card->IsPresented());
     bed.bed.app.Seconds(1);
     EXPECT_EQ(bed.screens->GetStackSize(), depth - 1) << "the presenter has gone";
-    EXPECT_TRUE(bed.levels->paid.size() == 1u);
+    EXPECT_EQ(bed.levels->paid.size(), 1u) << "one reward for the card";
 }
 
 TEST_F(RewardCardTest, AChestItemComesInTheFirstChestThatWearsItAndItsTileAloneUnlocks) {
