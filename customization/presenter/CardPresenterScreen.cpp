@@ -120,7 +120,7 @@ engine::GameObject* CardPresenterScreen::CardObject(std::size_t index) const {
 
 engine::Button* CardPresenterScreen::TakeButton(std::size_t index) const {
     Collectables::CollectableObject* card = Card(index);
-    return card ? card->_collect.Get() : nullptr;
+    return card ? card->CollectButton() : nullptr;
 }
 
 void CardPresenterScreen::HandleCloseClick() {

@@ -251,8 +251,8 @@ protected:
     void TapCollect(int extraTaps = 0) {
         CollectableObject* card = Current();
         ASSERT_NE(card, nullptr) << "a card is on show";
-        ASSERT_NE(card->_collect.Get(), nullptr);
-        engine::Transform* button = card->_collect.Get()->GetTransform();
+        ASSERT_NE(card->CollectButton(), nullptr);
+        engine::Transform* button = card->CollectButton()->GetTransform();
         for (int i = 0; i <= extraTaps; ++i) TapAt(button);
     }
     // Until the card on show has gone and the next one, if any, is up.
@@ -267,6 +267,7 @@ protected:
     }
     static std::string TitleOf(CollectableObject* card) {
         engine::Transform* title = card ? card->GetTransform()->Find("Face/Title") : nullptr;
+        if (card && !title) title = card->GetTransform()->Find("Card/Face/Title");
         auto* text = title ? title->GetGameObject()->GetComponent<Kit::Texts::PText>() : nullptr;
         return text ? text->Text() : "<none>";
     }

@@ -9,6 +9,7 @@
 #include "contracts/customization/service/CustomizationExtensions.h"
 #include "contracts/sdk/analytics/IAnalyticsService.h"
 #include "contracts/sdk/config/IRemoteConfigService.h"
+#include "customization/screens/CustomizationTileFactory.h"
 #include "engine/async/Delay.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
@@ -79,27 +80,6 @@ struct SetTileBindings {
     std::shared_ptr<const ChestConfig> chest;
     std::vector<ChestPiece> configs;
 };
-
-template <class TTile, class TBindings>
-TTile* Instantiate(const engine::Prefab& itemTemplate, engine::Transform* parent, engine::Container& container,
-                   TBindings bindings, std::shared_ptr<CustomizationSpritesProvider> sprites,
-                   std::shared_ptr<engine::Container>& own) {
-    std::shared_ptr<engine::Container> child = container.CreateSubContainer();
-    child->BindValue(std::move(bindings));
-    if (sprites) child->Bind<CustomizationSpritesProvider>().FromInstance(std::move(sprites));
-    engine::InstantiateOptions options;
-    options.parent = parent;
-    engine::GameObject* root = engine::InstantiatePrefab(*child, itemTemplate, options);
-    auto* tile = root ? root->GetComponent<TTile>() : nullptr;
-    if (!tile) {
-        engine::Log::Error("CustomizationChests: the template \"{}\" made no tile", itemTemplate.name);
-        if (root) engine::GameObject::Destroy(root);
-        child->Dispose();
-        return nullptr;
-    }
-    own = std::move(child);
-    return tile;
-}
 
 }  // namespace
 
@@ -191,9 +171,9 @@ CustomizationChestSliderItem* CustomizationChestSliderItem::CreateFromTemplate(
     const engine::Prefab& itemTemplate, engine::Transform* parent, engine::Container& container,
     std::shared_ptr<const ChestConfig> chestConfig, std::shared_ptr<CustomizationSpritesProvider> sprites) {
     std::shared_ptr<engine::Container> own;
-    auto* tile = Instantiate<CustomizationChestSliderItem>(itemTemplate, parent, container,
+    auto* tile = InstantiateTile<CustomizationChestSliderItem>(itemTemplate, parent, container,
                                                            ChestTileBindings{std::move(chestConfig)}, std::move(sprites),
-                                                           own);
+                                                           own, "CustomizationChestSliderItem");
     if (tile) tile->_ownContainer = std::move(own);
     return tile;
 }
@@ -319,9 +299,9 @@ CustomizationChestScreenSliderItem* CustomizationChestScreenSliderItem::CreateFr
     std::shared_ptr<const ChestConfig> chestConfig, std::vector<ChestPiece> configs,
     std::shared_ptr<CustomizationSpritesProvider> sprites) {
     std::shared_ptr<engine::Container> own;
-    auto* tile = Instantiate<CustomizationChestScreenSliderItem>(
+    auto* tile = InstantiateTile<CustomizationChestScreenSliderItem>(
         itemTemplate, parent, container, SetTileBindings{std::move(chestConfig), std::move(configs)},
-        std::move(sprites), own);
+        std::move(sprites), own, "CustomizationChestScreenSliderItem");
     if (tile) tile->_ownContainer = std::move(own);
     return tile;
 }
@@ -431,28 +411,30 @@ void CustomizationChestScreenSlider::CreateItems(std::shared_ptr<const ChestConf
     }).Forget();
 }
 
-engine::Task<> CustomizationChestScreenSlider::PlayAppearAnimation() {
-    engine::Ref<CustomizationChestScreenSlider> self(this);
-    engine::RectTransform* content = scrollItemsContainer.Get();
-    if (!content) co_return;
-    engine::HorizontalLayoutGroup* layout = scrollItemsContainerLayoutGroup.Get();
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-    if (layout) layout->SetEnabled(false);
-    // The set tile waits outside the row, where it stands, while the pieces slide in under it.
-    CustomizationChestScreenSliderItem* set = _chestItem.Get();
-    if (set) set->GetTransform()->SetParent(content->GetTransform()->GetParent(), true);
-    const float n = static_cast<float>(_itemsList.size());
-    content->SetAnchoredPosition({-tileWidth * n, 0});
-    co_await engine::Tweens::AnchorPos(content, {0, 0}, kSlideSeconds).SetEase(engine::Ease::OutSine).AwaitCompletion();
-    if (!self.Get()) co_return;
-    content = scrollItemsContainer.Get();
-    set = _chestItem.Get();
-    if (set && content) {
-        set->GetTransform()->SetParent(content->GetTransform(), true);
-        set->GetTransform()->SetAsFirstSibling();
+engine::Task<> SlideRowIn(engine::Ref<engine::RectTransform> content, engine::Ref<engine::HorizontalLayoutGroup> layout,
+                          engine::Ref<engine::ScrollRect> scroll, engine::Ref<engine::Transform> setTile,
+                          float tileWidth, int tiles, float seconds) {
+    engine::RectTransform* row = content.Get();
+    if (!row) co_return;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    if (engine::HorizontalLayoutGroup* group = layout.Get()) group->SetEnabled(false);
+    if (engine::Transform* set = setTile.Get()) set->SetParent(row->GetTransform()->GetParent(), true);
+    row->SetAnchoredPosition({-tileWidth * static_cast<float>(tiles), 0});
+    co_await engine::Tweens::AnchorPos(row, {0, 0}, seconds).SetEase(engine::Ease::OutSine).AwaitCompletion();
+    row = content.Get();
+    if (engine::Transform* set = setTile.Get(); set && row) {
+        set->SetParent(row->GetTransform(), true);
+        set->SetAsFirstSibling();
     }
-    if (engine::HorizontalLayoutGroup* group = scrollItemsContainerLayoutGroup.Get()) group->SetEnabled(true);
-    if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetEnabled(true);
+    if (engine::HorizontalLayoutGroup* group = layout.Get()) group->SetEnabled(true);
+    if (engine::ScrollRect* view = scroll.Get()) view->SetEnabled(true);
+}
+
+engine::Task<> CustomizationChestScreenSlider::PlayAppearAnimation() {
+    CustomizationChestScreenSliderItem* set = _chestItem.Get();
+    co_await SlideRowIn(scrollItemsContainer, scrollItemsContainerLayoutGroup, scrollRect,
+                        engine::Ref<engine::Transform>(set ? set->GetTransform() : nullptr),
+                        tileWidth, static_cast<int>(_itemsList.size()), kSlideSeconds);
 }
 
 void CustomizationChestScreenSlider::RefreshViews(CustomizationRefreshRequest request) {

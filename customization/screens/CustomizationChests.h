@@ -207,6 +207,13 @@ private:
     Utils::Events::InvokableEvent<CustomizationRefreshRequest> _onRefresh;
 };
 
+// A row of `tiles` tiles, tileWidth each, slides in from the left in `seconds`: its layout is computed, then
+// off during the slide, the set tile (if any) waiting outside the row where it stands; the set tile then goes
+// back first and the layout and the scrolling are on again. Whatever went meanwhile is left alone.
+engine::Task<> SlideRowIn(engine::Ref<engine::RectTransform> content, engine::Ref<engine::HorizontalLayoutGroup> layout,
+                          engine::Ref<engine::ScrollRect> scroll, engine::Ref<engine::Transform> setTile,
+                          float tileWidth, int tiles, float seconds);
+
 // The set tile, then a tile per piece, sliding in from the left.
 class CustomizationChestScreenSlider final : public engine::Component {
 public:

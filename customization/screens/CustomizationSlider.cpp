@@ -6,6 +6,7 @@
 
 #include "contracts/customization/service/CustomizationExtensions.h"
 #include "contracts/sdk/analytics/IAnalyticsService.h"
+#include "customization/screens/CustomizationTileFactory.h"
 #include "engine/async/Routines.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -215,20 +216,11 @@ CustomizationSliderItem* CustomizationSliderItem::CreateFromTemplate(const engin
                                                                      CustomizationType type,
                                                                      std::shared_ptr<CustomizationSpritesProvider> sprites,
                                                                      bool selectImmediately) {
-    std::shared_ptr<engine::Container> child = container.CreateSubContainer();
-    child->BindValue(TileBindings{std::move(config), type, selectImmediately});
-    if (sprites) child->Bind<CustomizationSpritesProvider>().FromInstance(sprites);
-    engine::InstantiateOptions options;
-    options.parent = parent;
-    engine::GameObject* root = engine::InstantiatePrefab(*child, itemTemplate, options);
-    auto* item = root ? root->GetComponent<CustomizationSliderItem>() : nullptr;
-    if (!item) {
-        engine::Log::Error("CustomizationSliderItem: the template \"{}\" made no tile", itemTemplate.name);
-        if (root) engine::GameObject::Destroy(root);
-        child->Dispose();
-        return nullptr;
-    }
-    item->_ownContainer = std::move(child);
+    std::shared_ptr<engine::Container> own;
+    auto* item = InstantiateTile<CustomizationSliderItem>(itemTemplate, parent, container,
+                                                          TileBindings{std::move(config), type, selectImmediately},
+                                                          std::move(sprites), own, "CustomizationSliderItem");
+    if (item) item->_ownContainer = std::move(own);
     return item;
 }
 

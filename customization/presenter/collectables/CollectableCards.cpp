@@ -1,10 +1,20 @@
 #include "customization/presenter/collectables/CollectableCards.h"
 
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "customization/presenter/collectables/CustomizationCollectableSlider.h"
 #include "customization/presenter/collectables/ExplodableButton.h"
+#include "customization/screens/CustomizationChests.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiParticles.h"
 #include "ui/kit/style/KitArt.h"
@@ -27,6 +37,11 @@ using Kit::Style::Palette;
 constexpr Vector2 kCardSize = CollectableCards::CardSize;
 constexpr float kHero = CollectableCards::HeroSize;
 constexpr float kMarker = 200;
+constexpr float kCardButtonWidth = kCardSize.x - 2 * Metrics::Margin - 120;
+// The reward item's card sits low: a chest's card rises by two world units once its row is in.
+constexpr float kItemCardY = -260;
+constexpr Vector2 kItemCardSize{kCardSize.x, 900};
+constexpr Vector2 kRowTile{170, 210};
 constexpr char32_t kCoin = U'\U0001FA99';
 constexpr char32_t kStar = U'\U00002B50';
 constexpr char32_t kPlant = U'\U0001FAB4';
@@ -39,6 +54,8 @@ constexpr char32_t kSoap = U'\U0001F9FC';
 constexpr char32_t kBath = U'\U0001F6C1';
 constexpr char32_t kJelly = U'\U0001F36E';
 constexpr char32_t kIce = U'\U0001F9CA';
+constexpr char32_t kLock = U'\U0001F512';
+constexpr char32_t kTick = U'\U00002705';
 
 RectTransform* Centred(RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size) {
     return KitBuilders::Place(rect, anchor, anchor, {0.5f, 0.5f}, position, size);
@@ -78,23 +95,55 @@ struct CardParts {
     engine::Transform* plate = nullptr;
 };
 
+// A card whose parts move on their own (the glow, a box outside the fading card) has a full-screen root of
+// its own: the card is then its "Card" child, at cardY, and the glow a sibling behind it.
+struct CardPlace {
+    bool ownRoot = false;
+    float cardY = -40;
+    Vector2 size = kCardSize;
+};
+
+engine::Button* CardButton(const std::string& name, engine::Transform* parent, const std::string& key,
+                           const std::string& text, Vector2 anchor, Vector2 position, float width) {
+    engine::Button* button = KitBuilders::PrimaryButton(name, parent, text);
+    Centred(button->GetGameObject()->GetComponent<RectTransform>(), anchor, position, {width, Metrics::ButtonHeight});
+    if (auto* label = button->GetGameObject()->GetComponentInChildren<engine::Text>()) Localized(label, key);
+    return button;
+}
+
 template <class T>
-CardParts BuildCard(T*& card, engine::Transform* parent, const std::string& name, const CardLook& look) {
+CardParts BuildCard(T*& card, engine::Transform* parent, const std::string& name, const CardLook& look,
+                    CardPlace place = {}) {
     CardParts parts;
-    RectTransform* popup = Centred(RectTransform::Create(name, parent), {0.5f, 0.5f}, {0, -40}, kCardSize);
-    parts.root = popup->GetGameObject();
-    card = parts.root->AddComponent<T>();
-    card->_containerCanvasGroup = parts.root->AddComponent<engine::CanvasGroup>();
+    engine::Transform* host = parent;
+    if (place.ownRoot) {
+        RectTransform* root = RectTransform::Create(name, parent);
+        root->Stretch();
+        host = root->GetTransform();
+        parts.root = root->GetGameObject();
+        card = parts.root->AddComponent<T>();
+    }
+    RectTransform* popup = Centred(RectTransform::Create(place.ownRoot ? "Card" : name, host), {0.5f, 0.5f},
+                                   {0, place.cardY}, place.size);
+    if (!place.ownRoot) {
+        parts.root = popup->GetGameObject();
+        card = parts.root->AddComponent<T>();
+    }
+    card->_containerCanvasGroup = popup->GetGameObject()->AddComponent<engine::CanvasGroup>();
 
     RectTransform* shineAt =
-        Centred(RectTransform::Create("MagicCircle", popup->GetTransform()), {0.5f, 1}, {0, 20}, {kHero, kHero});
+        place.ownRoot ? Centred(RectTransform::Create("MagicCircle", host), {0.5f, 0.5f},
+                                {0, place.cardY + place.size.y / 2 + 20}, {kHero, kHero})
+                      : Centred(RectTransform::Create("MagicCircle", popup->GetTransform()), {0.5f, 1}, {0, 20},
+                                {kHero, kHero});
+    if (place.ownRoot) shineAt->GetTransform()->SetAsFirstSibling();
     UI::Screens::Melting::Shine::Create(shineAt->GetTransform(), 720)->GetGameObject()->SetActive(true);
     card->_magicCircle = shineAt->GetGameObject();
 
     engine::Image* shadow = engine::UiFactory::CreateImage("Shadow", popup->GetTransform(), Palette::Shadow,
                                                            engine::UiSprites::RoundedRect(Metrics::PanelRadius));
     shadow->SetRaycastTarget(false);
-    Centred(shadow->GetRectTransform(), {0.5f, 0.5f}, {0, -Metrics::ShadowDrop}, kCardSize + Vector2(24, 24));
+    Centred(shadow->GetRectTransform(), {0.5f, 0.5f}, {0, -Metrics::ShadowDrop}, place.size + Vector2(24, 24));
     engine::Image* face = engine::UiFactory::CreateImage("Face", popup->GetTransform(), Palette::Surface,
                                                          engine::UiSprites::RoundedRect(Metrics::PanelRadius));
     face->GetRectTransform()->Stretch();
@@ -115,11 +164,8 @@ CardParts BuildCard(T*& card, engine::Transform* parent, const std::string& name
                  top - 150, 160);
     CardText("Caption", parts.face, look.caption, Metrics::BodySize, Palette::Muted, top - 280, 110);
 
-    engine::Button* collect = KitBuilders::PrimaryButton("CollectButton", parts.face, "Collect");
-    Centred(collect->GetGameObject()->GetComponent<RectTransform>(), {0.5f, 0}, {0, 150},
-            {kCardSize.x - 2 * Metrics::Margin - 120, Metrics::ButtonHeight});
-    if (auto* label = collect->GetGameObject()->GetComponentInChildren<engine::Text>()) Localized(label, "presenter.collect");
-    card->_collect = collect;
+    card->_collect = CardButton("CollectButton", parts.face, "presenter.collect", "Collect", {0.5f, 0}, {0, 150},
+                                kCardButtonWidth);
     return parts;
 }
 
@@ -179,6 +225,106 @@ CollectableTemplate<T> StockTemplate(const std::string& name, CardLook look, cha
                            }}};
 }
 
+// A box that bursts when tapped, hidden until activated; its picture a gift until someone sets another.
+ExplodableButton* BuildBox(RectTransform* boxRoot) {
+    auto* box = boxRoot->GetGameObject()->AddComponent<ExplodableButton>();
+    engine::Image* visual = KitBuilders::EmojiImage("Button", boxRoot->GetTransform(), kGift, kHero * 0.8f);
+    visual->SetRaycastTarget(true);
+    visual->SetPreserveAspect(true);
+    auto* button = visual->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(visual);
+    box->_button = button;
+    box->ButtonVisual = visual;
+    engine::ParticleSystem* burst = Sparkles("Burst", boxRoot->GetTransform(), 40, 0, 0.8f, 520);
+    burst->Main().playOnAwake = false;
+    box->_explosionFX = burst;
+    boxRoot->GetGameObject()->SetActive(false);
+    return box;
+}
+
+engine::RectTransform* RowTileRoot(const std::string& name, engine::Transform* parent) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->SetSizeDelta(kRowTile);
+    auto* element = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(kRowTile.x);
+    element->SetPreferredHeight(kRowTile.y);
+    return rect;
+}
+
+engine::Image* Plain(const std::string& name, engine::Transform* parent, engine::Color color,
+                     std::shared_ptr<engine::Sprite> sprite = nullptr) {
+    engine::Image* image = engine::UiFactory::CreateImage(name, parent, color, std::move(sprite));
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A piece of the won chest: its picture, dimmed and locked until the player owns it.
+engine::Prefab RowTile() {
+    return {"CustomizationCollectableSliderItem", [](engine::Transform* parent) {
+                RectTransform* rect = RowTileRoot("CustomizationCollectableSliderItem", parent);
+                engine::Transform* t = rect->GetTransform();
+                auto* tile = rect->GetGameObject()->AddComponent<CustomizationCollectableSliderItem>();
+                engine::Image* panel = Plain("Panel", t, Palette::SurfaceTint,
+                                             engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                panel->GetRectTransform()->Stretch();
+                tile->_itemPanelImage = panel;
+                tile->_unlockedColor = Palette::TabPlate;
+                engine::Image* picture = Plain("ItemImage", t, Palette::EmojiHidden);
+                Centred(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 10}, {120, 120});
+                picture->SetPreserveAspect(true);
+                tile->_itemImage = picture;
+                engine::Image* colour = Plain("ItemImageColor", t, Palette::EmojiHidden);
+                Centred(colour->GetRectTransform(), {0.5f, 0.5f}, {0, 10}, {110, 110});
+                colour->SetPreserveAspect(true);
+                colour->GetGameObject()->SetActive(false);
+                tile->_itemImageColor = colour;
+                engine::Image* overlay = Plain("Overlay", t, Palette::Backdrop, engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                overlay->GetRectTransform()->Stretch();
+                overlay->GetGameObject()->SetActive(false);
+                tile->_overlay = overlay->GetGameObject();
+                for (auto [name, emoji, field] : {std::tuple{"LockedIcon", kLock, &tile->_lockedIcon},
+                                                  std::tuple{"UnlockedIcon", kTick, &tile->_unlockedIcon}}) {
+                    engine::Image* icon = KitBuilders::EmojiImage(name, t, emoji, 52);
+                    icon->SetRaycastTarget(false);
+                    Centred(icon->GetRectTransform(), {1, 0}, {-34, 34}, {52, 52});
+                    icon->GetGameObject()->SetActive(false);
+                    *field = icon->GetGameObject();
+                }
+                return rect->GetGameObject();
+            }};
+}
+
+// The won chest's own tile, as on the chest's screen, small enough for the card's row.
+engine::Prefab RowSetTile() {
+    return {"CustomizationChestScreenSliderItem", [](engine::Transform* parent) {
+                RectTransform* rect = RowTileRoot("CustomizationChestScreenSliderItem", parent);
+                engine::Transform* t = rect->GetTransform();
+                auto* tile = rect->GetGameObject()->AddComponent<Customization::CustomizationChestScreenSliderItem>();
+                engine::Image* background = Plain("Background", t, Palette::TabPlate,
+                                                  engine::UiSprites::RoundedRect(Metrics::CardRadius));
+                background->GetRectTransform()->Stretch();
+                engine::Image* shines = Plain("Shines", t, Palette::Sparkle, engine::UiSprites::RoundedRect(24));
+                Centred(shines->GetRectTransform(), {0.5f, 1}, {0, -85}, {110, 110});
+                tile->shines = shines;
+                engine::Image* big = Plain("ChestBig", t, Palette::EmojiHidden);
+                Centred(big->GetRectTransform(), {0.5f, 0.5f}, {0, 0}, {130, 130});
+                big->SetPreserveAspect(true);
+                tile->chestImageBig = big;
+                engine::Image* small = Plain("ChestSmall", t, Palette::EmojiHidden);
+                Centred(small->GetRectTransform(), {0.5f, 1}, {0, -75}, {90, 90});
+                small->SetPreserveAspect(true);
+                tile->chestImageSmall = small;
+                engine::Image* pill = engine::UiFactory::CreateImage("SelectButton", t, Palette::Accent,
+                                                                     engine::UiSprites::RoundedRect(28));
+                Centred(pill->GetRectTransform(), {0.5f, 0}, {0, 40}, {kRowTile.x - 24, 60});
+                auto* wear = CardText("Text", pill->GetTransform(), "customization.set.select", Metrics::CaptionSize,
+                                      Palette::OnAccent, 0, 60);
+                wear->GetComponent<RectTransform>()->Stretch();
+                tile->selectButton = pill->GetGameObject()->AddComponent<engine::Button>();
+                return rect->GetGameObject();
+            }};
+}
+
 }  // namespace
 
 CollectableTemplate<CoinsCollectable> CollectableCards::Coins() {
@@ -202,9 +348,70 @@ CollectableTemplate<GardenActionCollectable> CollectableCards::GardenAction() {
 }
 
 CollectableTemplate<CustomizationCollectable> CollectableCards::Customization() {
-    return Template<CustomizationCollectable>("CustomizationCard",
-                                              {kHat, Palette::TabPlate, "presenter.customization.heading", "presenter.customization.title",
-                                               "presenter.customization.caption", Palette::Ink, false});
+    return {engine::Prefab{"CustomizationCard", [](engine::Transform* parent) {
+                               CustomizationCollectable* card = nullptr;
+                               const CardPlace place{true, kItemCardY, kItemCardSize};
+                               CardParts parts = BuildCard(card, parent, "CustomizationCard",
+                                                           {kHat, Palette::TabPlate, "presenter.customization.heading",
+                                                            "presenter.customization.title",
+                                                            "presenter.customization.caption", Palette::Ink, false},
+                                                           place);
+                               engine::Transform* root = parts.root->GetTransform();
+                               // The single look's buttons are on the card; the chest look's under it, where
+                               // the card has risen from.
+                               card->_collectNonChest = card->_collect;
+                               card->_tryButtonNonChest =
+                                   CardButton("TryButtonNonChest", parts.face, "presenter.customization.try",
+                                              "Try it on", {0.5f, 0}, {0, 150}, kCardButtonWidth);
+                               card->_collect = CardButton("ChestCollectButton", root, "presenter.collect", "Collect",
+                                                           {0.5f, 0}, {0, 330}, kCardButtonWidth);
+                               card->_tryButton = CardButton("ChestTryButton", root, "presenter.customization.try",
+                                                             "Try it on", {0.5f, 0}, {0, 330}, kCardButtonWidth);
+
+                               RectTransform* rowRect = Centred(RectTransform::Create("Row", parts.face), {0.5f, 1},
+                                                                {0, -700}, {kItemCardSize.x - 20, kRowTile.y + 50});
+                               RectTransform* viewport = RectTransform::Create("Viewport", rowRect->GetTransform());
+                               viewport->Stretch();
+                               viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
+                               auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
+                               scroll->SetVertical(false);
+                               RectTransform* content = RectTransform::Create("Content", viewport->GetTransform());
+                               KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+                               auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+                               layout->SetPadding({12, 12, 25, 25});
+                               layout->SetSpacing(Metrics::Gap);
+                               layout->SetChildControlWidth(true);
+                               layout->SetChildControlHeight(true);
+                               layout->SetChildForceExpandWidth(false);
+                               layout->SetChildForceExpandHeight(false);
+                               content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+                                   engine::ContentSizeFitter::FitMode::PreferredSize);
+                               scroll->SetContent(content);
+                               auto* slider = rowRect->GetGameObject()->AddComponent<CustomizationCollectableSlider>();
+                               slider->chestItemTemplate = RowSetTile();
+                               slider->itemTemplate = RowTile();
+                               slider->tileWidth = kRowTile.x;
+                               slider->_scrollItemsContainer = content;
+                               slider->_scrollItemsContainerLayoutGroup = layout;
+                               slider->_scrollRect = scroll;
+                               card->_slider = slider;
+
+                               // The closed chest, where the picture will be, with its caption over it.
+                               const float heroY = kItemCardY + kItemCardSize.y / 2 + 20;
+                               RectTransform* boxRoot = Centred(RectTransform::Create("Box", root), {0.5f, 0.5f},
+                                                                {0, heroY}, {kHero, kHero});
+                               card->_chestButtonExpl = BuildBox(boxRoot);
+                               auto* caption = CardText("NewItemText", root, "presenter.customization.newItem",
+                                                        Metrics::HeadingSize, Palette::Ink, 0, 90);
+                               Centred(caption->GetComponent<RectTransform>(), {0.5f, 0.5f}, {0, heroY + kHero / 2 + 80},
+                                       {kCardSize.x, 90});
+                               caption->GetGameObject()->SetActive(false);
+                               card->_newItemText = caption->GetGameObject();
+
+                               engine::ParticleSystem* trail = Sparkles("Trail", root, 0, 40, 0.5f, 60);
+                               card->_trailParticle = trail->GetTransform();
+                               return parts.root;
+                           }}};
 }
 
 CollectableTemplate<FoodCollectable> CollectableCards::Food() {
@@ -246,19 +453,7 @@ CollectableTemplate<MiniGameCollectable> CollectableCards::MiniGame() {
 
                                RectTransform* boxRoot = Centred(RectTransform::Create("Box", parts.plate),
                                                                 {0.5f, 0.5f}, {0, 0}, {kHero, kHero});
-                               auto* box = boxRoot->GetGameObject()->AddComponent<ExplodableButton>();
-                               engine::Image* visual = KitBuilders::EmojiImage("Button", boxRoot->GetTransform(), kGift,
-                                                                               kHero * 0.8f);
-                               visual->SetRaycastTarget(true);
-                               auto* button = visual->GetGameObject()->AddComponent<engine::Button>();
-                               button->SetTargetGraphic(visual);
-                               box->_button = button;
-                               box->ButtonVisual = visual;
-                               engine::ParticleSystem* burst = Sparkles("Burst", boxRoot->GetTransform(), 40, 0, 0.8f, 520);
-                               burst->Main().playOnAwake = false;
-                               box->_explosionFX = burst;
-                               boxRoot->GetGameObject()->SetActive(false);
-                               card->_explodableButton = box;
+                               card->_explodableButton = BuildBox(boxRoot);
                                return parts.root;
                            }}};
 }

@@ -105,6 +105,10 @@ engine::Task<> CollectableObject::PlayCollectAnimation() {
     co_return;
 }
 
+engine::Button* CollectableObject::CollectButton() const {
+    return _collect.Get();
+}
+
 void CollectableObject::SetCollectButtonShown(bool shown) {
     if (engine::Button* collect = _collect.Get()) collect->GetGameObject()->SetActive(shown);
 }

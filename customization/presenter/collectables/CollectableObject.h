@@ -46,6 +46,8 @@ public:
     int RewardsToDequeueCount() const override { return _rewardsToDequeueCount; }
     // Between the press and the end of the collect animation.
     bool IsCollecting() const { return _isCollecting; }
+    // The collect button of the card's look (shown or not), if it has one.
+    virtual engine::Button* CollectButton() const;
 
     void Awake() override;
     void OnEnable() override;

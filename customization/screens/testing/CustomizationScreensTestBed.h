@@ -69,10 +69,15 @@ inline std::vector<Navigation::ScreenTemplate> CustomizationTemplates() {
 struct ScreensBed : WardrobeTestBed {
     using MoreChests = std::function<std::vector<ICustomizationService::Item>(
         const Game::Services::Customization::Testing::WardrobeItems&)>;
-    explicit ScreensBed(MoreChests moreChests = {}) : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
+    using MoreBindings = std::function<void(engine::Container&)>;
+    // moreScreens join the root stack's templates; moreBindings are made before the project starts.
+    explicit ScreensBed(MoreChests moreChests = {}, std::vector<Navigation::ScreenTemplate> moreScreens = {},
+                        MoreBindings moreBindings = {})
+        : WardrobeTestBed(nullptr, {}, 1, WithMore(std::move(moreScreens))) {
         if (moreChests)
             for (auto& chest : moreChests(items)) chests.push_back(std::move(chest));
         auto& c = bed.Container();
+        if (moreBindings) moreBindings(c);
         c.Bind<::Services::Scenes::IScenesService>().FromInstance(
             std::static_pointer_cast<::Services::Scenes::IScenesService>(scenes));
         c.Bind<ICustomizationPreviewService>().To<Game::Services::Customization::CustomizationPreviewService>().AsSingle();
@@ -114,6 +119,12 @@ struct ScreensBed : WardrobeTestBed {
         for (const std::string& e : analytics->events)
             if (e.rfind("customization_screen/", 0) == 0) out.push_back(e);
         return out;
+    }
+
+    static std::vector<Navigation::ScreenTemplate> WithMore(std::vector<Navigation::ScreenTemplate> more) {
+        std::vector<Navigation::ScreenTemplate> all = CustomizationTemplates();
+        for (auto& screen : more) all.push_back(std::move(screen));
+        return all;
     }
 
     std::shared_ptr<InstantScenes> scenes = std::make_shared<InstantScenes>();

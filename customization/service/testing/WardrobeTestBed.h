@@ -113,6 +113,17 @@ public:
     }
     engine::Task<> Bootstrap() override { co_return; }
     void EnqueueRewardConfigFromCustomRewards(const Progression::LevelRewards::LevelRewards&) override {}
+    // Pays nothing: writes down the value of the config it takes off.
+    engine::Task<> DequeueRewardConfigAndApply() override {
+        if (!queue.empty()) {
+            paid.push_back(queue.front().value().value_or("-"));
+            queue.pop_front();
+        }
+        co_return;
+    }
+    engine::Task<> ApplyRewardConfigQueue() override {
+        while (!queue.empty()) co_await DequeueRewardConfigAndApply();
+    }
 
     // The item as a premium reward of that level.
     void AddItemReward(int level, const std::string& itemId) {
@@ -124,6 +135,7 @@ public:
 
     std::vector<Progression::LevelRewards::LevelRewards> table;
     std::deque<::Configs::RemoteConfig::Data::LevelsRewards::LevelRewardConfig> queue;
+    std::vector<std::string> paid;
 };
 
 class SettableSession final : public ::Services::AppSession::IAppSessionService {
