@@ -94,14 +94,11 @@ void GardenTutorialManager::ShowHint() {
     engine::Camera* camera = _gameplayCamera.Get();
     engine::RectTransform* container = _container.Get();
     engine::Vector2 local;
-    if (!hand || !pot || !camera || !container) {
-        _counterTime = 0;
-        Hide();
-        return;
-    }
-    const engine::Vector3 screen = camera->WorldToScreenPoint(pot->GetPosition());
-    if (!engine::RectTransform::ScreenPointToLocalPointInRectangle(container, {screen.x, screen.y}, _uiCamera.Get(),
-                                                                   local)) {
+    const bool placed = hand && pot && camera && container &&
+                        engine::RectTransform::ScreenPointToLocalPointInRectangle(
+                            container, engine::RectTransform::WorldToScreenPoint(camera, pot->GetPosition()),
+                            _uiCamera.Get(), local);
+    if (!placed) {
         _counterTime = 0;
         Hide();
         return;
