@@ -13,8 +13,10 @@
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
+#include "minigames/garden/GardenScene.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
+#include "tutorial/garden/GardenTutorial.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/hygiene/WashingTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
@@ -59,6 +61,10 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
     tutorials->AddForScene(sceneOf(ContextType::Washing), [](engine::Container& scene, engine::GameObject*) {
         Game::Tutorial::Hygiene::InstallWashingTutorial(scene);
     });
+    tutorials->AddForScene(std::string(Game::MiniGames::Garden::kGardenSceneName),
+                           [](engine::Container& scene, engine::GameObject*) {
+                               Game::Tutorial::Garden::InstallGardenTutorial(scene);
+                           });
     ForScreen<UI::Scenes::Quorbeline::Screens::Hygiene::HygieneScreen>(
         *tutorials, &Game::Tutorial::Hygiene::InstallHygieneScreenTutorials);
     ForScreen<UI::Scenes::Quorbeline::Screens::EnergyScreen>(*tutorials, &Game::Tutorial::Energy::InstallEnergyTutorials);

@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/bootstrap/scene/GardenGameplayCameraInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
@@ -303,6 +304,7 @@ void BuildGardenScene(engine::SceneBuildContext& context) {
     GardenUI* ui = AddDisplay(leave);
     ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
     context.container.Install(GardenInstaller(ui, std::move(pots), audio, camera, leave));
+    ::Services::Tutorial::TutorialInstallers::RunForScene(kGardenSceneName, context.container);
 }
 
 void RegisterGardenScene() { engine::SceneRegistry::Register(std::string(kGardenSceneName), &BuildGardenScene); }

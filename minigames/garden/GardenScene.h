@@ -1,6 +1,6 @@
 #pragma once
 // The garden scene, "Garden": two shelves of pots against a striped wall, seen by the garden camera, with
-// the energy bar, the take-it button and the way home over it.
+// the energy bar, the take-it button and the way home over it, and the tutorials registered for it.
 #include <string_view>
 
 #include "engine/core/Vector3.h"

@@ -60,15 +60,7 @@ TEST(GardenSceneTest, APressOnAPotActsAndLeavingStoresTheGardenAndLandsInTheSati
     c.DeclareSignal<::Services::AppState::AppStateChangeSignal>().OptionalSubscriber();
     c.Install<Navigation::RootNavigatorsInstaller>(UI::Root::RootNavigatorsTemplates());
     c.Install<::Services::Scenes::ScenesServiceInstaller>();
-    c.Bind<engine::KeyValueStore>().FromInstance(bed.store);
-    c.Bind<::Services::Analytics::IAnalyticsService>().FromInstance(
-        std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(bed.analytics));
-    c.Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
-        std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(bed.config));
-    c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
-        std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(bed.ads));
-    c.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
-        std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(bed.rewards));
+    bed.BindServicesInto(c);
     project.Start();
     auto scenes = c.Resolve<::Services::Scenes::IScenesService>();
     scenes->LoadScene(std::string(kGardenSceneName), engine::LoadSceneMode::Single).Forget();

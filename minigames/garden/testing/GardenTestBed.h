@@ -94,6 +94,19 @@ struct GardenTestBed {
         container->DeclareSignal<::Services::AppState::AppStateChangeSignal>().OptionalSubscriber();
     }
 
+    // The bed's store, reports, configuration, ads and rewards, for a garden scene loaded under `project`.
+    void BindServicesInto(engine::Container& project) const {
+        project.Bind<engine::KeyValueStore>().FromInstance(store);
+        project.Bind<::Services::Analytics::IAnalyticsService>().FromInstance(
+            std::static_pointer_cast<::Services::Analytics::IAnalyticsService>(analytics));
+        project.Bind<::Services::RemoteConfig::IRemoteConfigService>().FromInstance(
+            std::static_pointer_cast<::Services::RemoteConfig::IRemoteConfigService>(config));
+        project.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
+            std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
+        project.Bind<Game::Services::LevelsRewards::ILevelsRewardsService>().FromInstance(
+            std::static_pointer_cast<Game::Services::LevelsRewards::ILevelsRewardsService>(rewards));
+    }
+
     // A pot as the scene builds it, injected; Start and the first check run on the next frame.
     GardenPlantBehaviour* Pot(int index = 0) {
         GardenPlantBehaviour* pot = CreatePot(*art, index);
