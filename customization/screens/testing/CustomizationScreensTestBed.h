@@ -69,7 +69,9 @@ inline std::vector<Navigation::ScreenTemplate> CustomizationTemplates() {
 struct ScreensBed : WardrobeTestBed {
     using MoreChests = std::function<std::vector<ICustomizationService::Item>(
         const Game::Services::Customization::Testing::WardrobeItems&)>;
-    explicit ScreensBed(MoreChests moreChests = {}) : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
+    // bind: more bindings for the project, made before it starts.
+    explicit ScreensBed(MoreChests moreChests = {}, std::function<void(engine::Container&)> bind = {})
+        : WardrobeTestBed(nullptr, {}, 1, CustomizationTemplates()) {
         if (moreChests)
             for (auto& chest : moreChests(items)) chests.push_back(std::move(chest));
         auto& c = bed.Container();
@@ -78,6 +80,7 @@ struct ScreensBed : WardrobeTestBed {
         c.Bind<ICustomizationPreviewService>().To<Game::Services::Customization::CustomizationPreviewService>().AsSingle();
         c.Bind<Game::Services::AdsMonetization::IAdsMonetizationService>().FromInstance(
             std::static_pointer_cast<Game::Services::AdsMonetization::IAdsMonetizationService>(ads));
+        if (bind) bind(c);
         Start();
         preview = c.Resolve<ICustomizationPreviewService>();
         preview->Bootstrap();
