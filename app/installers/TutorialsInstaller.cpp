@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "customization/screens/CustomizationItemsScreen.h"
+#include "customization/screens/CustomizationScreen.h"
 #include "engine/di/Container.h"
 #include "foundation/app/tutorial/TutorialInstallers.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,7 @@
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "minigames/garden/GardenScene.h"
 #include "tutorial/context/ContextTutorials.h"
+#include "tutorial/customization/CustomizationTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/garden/GardenTutorial.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
@@ -72,5 +75,9 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
                                                                        &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
     ForScreen<UI::Screens::Fridge::FridgeScreen>(*tutorials, &Game::Tutorial::Satiety::InstallFridgeScreenTutorials);
     ForScreen<UI::Screens::Melting::MeltingScreen>(*tutorials, &Game::Tutorial::Satiety::InstallMeltingScreenTutorials);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen>(
+        *tutorials, &Game::Tutorial::Customization::InstallCustomizationScreenTutorial);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen>(
+        *tutorials, &Game::Tutorial::Customization::InstallCustomizationItemsScreenTutorial);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }

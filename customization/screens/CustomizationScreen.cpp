@@ -83,6 +83,8 @@ void CustomizationScreen::OnMainScreenActivation() {
     for (const auto& ref : _customizationToolButtons)
         if (CustomizationToolButton* button = ref.Get()) button->SetupBadge();
     LoadScene(engine::Ref<CustomizationScreen>(this), _customizationPreviewService).Forget();
+    // As a tab it is in front again without a stack of its own making it so.
+    _onBecameActive.Invoke();
 }
 
 void CustomizationScreen::OnAppear(std::function<void()> onComplete) {

@@ -62,6 +62,7 @@ public:
     const std::vector<engine::Ref<CustomizationToolButton>>& CustomizationToolButtons() const {
         return _customizationToolButtons;
     }
+    // Also fired when the main screen holding it as a tab is in front again.
     Utils::Events::InvokableEvent<>& OnBecameActiveEvent() { return _onBecameActive; }
     bool IsLoading() const { return _loads > 0; }
 
