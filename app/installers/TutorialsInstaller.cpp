@@ -13,6 +13,7 @@
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
+#include "progression/gametasks/TasksScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
@@ -20,7 +21,9 @@
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
+#include "tutorial/tasks/GameTasksTutorials.h"
 #include "ui/screens/fridge/FridgeScreen.h"
+#include "ui/main/quorbeline/QuorbelineScreen.h"
 #include "ui/screens/melting/MeltingScreen.h"
 
 namespace {
@@ -66,5 +69,10 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
                                                                        &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
     ForScreen<UI::Screens::Fridge::FridgeScreen>(*tutorials, &Game::Tutorial::Satiety::InstallFridgeScreenTutorials);
     ForScreen<UI::Screens::Melting::MeltingScreen>(*tutorials, &Game::Tutorial::Satiety::InstallMeltingScreenTutorials);
+    // The tasks button on the pet tab, and the task cards wherever the tasks screen shows.
+    ForScreen<UI::Root::ScreensNavigator::Screens::Quorbeline::QuorbelineScreen>(
+        *tutorials, &Game::Tutorial::Tasks::InstallGameTasksButtonTutorial);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>(
+        *tutorials, &Game::Tutorial::Tasks::InstallGameTasksListTutorial);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }
