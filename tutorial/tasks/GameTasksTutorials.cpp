@@ -50,6 +50,14 @@ float HeightOf(const engine::Component& component) {
     return rect ? rect->GetRect().height : 0;
 }
 
+// The middle of what the player sees, wherever the control's pivot is.
+engine::Vector3 CentreOf(const engine::Component& control) {
+    const auto* rect = control.GetGameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return control.GetTransform()->GetPosition();
+    const auto corners = rect->GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
 void MoveAnchored(engine::RectTransform* rect, engine::Vector2 by) {
     rect->SetAnchoredPosition(rect->GetAnchoredPosition() + by);
 }
@@ -100,7 +108,7 @@ void GameTasksButtonTutorialManager::ShowTutorial(bool isRepeat) {
     if (_isCompleted || !hand || !button) return;
     engine::RectTransform* rect = hand->GetRectTransform();
     if (!isRepeat) {
-        hand->GetTransform()->SetPosition(button->GetTransform()->GetPosition());
+        hand->GetTransform()->SetPosition(CentreOf(*button));
         const float below = HeightOf(*button) / 2 + HeightOf(*hand) / 2 + kRestGap;
         MoveAnchored(rect, {0, kLift - below});
         Hand::FadeInShow(hand);
@@ -217,7 +225,7 @@ void GameTasksListTutorialManager::Pulse() {
 void GameTasksListTutorialManager::PlaceOn(engine::Button& button) {
     engine::Image* hand = _pointerImage.Get();
     if (!hand) return;
-    hand->GetTransform()->SetPosition(button.GetTransform()->GetPosition());
+    hand->GetTransform()->SetPosition(CentreOf(button));
     MoveAnchored(hand->GetRectTransform(), {kOffsetX, kOffsetY});
 }
 

@@ -64,9 +64,10 @@ bool Shown(const engine::Image* hand) {
     return hand && hand->GetGameObject()->ActiveInHierarchy() && hand->GetColor().a > 0.5f;
 }
 
-engine::Vector2 WorldXY(const engine::Component& c) {
-    const engine::Vector3 p = c.GetTransform()->GetPosition();
-    return {p.x, p.y};
+// The middle of what shows, whatever the pivot.
+engine::Vector3 Centre(const engine::Component& c) {
+    const auto corners = c.GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
 }
 
 // The tasks button on a canvas, with its tutorial in a container of its own as the pet tab would give it.
@@ -116,8 +117,8 @@ TEST_F(GameTasksButtonTutorialTest, TheButtonIsInvisibleUntilTheGameFlowAndItsHa
     app.Seconds(0.35);
     EXPECT_FLOAT_EQ(ButtonScale(), 1);
     EXPECT_TRUE(Shown(hand));
-    EXPECT_NEAR(WorldXY(*hand).x, WorldXY(*button).x, 1) << "straight under the button";
-    EXPECT_LT(WorldXY(*hand).y, WorldXY(*button).y);
+    EXPECT_NEAR(Centre(*hand).x, Centre(*button).x, 1) << "straight under the button";
+    EXPECT_LT(Centre(*hand).y, Centre(*button).y);
 
     button->GetComponent<engine::Button>()->Press();
     EXPECT_TRUE(Done());
@@ -185,11 +186,12 @@ protected:
         hand = FindHand(view->GetTransform(), "TasksListHand");
     }
     GameTaskView* Card(int i) const { return view->Cards()[i].Get(); }
-    // Where the hand rests on a button: left of and below its centre.
+    // Where the hand rests on a button: left of and below its centre (the cards' buttons hang from their
+    // right edge).
     bool On(engine::Button* button) const {
         if (!Shown(hand)) return false;
         const engine::Vector2 at = hand->GetRectTransform()->GetAnchoredPosition();
-        hand->GetTransform()->SetPosition(button->GetTransform()->GetPosition());
+        hand->GetTransform()->SetPosition(Centre(*button));
         const engine::Vector2 centre = hand->GetRectTransform()->GetAnchoredPosition();
         hand->GetRectTransform()->SetAnchoredPosition(at);
         return engine::Vector2::Distance(at, centre + engine::Vector2(-25, -15)) < 1;
