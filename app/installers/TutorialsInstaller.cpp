@@ -16,6 +16,7 @@
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "minigames/garden/GardenScene.h"
+#include "progression/gametasks/TasksScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/customization/CustomizationTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
@@ -25,7 +26,9 @@
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
+#include "tutorial/tasks/GameTasksTutorials.h"
 #include "ui/screens/fridge/FridgeScreen.h"
+#include "ui/main/quorbeline/QuorbelineScreen.h"
 #include "ui/screens/melting/MeltingScreen.h"
 
 namespace {
@@ -79,5 +82,10 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
         *tutorials, &Game::Tutorial::Customization::InstallCustomizationScreenTutorial);
     ForScreen<UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen>(
         *tutorials, &Game::Tutorial::Customization::InstallCustomizationItemsScreenTutorial);
+    // The tasks button on the pet tab, and the task cards wherever the tasks screen shows.
+    ForScreen<UI::Root::ScreensNavigator::Screens::Quorbeline::QuorbelineScreen>(
+        *tutorials, &Game::Tutorial::Tasks::InstallGameTasksButtonTutorial);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>(
+        *tutorials, &Game::Tutorial::Tasks::InstallGameTasksListTutorial);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }
