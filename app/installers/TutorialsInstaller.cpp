@@ -13,10 +13,14 @@
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
+#include "minigames/musicdance/MusicAndDanceScene.h"
+#include "minigames/plank/PlankScene.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/hygiene/WashingTutorial.h"
+#include "tutorial/minigames/MusicAndDanceTutorial.h"
+#include "tutorial/minigames/PlankTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
@@ -66,5 +70,13 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
                                                                        &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
     ForScreen<UI::Screens::Fridge::FridgeScreen>(*tutorials, &Game::Tutorial::Satiety::InstallFridgeScreenTutorials);
     ForScreen<UI::Screens::Melting::MeltingScreen>(*tutorials, &Game::Tutorial::Satiety::InstallMeltingScreenTutorials);
+    tutorials->AddForScene(std::string(Game::MiniGames::Plank::kPlankSceneName),
+                           [](engine::Container& scene, engine::GameObject*) {
+                               Game::Tutorial::MiniGames::InstallPlankTutorial(scene);
+                           });
+    tutorials->AddForScene(std::string(Game::MiniGames::MusicAndDance::kMusicAndDanceSceneName),
+                           [](engine::Container& scene, engine::GameObject*) {
+                               Game::Tutorial::MiniGames::InstallMusicAndDanceTutorial(scene);
+                           });
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }
