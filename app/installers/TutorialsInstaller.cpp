@@ -6,16 +6,18 @@
 
 #include "customization/screens/CustomizationItemsScreen.h"
 #include "customization/screens/CustomizationScreen.h"
-#include "engine/di/Container.h"
-#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "home/contexts/GameContextsConfig.h"
 #include "home/scenes/NewQuorbelineScene.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "minigames/garden/GardenScene.h"
+#include "minigames/musicdance/MusicAndDanceScene.h"
+#include "minigames/plank/PlankScene.h"
 #include "progression/gametasks/TasksScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/customization/CustomizationTutorials.h"
@@ -23,12 +25,14 @@
 #include "tutorial/garden/GardenTutorial.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/hygiene/WashingTutorial.h"
+#include "tutorial/minigames/MusicAndDanceTutorial.h"
+#include "tutorial/minigames/PlankTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
 #include "tutorial/tasks/GameTasksTutorials.h"
-#include "ui/screens/fridge/FridgeScreen.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
+#include "ui/screens/fridge/FridgeScreen.h"
 #include "ui/screens/melting/MeltingScreen.h"
 
 namespace {
@@ -87,5 +91,13 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
         *tutorials, &Game::Tutorial::Tasks::InstallGameTasksButtonTutorial);
     ForScreen<UI::Root::ScreensNavigator::Screens::Tasks::TasksScreen>(
         *tutorials, &Game::Tutorial::Tasks::InstallGameTasksListTutorial);
+    tutorials->AddForScene(std::string(Game::MiniGames::Plank::kPlankSceneName),
+                           [](engine::Container& scene, engine::GameObject*) {
+                               Game::Tutorial::MiniGames::InstallPlankTutorial(scene);
+                           });
+    tutorials->AddForScene(std::string(Game::MiniGames::MusicAndDance::kMusicAndDanceSceneName),
+                           [](engine::Container& scene, engine::GameObject*) {
+                               Game::Tutorial::MiniGames::InstallMusicAndDanceTutorial(scene);
+                           });
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }

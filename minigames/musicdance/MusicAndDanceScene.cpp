@@ -53,6 +53,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiParticles.h"
 #include "engine/ui/UiSprites.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "foundation/engine/screen/CameraAdjuster.h"
 #include "minigames/framework/widgets/MinigameProgressBar.h"
@@ -775,6 +776,7 @@ void BuildMusicAndDanceScene(engine::SceneBuildContext& context) {
     MusicAndDanceUI* board = AddBoard(context, camera, art);
     ::Services::Bootstrap::EventSystemInstaller::CreateIn(context.container);
     context.container.Install(MusicAndDanceInstaller(board, std::move(floor), MusicTracks(root, *art)));
+    ::Services::Tutorial::TutorialInstallers::RunForScene(kMusicAndDanceSceneName, context.container);
 }
 
 void RegisterMusicAndDanceScene() {

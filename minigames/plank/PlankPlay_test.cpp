@@ -52,26 +52,12 @@ protected:
         ASSERT_NE(PlankScene(), nullptr);
         ASSERT_TRUE(Is<PlankStartGameState>());
     }
-    template <class T>
-    bool Is() {
-        return std::dynamic_pointer_cast<T>(Get<PlankStateMachine::MiniGamePlankStateMachine>()->CurrentState()) != nullptr;
-    }
-    engine::InputSimulator& Input() { return app.app().Extension<engine::InputSimulator>(); }
-    void Down() { Input().TouchDown(0, {270, 480}); }
-    void Up() { Input().TouchUp(0); }
-    void Tap() {
-        Down();
-        app.Frames(2);
-        Up();
-        app.Frames(2);
-    }
-    Behaviours::Strap* Strap() { return Get<Managers::StrapController>()->Instance(); }
     float Perfect() { return static_cast<float>(Get<Managers::PlankGameplayManager>()->DistanceBetweenBuildings()) - 1.8f; }
     // Holds until the strap reaches `length` (or the state changes) and lets go.
     void HoldTo(float length) {
         Down();
         app.Frame();
-        for (int i = 0; i < 1000 && Is<PlankStrapState>() && Strap()->Size() < length; ++i) app.Frame();
+        for (int i = 0; i < 1000 && Is<PlankStrapState>() && CurrentStrap()->Size() < length; ++i) app.Frame();
         Up();
         app.Frame();
     }
@@ -91,7 +77,7 @@ TEST_F(PlankPlayTest, ARoundLandsThreePerfectPlanksFallsContinuesAndEndsOnTheRes
     Load();
     Tap();
     EXPECT_TRUE(Is<PlankStrapState>()) << "the first tap starts";
-    EXPECT_FLOAT_EQ(Strap()->Size(), 0) << "and grows nothing";
+    EXPECT_FLOAT_EQ(CurrentStrap()->Size(), 0) << "and grows nothing";
     for (int landing = 1; landing <= 3; ++landing) {
         HoldTo(Perfect() - 0.05f);
         EXPECT_TRUE(Is<PlankAnimationState>());
@@ -200,7 +186,7 @@ TEST_F(PlankPlayTest, TheFirstGapCannotBeLostAndShortStrapsScoreNothing) {
     for (float length : {2.0f, 10.0f, 28.0f}) {
         HoldTo(length);
         EXPECT_TRUE(Is<PlankStrapState>()) << length;
-        EXPECT_FLOAT_EQ(Strap()->Size(), 0) << "reset";
+        EXPECT_FLOAT_EQ(CurrentStrap()->Size(), 0) << "reset";
         EXPECT_EQ(Progress()->Score(), 0);
         EXPECT_EQ(Progress()->BuildingCounter(), 0);
     }
@@ -223,15 +209,15 @@ TEST_F(PlankPlayTest, APauseAndResumeGoOnFromWhereTheGameCanGoOn) {
     // Mid-hold: a fresh strap state, the strap as long as it was.
     Down();
     app.Frames(20);
-    const float held = Strap()->Size();
+    const float held = CurrentStrap()->Size();
     manager->Pause();
     app.Frames(5);
-    EXPECT_FLOAT_EQ(Strap()->Size(), held);
+    EXPECT_FLOAT_EQ(CurrentStrap()->Size(), held);
     Up();
     manager->Resume();
     app.Frames(2);
     EXPECT_TRUE(Is<PlankStrapState>());
-    Strap()->ResetStrap();
+    CurrentStrap()->ResetStrap();
 
     // Mid-landing: the landing ends and then play goes on, not before.
     HoldTo(Perfect() - 0.05f);
@@ -327,7 +313,7 @@ TEST_F(PlankPlayTest, TheRulerComesBackForARewardedAdvertAskedOnce) {
     EXPECT_EQ(UI()->Ruler()->CountRulers(), 3);
     Down();
     app.Frames(10);
-    EXPECT_TRUE(Strap()->Ruler()->ActiveSelf()) << "ruled again";
+    EXPECT_TRUE(CurrentStrap()->Ruler()->ActiveSelf()) << "ruled again";
     Up();
 }
 

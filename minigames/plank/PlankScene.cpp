@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiSprites.h"
+#include "foundation/app/tutorial/TutorialInstallers.h"
 #include "foundation/bootstrap/scene/EventSystemInstaller.h"
 #include "minigames/framework/SceneSounds.h"
 #include "minigames/framework/widgets/MinigameProgressBar.h"
@@ -433,6 +434,7 @@ void BuildPlankScene(engine::SceneBuildContext& context) {
     context.container.Install(Items::Pool::Characters::CharacterItemsPoolInstaller(companions, t.charactersPreInstantiate,
                                                                                    companionsParent->GetTransform()));
     context.container.Install(Installers::PlankInstaller(std::move(scene)));
+    ::Services::Tutorial::TutorialInstallers::RunForScene(kPlankSceneName, context.container);
 }
 
 void RegisterPlankScene() {
