@@ -13,13 +13,17 @@
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
+#include "minigames/gamestab/MiniGamesScreen.h"
 #include "tutorial/context/ContextTutorials.h"
 #include "tutorial/energy/EnergyTutorials.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/hygiene/WashingTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
+#include "tutorial/minigames/MiniGamesScreenTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
+#include "tutorial/tabbar/TabBarTutorial.h"
+#include "ui/main/MainScreen.h"
 #include "ui/screens/fridge/FridgeScreen.h"
 #include "ui/screens/melting/MeltingScreen.h"
 
@@ -66,5 +70,8 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
                                                                        &Game::Tutorial::Satiety::InstallSatietyScreenTutorials);
     ForScreen<UI::Screens::Fridge::FridgeScreen>(*tutorials, &Game::Tutorial::Satiety::InstallFridgeScreenTutorials);
     ForScreen<UI::Screens::Melting::MeltingScreen>(*tutorials, &Game::Tutorial::Satiety::InstallMeltingScreenTutorials);
+    ForScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
+        *tutorials, &Game::Tutorial::MiniGames::InstallMiniGamesScreenTutorial);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Main::MainScreen>(*tutorials, &Game::Tutorial::Tabs::InstallTabBarTutorial);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }
