@@ -28,7 +28,8 @@ using Listener = Utils::Events::Listener<>;
 namespace {
 
 MiniGamesScreenTutorialManager::MiniGameItem* TileOf(engine::Transform* child) {
-    return child ? child->GetGameObject()->GetComponent<MiniGamesScreenTutorialManager::MiniGameItem>() : nullptr;
+    return child ? child->GetGameObject()->GetComponent<MiniGamesScreenTutorialManager::MiniGameItem>()
+                 : nullptr;
 }
 
 engine::Vector3 CentreOf(engine::Button* button) {
@@ -145,9 +146,12 @@ void MiniGamesScreenTutorialManager::LateDispose() {
 
 // ---- installer
 
-MiniGamesScreenTutorialInstaller::MiniGamesScreenTutorialInstaller(MiniGamesScreen& screen) : _screen(&screen) {}
+MiniGamesScreenTutorialInstaller::MiniGamesScreenTutorialInstaller(MiniGamesScreen& screen)
+    : _screen(&screen) {}
 
-void MiniGamesScreenTutorialInstaller::Inject(engine::Injector& in) { in.Resolve(_tutorialService); }
+void MiniGamesScreenTutorialInstaller::Inject(engine::Injector& in) {
+    in.Resolve(_tutorialService);
+}
 
 void MiniGamesScreenTutorialInstaller::InstallBindings(engine::Container& container) {
     if (_tutorialService->IsGameFlowTutorialCompleted()) return;

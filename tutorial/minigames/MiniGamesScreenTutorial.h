@@ -84,7 +84,8 @@ private:
 // opened, or puts in the hand and the manager while no game has been opened yet.
 class MiniGamesScreenTutorialInstaller final : public engine::Installer {
 public:
-    explicit MiniGamesScreenTutorialInstaller(UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen& screen);
+    explicit MiniGamesScreenTutorialInstaller(
+        UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen& screen);
 
     void Inject(engine::Injector& in);
     void InstallBindings(engine::Container& container) override;

@@ -31,7 +31,8 @@ engine::Vector2 Centre(engine::RectTransform* rect) {
 
 // The games screen as a new player meets it, the screen's tutorial registered for it, and a header whose
 // close button is all the tutorial needs of it.
-class MiniGamesScreenTutorialTest : public UI::Root::ScreensNavigator::Screens::MiniGames::Testing::GamesTabTestBed {
+class MiniGamesScreenTutorialTest
+    : public UI::Root::ScreensNavigator::Screens::MiniGames::Testing::GamesTabTestBed {
 protected:
     void SetUp() override {
         tutorial->gameFlowCompleted = false;
@@ -44,12 +45,14 @@ protected:
         root->GetGameObject()->SetActive(false);
         header = root->GetGameObject()->AddComponent<HeaderNs::Header>();
         engine::RectTransform* close = engine::RectTransform::Create("Close", root->GetTransform());
-        header->_closeButton = engine::Ref<engine::Button>(close->GetGameObject()->AddComponent<engine::Button>());
+        header->_closeButton =
+            engine::Ref<engine::Button>(close->GetGameObject()->AddComponent<engine::Button>());
         c.Bind<HeaderNs::Header>().FromWeak(engine::Ref<HeaderNs::Header>(header).Weak());
         auto tutorials = std::make_shared<::Services::Tutorial::TutorialInstallers>();
         tutorials->AddForScreen(std::string(MiniGamesScreen::TypeName.fullName),
                                 [](engine::Container& container, engine::GameObject* screen) {
-                                    InstallMiniGamesScreenTutorial(container, *screen->GetComponent<MiniGamesScreen>());
+                                    InstallMiniGamesScreenTutorial(container,
+                                                                   *screen->GetComponent<MiniGamesScreen>());
                                 });
         c.Bind<::Services::Tutorial::TutorialInstallers>().FromInstance(tutorials);
     }
@@ -71,8 +74,10 @@ TEST_F(MiniGamesScreenTutorialTest, TheHandPulsesOnTheTutorialTileAndOnlyThatTil
     ASSERT_TRUE(HandShown());
     engine::Transform* hand = Hand()->GetTransform();
     EXPECT_EQ(hand->GetParent(), plank->GetTransform()) << "the hand scrolls with its tile";
-    EXPECT_EQ(hand->GetSiblingIndex(), plank->GetTransform()->GetChildCount() - 1) << "drawn over the whole tile";
-    const engine::Vector2 button = Centre(plank->ButtonComponent()->GetGameObject()->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(hand->GetSiblingIndex(), plank->GetTransform()->GetChildCount() - 1)
+        << "drawn over the whole tile";
+    const engine::Vector2 button =
+        Centre(plank->ButtonComponent()->GetGameObject()->GetComponent<engine::RectTransform>());
     const engine::Vector3 at = hand->GetPosition();
     EXPECT_GT(at.x, button.x) << "right of the button's centre";
     EXPECT_LT(at.y, button.y) << "and below it";
@@ -85,7 +90,8 @@ TEST_F(MiniGamesScreenTutorialTest, TheHandPulsesOnTheTutorialTileAndOnlyThatTil
         EXPECT_EQ(Takes(tile), tile == plank);
     }
     // A real tap on a locked-out tile starts nothing.
-    Tap(Centre(Tile(screen, MiniGameType::MusicAndDance)->GetGameObject()->GetComponent<engine::RectTransform>()));
+    Tap(Centre(
+        Tile(screen, MiniGameType::MusicAndDance)->GetGameObject()->GetComponent<engine::RectTransform>()));
     app.Seconds(0.6);
     EXPECT_TRUE(scenes->loads.empty());
     EXPECT_FALSE(Done(TutorialStep::MiniGameOpening));
@@ -94,7 +100,8 @@ TEST_F(MiniGamesScreenTutorialTest, TheHandPulsesOnTheTutorialTileAndOnlyThatTil
     app.Seconds(0.6);
     EXPECT_EQ(scenes->loads, std::vector<std::string>{"Plank"});
     EXPECT_TRUE(Done(TutorialStep::MiniGameOpening));
-    EXPECT_FALSE(Done(TutorialStep::MiniGameScreenClosing)) << "a game started; the screen's going is no leaving";
+    EXPECT_FALSE(Done(TutorialStep::MiniGameScreenClosing))
+        << "a game started; the screen's going is no leaving";
 }
 
 TEST_F(MiniGamesScreenTutorialTest, TheHandWaitsAMomentBeforeItPoints) {
@@ -109,7 +116,8 @@ TEST_F(MiniGamesScreenTutorialTest, TheHandWaitsAMomentBeforeItPoints) {
     EXPECT_FALSE(Takes(Tile(screen, MiniGameType::MusicAndDance)));
 }
 
-TEST_F(MiniGamesScreenTutorialTest, LeavingFirstRecordsTheClosingByTheHeaderAtOnceOtherwiseWhenTheScreenGoes) {
+TEST_F(MiniGamesScreenTutorialTest,
+       LeavingFirstRecordsTheClosingByTheHeaderAtOnceOtherwiseWhenTheScreenGoes) {
     for (const bool byHeader : {true, false}) {
         SCOPED_TRACE(byHeader ? "header close" : "popped");
         tutorial->completed.erase(TutorialStep::MiniGameScreenClosing);
@@ -164,7 +172,8 @@ TEST_F(MiniGamesScreenTutorialTest, TheGatesRecordTheScreenShownAfterTheGameOrIn
         EXPECT_TRUE(Takes(Tile(screen, MiniGameType::MusicAndDance)));
         screens->Pop();
         app.Seconds(0.6);
-        EXPECT_FALSE(Done(TutorialStep::MiniGameScreenClosing)) << "no tutorial, nothing recorded at the going";
+        EXPECT_FALSE(Done(TutorialStep::MiniGameScreenClosing))
+            << "no tutorial, nothing recorded at the going";
     }
 }
 

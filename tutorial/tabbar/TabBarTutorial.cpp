@@ -63,7 +63,8 @@ engine::Task<> TabBarByMiniGamesTutorialManager::Activate() {
     co_await engine::WaitForEndOfFrame();
     if (TabBar* bar = _tabBar.Get())
         for (TabBarTab* tab : bar->Tabs())
-            if (tab->Id() != QUORBELINE_TAB_ID && !IsTabDone(tab->Id())) tab->SetLocked(true, false, kLockDuration);
+            if (tab->Id() != QUORBELINE_TAB_ID && !IsTabDone(tab->Id()))
+                tab->SetLocked(true, false, kLockDuration);
     const auto read = [this](std::string_view key) {
         return ::Services::RemoteValueReader::ReadBool(_remoteConfigService->GetValue(key));
     };
@@ -88,7 +89,9 @@ bool TabBarByMiniGamesTutorialManager::IsTabDone(const std::string& id) const {
 void TabBarByMiniGamesTutorialManager::Subscribe() {
     if (TabBar* bar = _tabBar.Get()) bar->OnSelect().AddListener({this, &Manager::HandleTabSelect});
     for (const auto& navigator : {_screensNavigator, _tabNavigator})
-        if (navigator) navigator->GetEventsProvider().AddOnActiveScreenChangeListener({this, &Manager::HandleScreenChange});
+        if (navigator)
+            navigator->GetEventsProvider().AddOnActiveScreenChangeListener(
+                {this, &Manager::HandleScreenChange});
     try {
         _signalBus->Subscribe<GameTaskCompletedSignal>(this, &Manager::HandleTaskCompleted);
         _signalBus->Subscribe<GameTaskRewardClaimedSignal>(this, &Manager::HandleTaskRewardClaimed);
@@ -103,7 +106,8 @@ void TabBarByMiniGamesTutorialManager::Unsubscribe() {
     if (TabBar* bar = _tabBar.Get()) bar->OnSelect().RemoveListener({this, &Manager::HandleTabSelect});
     for (const auto& navigator : {_screensNavigator, _tabNavigator})
         if (navigator)
-            navigator->GetEventsProvider().RemoveOnActiveScreenChangeListener({this, &Manager::HandleScreenChange});
+            navigator->GetEventsProvider().RemoveOnActiveScreenChangeListener(
+                {this, &Manager::HandleScreenChange});
     if (!_subscribedToTasks) return;
     _subscribedToTasks = false;
     _signalBus->TryUnsubscribe<GameTaskCompletedSignal>(this, &Manager::HandleTaskCompleted);
@@ -112,8 +116,9 @@ void TabBarByMiniGamesTutorialManager::Unsubscribe() {
 
 void TabBarByMiniGamesTutorialManager::Check() {
     if (!_isLeading || _isFinished) return;
-    const bool allDone = std::all_of(_tutorialTabs.begin(), _tutorialTabs.end(),
-                                     [this](const auto& entry) { return _tutorialService->IsStepCompleted(entry.second); });
+    const bool allDone = std::all_of(_tutorialTabs.begin(), _tutorialTabs.end(), [this](const auto& entry) {
+        return _tutorialService->IsStepCompleted(entry.second);
+    });
     if (allDone) {
         CompleteAndFinish();
         return;
@@ -193,15 +198,22 @@ void TabBarByMiniGamesTutorialManager::Finish() {
     Unsubscribe();
 }
 
-void TabBarByMiniGamesTutorialManager::Dispose() { Finish(); }
+void TabBarByMiniGamesTutorialManager::Dispose() {
+    Finish();
+}
 
-void TabBarByMiniGamesTutorialManager::HandleTabSelect(const std::string&) { Check(); }
-
-void TabBarByMiniGamesTutorialManager::HandleScreenChange(const Navigation::NavigationEvent<Navigation::StackScreen>&) {
+void TabBarByMiniGamesTutorialManager::HandleTabSelect(const std::string&) {
     Check();
 }
 
-void TabBarByMiniGamesTutorialManager::HandleTaskCompleted() { Check(); }
+void TabBarByMiniGamesTutorialManager::HandleScreenChange(
+    const Navigation::NavigationEvent<Navigation::StackScreen>&) {
+    Check();
+}
+
+void TabBarByMiniGamesTutorialManager::HandleTaskCompleted() {
+    Check();
+}
 
 void TabBarByMiniGamesTutorialManager::HandleTaskRewardClaimed() {
     if (_isFinished || !_tasksService) return;
@@ -217,7 +229,9 @@ void TabBarByMiniGamesTutorialManager::HandleTaskRewardClaimed() {
 
 TabBarTutorialInstaller::TabBarTutorialInstaller(MainScreen& screen) : _screen(&screen) {}
 
-void TabBarTutorialInstaller::Inject(engine::Injector& in) { in.Resolve(_tutorialService); }
+void TabBarTutorialInstaller::Inject(engine::Injector& in) {
+    in.Resolve(_tutorialService);
+}
 
 void TabBarTutorialInstaller::InstallBindings(engine::Container& container) {
     if (_tutorialService->IsStepCompleted(TutorialStep::RewardsOpening)) return;

@@ -94,7 +94,8 @@ private:
     void HandleTaskCompleted();
     void HandleTaskRewardClaimed();
 
-    std::vector<std::pair<std::string, TutorialStep>> _tutorialTabs{{std::string(kGamesTabId), TutorialStep::MiniGameOpening}};
+    std::vector<std::pair<std::string, TutorialStep>> _tutorialTabs{
+        {std::string(kGamesTabId), TutorialStep::MiniGameOpening}};
     std::shared_ptr<engine::SignalBus> _signalBus;
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
     std::shared_ptr<Game::Services::GameTasks::IGameTasksService> _tasksService;
@@ -127,6 +128,7 @@ private:
     std::shared_ptr<::Services::Tutorial::ITutorialService> _tutorialService;
 };
 
-void InstallTabBarTutorial(engine::Container& container, UI::Root::ScreensNavigator::Screens::Main::MainScreen& screen);
+void InstallTabBarTutorial(engine::Container& container,
+                           UI::Root::ScreensNavigator::Screens::Main::MainScreen& screen);
 
 }  // namespace Game::Tutorial::Tabs

@@ -163,14 +163,19 @@ TEST_F(TabBarTutorialTest, WhatTheSwitchesChange) {
         const char* name;
         bool full, customization, overlay;
         std::vector<TutorialStep> done;
-        bool finished;   // at activation
+        bool finished;     // at activation
         const char* hand;  // where the hand goes otherwise
     };
     using S = TutorialStep;
     const std::vector<Case> cases{
         {"games done, no wardrobe", true, false, true, {S::TimeSkip, S::MiniGameOpening}, true, ""},
         {"squeezing is enough without the full tutorial", false, true, true, {S::Squishing}, false, "Games"},
-        {"the games done earlier: straight to the wardrobe", true, true, true, {S::TimeSkip, S::MiniGameOpening}, false,
+        {"the games done earlier: straight to the wardrobe",
+         true,
+         true,
+         true,
+         {S::TimeSkip, S::MiniGameOpening},
+         false,
          "Customization"},
         {"no overlay", true, true, false, {S::TimeSkip}, false, "Games"},
     };
