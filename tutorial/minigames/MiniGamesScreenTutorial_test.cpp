@@ -134,6 +134,25 @@ TEST_F(MiniGamesScreenTutorialTest,
     }
 }
 
+TEST_F(MiniGamesScreenTutorialTest, AFirstOpeningsInterstitialHoldsTheHandUntilTheTilesCome) {
+    tutorial->completed.erase(TutorialStep::MiniGameScreenOpening);
+    remoteConfig->values["showInterDuringLeftPanelButtonsTutorial"] = true;
+    main = screens->ResetTo<UI::Root::ScreensNavigator::Screens::Main::MainScreen>();
+    app.Seconds(0.6);
+    rewarded->holdInterstitials = true;
+    MiniGamesScreen* screen = PushScreen();
+    app.Seconds(1);
+    ASSERT_EQ(GamesInterstitials(), 1);
+    EXPECT_TRUE(screen->Items().empty());
+    EXPECT_FALSE(HandShown());
+    rewarded->CloseInterstitial();
+    app.Seconds(0.2);
+    ASSERT_FALSE(screen->Items().empty());
+    EXPECT_TRUE(HandShown());
+    EXPECT_EQ(Hand()->GetTransform()->GetParent(), Tile(screen, MiniGameType::Plank)->GetTransform());
+    EXPECT_FALSE(Takes(Tile(screen, MiniGameType::MusicAndDance)));
+}
+
 TEST_F(MiniGamesScreenTutorialTest, WithoutTheLockEveryOpenTileStartsTheTutorial) {
     remoteConfig->values["lockOnTutorialMiniGame"] = false;
     MiniGamesScreen* screen = PushScreen();
