@@ -15,6 +15,7 @@
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
+#include "minigames/gamestab/MiniGamesScreen.h"
 #include "minigames/garden/GardenScene.h"
 #include "minigames/musicdance/MusicAndDanceScene.h"
 #include "minigames/plank/PlankScene.h"
@@ -25,12 +26,15 @@
 #include "tutorial/garden/GardenTutorial.h"
 #include "tutorial/hygiene/HygieneTutorials.h"
 #include "tutorial/hygiene/WashingTutorial.h"
+#include "tutorial/minigames/MiniGamesScreenTutorial.h"
 #include "tutorial/minigames/MusicAndDanceTutorial.h"
 #include "tutorial/minigames/PlankTutorial.h"
 #include "tutorial/mood/RecordAndSpeechTutorial.h"
 #include "tutorial/mood/SquishingTutorial.h"
 #include "tutorial/satiety/SatietyTutorials.h"
+#include "tutorial/tabbar/TabBarTutorial.h"
 #include "tutorial/tasks/GameTasksTutorials.h"
+#include "ui/main/MainScreen.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
 #include "ui/screens/fridge/FridgeScreen.h"
 #include "ui/screens/melting/MeltingScreen.h"
@@ -99,5 +103,8 @@ void TutorialsInstaller::InstallBindings(engine::Container& container) {
                            [](engine::Container& scene, engine::GameObject*) {
                                Game::Tutorial::MiniGames::InstallMusicAndDanceTutorial(scene);
                            });
+    ForScreen<UI::Root::ScreensNavigator::Screens::MiniGames::MiniGamesScreen>(
+        *tutorials, &Game::Tutorial::MiniGames::InstallMiniGamesScreenTutorial);
+    ForScreen<UI::Root::ScreensNavigator::Screens::Main::MainScreen>(*tutorials, &Game::Tutorial::Tabs::InstallTabBarTutorial);
     container.Bind<Services::Tutorial::TutorialInstallers>().FromInstance(std::move(tutorials));
 }

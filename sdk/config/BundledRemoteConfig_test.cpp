@@ -80,6 +80,7 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "skipTutorial") records = parameter.DefaultValue().is_boolean();
         else if (key == "showLevelMap") records = parameter.DefaultValue().is_boolean();
         else if (key == "showSidePresent") records = parameter.DefaultValue().is_boolean();
+        else if (key == "miniGameNameForTutorial") records = parameter.DefaultValue().is_string();
         else if (key == "minPropertiesNotificationsInterval") records = parameter.DefaultValue().is_number();
         else if (key.ends_with("Notifications")) records = nlohmann::json::parse(text, nullptr, false).value("NotificationTexts", nlohmann::json::array()).size();
         else ADD_FAILURE() << "a key without a reader in this test";

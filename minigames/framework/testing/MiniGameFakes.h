@@ -78,8 +78,9 @@ public:
     void Bootstrap() override {}
     bool IsStepCompleted(::Services::Tutorial::TutorialStep step) override { return completed.contains(step); }
     void SetStepCompleted(::Services::Tutorial::TutorialStep step) override { completed.insert(step); }
-    bool IsGameFlowTutorialCompleted() override { return true; }
+    bool IsGameFlowTutorialCompleted() override { return gameFlowCompleted; }
     std::set<::Services::Tutorial::TutorialStep> completed;
+    bool gameFlowCompleted = true;
 };
 
 class RecordingExperience final : public Game::Services::Experience::IExperienceService {

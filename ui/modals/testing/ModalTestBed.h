@@ -76,7 +76,14 @@ public:
     }
     engine::Task<bool> TryShowInterstitial(std::string placement) override {
         interstitials.push_back(std::move(placement));
-        co_return interstitialShown;
+        if (!holdInterstitials) co_return interstitialShown;
+        interstitialPending.emplace();
+        const engine::SharedTask<bool> answer = interstitialPending->GetTask();
+        co_return co_await answer;
+    }
+    // With holdInterstitials, each interstitial stays up until the test closes it.
+    void CloseInterstitial() {
+        if (interstitialPending) interstitialPending->TrySetResult(interstitialShown);
     }
     void Finish(bool rewarded) {
         if (pending) pending->TrySetResult(rewarded);
@@ -84,6 +91,8 @@ public:
     std::vector<std::string> placements;
     std::vector<std::string> interstitials;
     bool interstitialShown = false;  // what every interstitial request answers
+    bool holdInterstitials = false;
+    std::optional<engine::CompletionSource<bool>> interstitialPending;
     std::optional<engine::CompletionSource<bool>> pending;
 };
 
