@@ -13,10 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#include "app/testing/TutorialSave.h"
 #include "engine/core/Color.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
-#include "foundation/app/tutorial/TutorialStepNames.h"
 
 namespace app {
 namespace {
@@ -45,12 +45,7 @@ fs::path Scratch(const std::string& name) {
 // A player at level 7 past the tutorial, whose levels' rewards were paid and whose map ran at level 7.
 void SeedLevelSeven(const fs::path& data) {
     auto kv = engine::KeyValueStore::Open(data / "pet.db");
-    std::string keys;
-    for (std::string_view step : Services::Tutorial::TutorialStepNames::Names) {
-        kv.SetInt("TUTORIAL/" + std::string(step), 1);
-        keys += (keys.empty() ? "" : ",") + std::string(step);
-    }
-    kv.SetString("TUTORIAL/__dic_keys__", keys);
+    Testing::StoreTutorialDone(kv);
     kv.SetInt("EXPERIENCE/LEVEL", 7);
     kv.SetInt("LEVELS_REWARDS/LAST_FREE_APPLIED_LVL", 7);
     kv.SetInt("LEVELS_REWARDS/LAST_PREMIUM_APPLIED_LVL", 7);

@@ -23,13 +23,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/LoopbackFileServer.h"
+#include "app/testing/TutorialSave.h"
 #include "contracts/minigames/garden/memento/DefaultPlantMemento.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
-#include "foundation/app/tutorial/TutorialStepNames.h"
 #include "ui/kit/style/Palette.h"
 
 namespace app {
@@ -108,6 +108,48 @@ constexpr const char* kQuitTime = "APP_SESSION/TIME_ON_QUIT";
 
 // The frame by which the start screens show the first card of the rewards queued at start.
 constexpr int kFirstLevelRewardTake = 420;
+
+// Every tutorial step stored completed, as the tutorial service keeps them: a new player walks the guided
+// first run, which holds back what these tests look at.
+void TutorialDone(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    auto kv = engine::KeyValueStore::Open(dataDir / "pet.db");
+    Testing::StoreTutorialDone(kv);
+}
+
+// A player past the tutorial whose daily reward is taken today, so that no start screen covers the context.
+void PastTheTutorial(const fs::path& dataDir) {
+    TutorialDone(dataDir);
+    auto kv = engine::KeyValueStore::Open(dataDir / "pet.db");
+    kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs()));
+    kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
+}
+
+// The studio's configuration on a loopback service: the bundled document with "skipTutorial" on, so a
+// new install counts every step as done at once and announces the finished game flow (the first level)
+// as such an install did. Lives as long as the runs that use it.
+class TutorialSkipped {
+public:
+    TutorialSkipped() {
+        std::ifstream bundled(std::string(PET_ASSETS_DIR) + "/config/BundledRemoteConfig.json");
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(bundled);
+        document["remote_config"]["parameters"].push_back(
+            {{"id", 9002}, {"key", "skipTutorial"}, {"description", "tests past the tutorial"}, {"value", true},
+             {"conditions", nlohmann::ordered_json::array()}});
+        document["remote_config"]["conditions"] = nlohmann::ordered_json::array();
+        document["experiments"] = nlohmann::ordered_json::array();
+        _server.Serve("/api/v1.0/config", {document.dump(), "application/json"});
+    }
+    // A data directory whose settings point at the service.
+    void Into(const fs::path& dataDir) const {
+        fs::create_directories(dataDir);
+        std::ofstream(dataDir / "settings.json")
+            << nlohmann::ordered_json{{"varnothAddress", _server.Address()}, {"audioDevice", "null"}}.dump();
+    }
+
+private:
+    Testing::LoopbackFileServer _server;
+};
 
 // The needs as stored, by their type names.
 std::map<std::string, float> StoredNeeds(const fs::path& store) {
@@ -551,8 +593,10 @@ TEST(PetBinaryTest, ModalsShowTheirCardOverTheDimmedScene) {
 TEST(PetBinaryTest, TheCustomizationTabRingsTheFaceAndTheHatRowShowsPricesAndTheWornTile) {
     using UI::Kit::Style::Palette;
     const fs::path scratch = Scratch("customization");
+    const TutorialSkipped skipped;
     auto shoot = [&](const std::string& name, const std::string& open, int frames) {
         const fs::path png = scratch / (name + ".png");
+        skipped.Into(scratch / name);
         const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames " + std::to_string(frames) +
                                              " --open " + open + " --seed 1 --data-dir " + (scratch / name).string());
         EXPECT_EQ(r.code, 0) << r.output;
@@ -823,6 +867,7 @@ TEST(PetBinaryTest, AFoodDraggedToTheMouthIsEatenWithCrumbs) {
     std::ofstream(scratch / "drop.json") << script.dump();
     auto shoot = [&](const std::string& name, const std::string& input, int frames) {
         const fs::path png = scratch / (name + ".png");
+        TutorialDone(scratch / ("data-" + name));
         const Result r = RunPet(scratch, "--open context:Satiety --input " + (scratch / input).string() +
                                              " --screenshot " + png.string() + " --frames " + std::to_string(frames) +
                                              " --data-dir " + (scratch / ("data-" + name)).string());
@@ -861,6 +906,7 @@ TEST(PetBinaryTest, TheLightSwitchDarkensTheRoomAndOffersTheSkip) {
                                                   {"frame": 402, "finger": 0, "phase": "up", "x": 320, "y": 787}])";
     auto shoot = [&](const std::string& name, const std::string& extra) {
         const fs::path png = scratch / (name + ".png");
+        TutorialDone(scratch / ("data-" + name));
         const Result r = RunPet(scratch, "--open context:Energy --screenshot " + png.string() + " --frames 480 --data-dir " +
                                              (scratch / ("data-" + name)).string() + extra,
                                 "PET_SETTING_ADS_FILL_RATE=0");
@@ -884,21 +930,6 @@ TEST(PetBinaryTest, TheLightSwitchDarkensTheRoomAndOffersTheSkip) {
     EXPECT_TRUE(near(at(asleep, 142, 693), Palette::Accent)) << "the skip button above the switch";
     EXPECT_TRUE(near(at(awake, 300, 787), Palette::Fill)) << "the switch on";
     EXPECT_FALSE(near(at(asleep, 300, 787), Palette::Fill)) << "the switch off";
-}
-
-// A player past the tutorial: every step stored completed, as the tutorial service keeps them.
-void PastTheTutorial(const fs::path& dataDir) {
-    fs::create_directories(dataDir);
-    auto kv = engine::KeyValueStore::Open(dataDir / "pet.db");
-    std::string keys;
-    for (std::string_view step : Services::Tutorial::TutorialStepNames::Names) {
-        kv.SetInt("TUTORIAL/" + std::string(step), 1);
-        keys += (keys.empty() ? "" : ",") + std::string(step);
-    }
-    kv.SetString("TUTORIAL/__dic_keys__", keys);
-    // Today's daily reward taken, so that no start screen covers the context in a later run.
-    kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs()));
-    kv.SetInt("DAILY_REWARD/REWARD_TAKEN", 1);
 }
 
 // The mood context past the tutorial: the gauges under the banner, the arrows at the sides, the mini-games
@@ -1596,6 +1627,7 @@ TEST(PetBinaryTest, OpenedAdvertsShowTheStandInCardAndTheCountdownAlert) {
 TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
     using UI::Kit::Style::Palette;
     const fs::path scratch = Scratch("progression-screens");
+    const TutorialSkipped skipped;
     auto near = [](engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) < 0.05f && std::abs(a.g - b.g) < 0.05f && std::abs(a.b - b.b) < 0.05f;
     };
@@ -1659,6 +1691,7 @@ TEST(PetBinaryTest, TheLevelAndTaskScreensShowTheirCards) {
     std::ofstream(script) << R"([{"frame": 60, "after": "open", "finger": 0, "phase": "down", "x": 270, "y": 662},
                                  {"frame": 61, "after": "open", "finger": 0, "phase": "up", "x": 270, "y": 662}])";
     const fs::path png = scratch / "get-rewards.png";
+    skipped.Into(scratch / "data-get-rewards");
     const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 400 --open level-up --input " +
                                          script.string() + " --data-dir " + (scratch / "data-get-rewards").string());
     ASSERT_EQ(r.code, 0) << r.output;
@@ -1716,7 +1749,7 @@ TEST(PetBinaryTest, TheGiftScreensShowTheirOwnColoursOverTheGame) {
     const fs::path scratch = Scratch("gifts");
     auto shoot = [&](const std::string& name, const std::string& open, bool dayTaken) {
         const fs::path data = scratch / ("data-" + name);
-        fs::create_directories(data);
+        TutorialDone(data);
         {
             auto kv = engine::KeyValueStore::Open(data / "pet.db");
             kv.SetString("DAILY_REWARD/LAST_TIME", std::to_string(SystemNowMs() - 3600 * 1000));

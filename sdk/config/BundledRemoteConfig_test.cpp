@@ -77,7 +77,6 @@ TEST(BundledRemoteConfigTest, EveryMemberIsAServiceParameterAndReadsWithItsRecor
         else if (key == "initialSoaps") records = CountStock(parameter.DefaultValue(), {"type", "count", "resource"});
         else if (key.ends_with("BubbleActivation")) records = Count<Bubble::PropertyMinMax>(text, key);
         else if (key == "propertyActivationThreshold") records = parameter.DefaultValue().is_number();
-        else if (key == "skipTutorial") records = parameter.DefaultValue().is_boolean();
         else if (key == "showLevelMap") records = parameter.DefaultValue().is_boolean();
         else if (key == "showSidePresent") records = parameter.DefaultValue().is_boolean();
         else if (key == "miniGameNameForTutorial") records = parameter.DefaultValue().is_string();
@@ -101,6 +100,9 @@ TEST(BundledRemoteConfigTest, OnAnEmptyStoreTheServiceReadsTheBundledValuesWhile
                     .empty());
     EXPECT_FALSE(service.HasValue("interTimeoutInSeconds"));
     EXPECT_EQ(service.GetValue("interTimeoutInSeconds").LongValue(), 15);
+    // A new player walks the guided first run.
+    EXPECT_FALSE(service.HasValue("skipTutorial"));
+    EXPECT_FALSE(service.GetValue("skipTutorial").BoolValue());
 }
 
 }  // namespace

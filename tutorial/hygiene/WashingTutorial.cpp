@@ -152,8 +152,9 @@ void WashingTutorialManager::HandleInteractionEnd() {
     if (!_currentTweenSequence.IsActive()) ShowTutorial(false);
 }
 
-void WashingTutorialManager::HandleWashingChange(float level, float) {
-    if (_isCompleted || level <= kWashedLevel) return;
+// Only washing raises the level: a clean pet's drain above the threshold teaches nothing.
+void WashingTutorialManager::HandleWashingChange(float level, float previous) {
+    if (_isCompleted || level <= kWashedLevel || level <= previous) return;
     _tutorialService->SetStepCompleted(TutorialStep::Washing);
     _isCompleted = true;
     // The tutorial soap's one free use is charged now.

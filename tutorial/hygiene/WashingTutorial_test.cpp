@@ -57,12 +57,17 @@ TEST(WashingTutorialTest, WashedAboveTheThresholdRecordsWashingOnceAndChargesThe
         c.Bind<::Services::Tutorial::TutorialInstallers>().FromInstance(tutorials);
     });
     bed.Frames(3);
+    // A clean pet.
+    auto washing = bed.properties->PropertiesSet().Get<Game::Properties::WashingProperty>();
+    washing->UpdateLevelValue(1.0f - washing->Level().Value());
     ASSERT_EQ(bed.Execute<Game::Commands::Gameplay::Contexts::ApplyWashingContext>(), "");
     bed.app.Seconds(1);
     engine::GameObject* hand = engine::GameObject::Find("WashingHand");
     ASSERT_NE(hand, nullptr) << "the hand strokes a soap over the pet";
 
-    auto washing = bed.properties->PropertiesSet().Get<Game::Properties::WashingProperty>();
+    washing->UpdateLevelValue(-0.001f);
+    bed.Frames(2);
+    EXPECT_FALSE(bed.tutorial->completed.contains(TutorialStep::Washing)) << "a clean pet's drain is no washing";
     washing->UpdateLevelValue(0.99f - washing->Level().Value());
     bed.Frames(2);
     EXPECT_FALSE(bed.tutorial->completed.contains(TutorialStep::Washing)) << "0.99 is not yet above it";

@@ -26,6 +26,7 @@ engine::Vector3 Released(bool mirrored) { return {mirrored ? -1.0f : 1.0f, 1, 1}
 engine::Image* Create(const std::string& name, engine::Transform* parent, float size) {
     engine::Image* hand = UI::Kit::Style::KitBuilders::EmojiImage(name, parent, kHandEmoji, size);
     hand->SetRaycastTarget(false);
+    hand->GetGameObject()->SetTag(kTag);
     hand->GetGameObject()->SetActive(false);
     return hand;
 }

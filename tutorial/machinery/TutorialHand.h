@@ -17,8 +17,10 @@ namespace Game::Tutorial::Hand {
 
 constexpr char32_t kHandEmoji = U'\U0001F446';  // 👆
 constexpr float kDefaultSize = 120;
+// Every hand carries it, so that a test can find whichever tutorial's hand is showing.
+constexpr const char* kTag = "TutorialHand";
 
-// A hand under `parent` that never takes a touch, off until a tutorial shows it.
+// A hand under `parent`, tagged kTag, that never takes a touch, off until a tutorial shows it.
 engine::Image* Create(const std::string& name, engine::Transform* parent, float size = kDefaultSize);
 
 // Activates the hand and fades it in from nothing in 0.2.

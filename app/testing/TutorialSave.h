@@ -1,0 +1,20 @@
+#pragma once
+// A save past the first run: every tutorial step stored completed, as the tutorial service keeps them.
+#include <string>
+#include <string_view>
+
+#include "engine/data/KeyValueStore.h"
+#include "foundation/app/tutorial/TutorialStepNames.h"
+
+namespace app::Testing {
+
+inline void StoreTutorialDone(engine::KeyValueStore& kv) {
+    std::string keys;
+    for (std::string_view step : Services::Tutorial::TutorialStepNames::Names) {
+        kv.SetInt("TUTORIAL/" + std::string(step), 1);
+        keys += (keys.empty() ? "" : ",") + std::string(step);
+    }
+    kv.SetString("TUTORIAL/__dic_keys__", keys);
+}
+
+}  // namespace app::Testing
