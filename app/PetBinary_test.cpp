@@ -638,6 +638,7 @@ TEST(PetBinaryTest, TheMainScreenShowsTheTabBarAboveTheHomeIndicator) {
     const fs::path scratch = Scratch("main");
     const fs::path png = scratch / "main.png";
     NotchedPhone(scratch / "data");
+    PastTheTutorial(scratch / "data");  // a first run darkens the screen over the tab bar's hand
     const Result r = RunPet(scratch, "--screenshot " + png.string() + " --frames 320 --data-dir " +
                                          (scratch / "data").string());
     ASSERT_EQ(r.code, 0) << r.output;
@@ -1213,6 +1214,7 @@ TEST(PetBinaryTest, TheMusicAndDanceBoardShowsItsTargetsANoteAndThePetAndADragSc
 ])";
     }
     const auto run = [&](const std::string& name, int frames, const std::string& input) {
+        TutorialDone(scratch / name);  // the board spawns its own notes only past the first run's hint
         const Result r = RunPet(scratch, "--open game:MusicAndDance --seed 3 --screenshot " +
                                              (scratch / (name + ".png")).string() + " --frames " + std::to_string(frames) +
                                              " " + input + " --data-dir " + (scratch / name).string());

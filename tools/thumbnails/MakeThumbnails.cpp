@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/testing/TutorialSave.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -105,6 +107,12 @@ int main(int argc, char** argv) {
         fs::remove_all(scratch);
         fs::create_directories(scratch);
         const fs::path frame = scratch / "frame.png";
+        {
+            // A player past the first run: the games' own first-run hints stay out of the picture.
+            fs::create_directories(scratch / "data");
+            auto kv = engine::KeyValueStore::Open(scratch / "data" / "pet.db");
+            app::Testing::StoreTutorialDone(kv);
+        }
         std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PET_SETTING_AUDIO_DEVICE=null " +
                               Quote(pet.string()) + " --open " + Quote("game:" + e.id) + " --seed 7 --frames " +
                               std::to_string(e.frames) + " --screenshot " + Quote(frame.string()) + " --data-dir " +
