@@ -151,10 +151,13 @@ TEST_F(RewardCardTest, ASingleTryOpensTheCategoryInPreviewAndTheReturnCollectsTh
     EXPECT_FALSE(items->OnCloseAction());
     EXPECT_TRUE(bed.levels->paid.empty()) << "not while trying";
 
+    const engine::Ref<CustomizationCollectable> held(card);
     items->HandleClosePress();
-    bed.bed.app.Seconds(1);
+    // The presenter closes, and takes the card with it, soon after the last card is paid.
+    for (int i = 0; i < 60 && bed.levels->paid.empty(); ++i) bed.bed.app.Frame();
     EXPECT_EQ(bed.levels->paid, (std::vector<std::string>{"hat_coins"})) << "collected on the return";
-    EXPECT_TRUE(card->IsPresented());
+    ASSERT_TRUE(held.Get());
+    EXPECT_TRUE(held.Get()->IsPresented());
     bed.bed.app.Seconds(1);
     EXPECT_EQ(bed.screens->GetStackSize(), depth - 1) << "the presenter has gone";
     EXPECT_EQ(bed.levels->paid.size(), 1u) << "one reward for the card";
@@ -232,10 +235,12 @@ TEST_F(RewardCardTest, AChestTryOpensThatChestPreviewingTheItemAndItsCloseCollec
     EXPECT_EQ(chest->RowItems().front(), bed.items.chestNose) << "the won item previewed first";
     EXPECT_FALSE(card->IsTried()) << "tried once the chest closes";
 
+    const engine::Ref<CustomizationCollectable> held(card);
     chest->HandleClosePress();
-    bed.bed.app.Seconds(1);
-    EXPECT_TRUE(card->IsPresented());
+    for (int i = 0; i < 60 && bed.levels->paid.empty(); ++i) bed.bed.app.Frame();
     EXPECT_EQ(bed.levels->paid, (std::vector<std::string>{"nose_chest"}));
+    ASSERT_TRUE(held.Get());
+    EXPECT_TRUE(held.Get()->IsPresented());
 }
 
 }  // namespace
