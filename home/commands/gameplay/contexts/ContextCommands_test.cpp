@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "home/commands/gameplay/contexts/ApplyMoodContext.h"
 #include "home/commands/gameplay/contexts/ApplySatietyContext.h"
 #include "home/commands/gameplay/contexts/ApplyWashingContext.h"
+#include "home/contexts/instances/HygieneContext.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/SatietyScreen.h"
@@ -145,6 +147,31 @@ TEST_F(ContextCommandsTest, TheHygieneMenuLeadsIntoCleaningAndWashingAndBack) {
     ASSERT_NE(bed.Need<HygieneScreen>(), nullptr);
     EXPECT_EQ(bed.LoadedContexts(), std::vector<ContextType>{ContextType::Hygiene});
     EXPECT_EQ(bed.ads->interstitials, std::vector<std::string>{"cleaningEnd"});
+}
+
+// While a hygiene tool is still to learn, the context shows the menu its opening hands point into.
+TEST_F(ContextCommandsTest, TheHygieneContextOpensTheMenuUntilCleaningAndWashingAreLearnt) {
+    using ::Services::Tutorial::TutorialStep;
+    using Step = std::set<TutorialStep>;
+    struct Row {
+        const char* name;
+        Step completed;
+        bool menu;
+    };
+    for (const Row& row : {Row{"a new player", {}, true},
+                           Row{"cleaning learnt", {TutorialStep::Cleaning}, true},
+                           Row{"washing learnt alone", {TutorialStep::Washing}, true},
+                           Row{"both learnt", {TutorialStep::Cleaning, TutorialStep::Washing}, false}}) {
+        SCOPED_TRACE(row.name);
+        bed.tutorial->completed = row.completed;
+        ASSERT_EQ(bed.Execute<ApplyMoodContext>(), "");
+        Game::Contexts::ContextController::ContextsInstances::HygieneContext hygiene;
+        ASSERT_EQ(bed.Await(hygiene.ChangeContext(*bed.home, true)), "");
+        bed.Frames(30);
+        EXPECT_EQ(bed.Need<HygieneScreen>() != nullptr, row.menu);
+        EXPECT_EQ(bed.Need<WashingScreen>() != nullptr, !row.menu);
+        EXPECT_EQ(bed.LoadedContexts(), std::vector<ContextType>{row.menu ? ContextType::Hygiene : ContextType::Washing});
+    }
 }
 
 TEST_F(ContextCommandsTest, TwoWashingPressesRunTheCommandOnceAndAFailedOneLetsTheNextRetry) {
