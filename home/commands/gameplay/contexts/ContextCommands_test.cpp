@@ -1,6 +1,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "care/washing/SoapingManager.h"
 #include "pet/washing/SoapConfig.h"
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
@@ -23,6 +25,7 @@
 #include "home/screens/MoodScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/CleaningScreen.h"
+#include "home/screens/hygiene/DoorShelf.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/screens/hygiene/WashingScreen.h"
 #include "home/testing/ContextsTestBed.h"
@@ -215,6 +218,35 @@ TEST_F(ContextCommandsTest, TheLeftDoorStaysShutUntilTheGameFlowTutorialIsDone) 
         EXPECT_TRUE(opened(menu, "DoorShelfRight"));
         EXPECT_EQ(opened(menu, "DoorShelfLeft"), completed);
     }
+}
+
+// While the left shelf stays shut for the first run, its short door leaves the washing tool in reach; the
+// generic door covers it.
+TEST_F(ContextCommandsTest, TheShortTutorialDoorLeavesTheWashingToolUncovered) {
+    bed.tutorial->gameFlowCompleted = false;
+    HygieneScreen* menu = Hygiene();
+    ASSERT_NE(menu, nullptr);
+    const auto bounds = [](const engine::Transform* t) {
+        const auto corners = t->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return std::pair{engine::Vector2(corners[0].x, corners[0].y), engine::Vector2(corners[2].x, corners[2].y)};
+    };
+    const auto overlaps = [&](const engine::Transform* a, const engine::Transform* b) {
+        const auto [aMin, aMax] = bounds(a);
+        const auto [bMin, bMax] = bounds(b);
+        return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
+    };
+    engine::Transform* door = menu->GetTransform()->Find("SafeArea/Cabinet/DoorShelfLeft");
+    ASSERT_NE(door, nullptr);
+    const engine::Transform* washing = menu->GetButtonByType(HygieneType::Washing)->GetTransform();
+    const engine::Transform* toothbrush = menu->GetTransform()->Find("SafeArea/Cabinet/ToothbrushButton");
+    ASSERT_NE(toothbrush, nullptr);
+    EXPECT_TRUE(overlaps(door->Find("GenericDoor"), washing));
+    menu->DoorShelfLeft()->SetActiveShortTutorDoor();
+    const engine::Transform* shortDoor = door->Find("ShortTutorDoor");
+    ASSERT_TRUE(shortDoor->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(door->Find("GenericDoor")->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(overlaps(shortDoor, washing));
+    EXPECT_TRUE(overlaps(shortDoor, toothbrush)) << "the locked tool under it stays hidden";
 }
 
 TEST_F(ContextCommandsTest, ALockedToolOpensTheTasksScreenOverTheMenu) {
