@@ -35,6 +35,8 @@
 #include "home/screens/hygiene/CleaningScreen.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/screens/hygiene/WashingScreen.h"
+#include "care/washing/WashingUI.h"
+#include "ui/kit/shelf/Shelf.h"
 #include "home/screens/satiety/GrillButton.h"
 #include "pet/food/FoodRecord.h"
 #include "pet/food/IFoodService.h"
@@ -143,6 +145,9 @@ TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingAndCle
     walker.Seconds(1);
     EXPECT_EQ(steps, (std::vector<std::string>{"Squishing", "MoodContext", "Feeding", "SatietyContext"}));
 
+    Shoot("the context arrow's hand");
+    // Long enough for the binary's screenshot before the tap.
+    walker.Seconds(0.5);
     ASSERT_TRUE(walker.Follow(Arrow(ContextType::Hygiene)));
     walker.Seconds(1);
     // A new player lands on the hygiene menu, where the hand points at cleaning.
@@ -180,6 +185,21 @@ TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingAndCle
     ASSERT_TRUE(walker.WaitUntil([] { return FirstRunWalker::Find<WashingScreen>() != nullptr; }, 3));
     walker.Seconds(1.5);
     EXPECT_EQ(steps, (std::vector<std::string>{"Squishing", "MoodContext", "Feeding", "SatietyContext", "Cleaning"}));
+    // The hand presses on the strip's first soap (the strip is made after the tutorial) and strokes it over
+    // the pet; one stroke, as the hand shows it.
+    ASSERT_TRUE(walker.Follow({.name = "soaping",
+                               .gesture = Gesture::Drag,
+                               .target = []() -> std::optional<engine::Vector2> {
+                                   auto* ui = FirstRunWalker::Find<Game::Care::Washing::WashingUI>();
+                                   auto* shelf = ui ? ui->Shelf() : nullptr;
+                                   if (!shelf) return std::nullopt;
+                                   for (int i = 0; i < shelf->CellsCount(); ++i)
+                                       if (shelf->Item(i)->IsVisible())
+                                           return FirstRunWalker::ScreenPoint(*shelf->Item(i)->GetTransform());
+                                   return std::nullopt;
+                               },
+                               .done = {},
+                               .maxRounds = 1}));
 
     std::map<std::string, int> actions;
     for (const std::string& action : walker.TutorialActions()) ++actions[action];
