@@ -32,6 +32,11 @@
 #include "pet/needs/CleaningProperty.h"
 #include "pet/needs/EnergyProperty.h"
 #include "home/screens/SatietyScreen.h"
+#include "home/screens/hygiene/CleaningScreen.h"
+#include "home/screens/hygiene/HygieneScreen.h"
+#include "home/screens/hygiene/WashingScreen.h"
+#include "care/washing/WashingUI.h"
+#include "ui/kit/shelf/Shelf.h"
 #include "home/screens/satiety/GrillButton.h"
 #include "pet/food/FoodRecord.h"
 #include "pet/food/IFoodService.h"
@@ -42,6 +47,10 @@ namespace {
 
 using Game::Contexts::ContextController::ContextType;
 using UI::Scenes::Quorbeline::Screens::Feeding::SatietyScreen;
+using UI::Scenes::Quorbeline::Screens::Cleaning::CleaningScreen;
+using UI::Scenes::Quorbeline::Screens::Hygiene::HygieneScreen;
+using UI::Scenes::Quorbeline::Screens::Washing::WashingScreen;
+using HygieneType = HygieneScreen::HygieneContextType;
 using Services::Tutorial::TutorialStep;
 using Services::Tutorial::TutorialStepNames;
 using Testing::FirstRunWalker;
@@ -103,7 +112,7 @@ protected:
     std::string script;
 };
 
-TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingToHygiene) {
+TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingAndCleaningToWashing) {
     engine::Log::Capture log;
     EXPECT_EQ(Current(), ContextType::Mood);
     Shoot("the squeeze hand");
@@ -136,14 +145,66 @@ TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingToHygi
     walker.Seconds(1);
     EXPECT_EQ(steps, (std::vector<std::string>{"Squishing", "MoodContext", "Feeding", "SatietyContext"}));
 
+    Shoot("the context arrow's hand");
+    // Long enough for the binary's screenshot before the tap.
+    walker.Seconds(0.5);
     ASSERT_TRUE(walker.Follow(Arrow(ContextType::Hygiene)));
     walker.Seconds(1);
-    EXPECT_EQ(steps, (std::vector<std::string>{"Squishing", "MoodContext", "Feeding", "SatietyContext"}))
-        << "the hygiene context opens on washing; the clean pet's washing is not learnt by arriving";
+    // A new player lands on the hygiene menu, where the hand points at cleaning.
+    auto* menu = FirstRunWalker::Find<HygieneScreen>();
+    ASSERT_NE(menu, nullptr) << "the hygiene context opens the menu while its tools are to learn";
+    const auto tool = [](HygieneType type) -> std::optional<engine::Vector2> {
+        auto* screen = FirstRunWalker::Find<HygieneScreen>();
+        engine::Button* button = screen ? screen->GetButtonByType(type) : nullptr;
+        if (!button || !button->GetGameObject()->ActiveInHierarchy()) return std::nullopt;
+        return FirstRunWalker::ScreenPoint(*button->GetTransform());
+    };
+    ASSERT_TRUE(walker.Follow({.name = "the cleaning button",
+                               .gesture = Gesture::Tap,
+                               .target = [&] { return tool(HygieneType::Cleaning); },
+                               .done = [] { return FirstRunWalker::Find<CleaningScreen>() != nullptr; },
+                               .maxRounds = 2}));
+    walker.Seconds(1.5);
+    // A new pet starts clean: with no dirt to pull, entering the cleaning scene teaches cleaning at once, and
+    // no hand shows. The walker leaves by the close button itself.
+    EXPECT_TRUE(tutorials->IsStepCompleted(TutorialStep::Cleaning));
+    EXPECT_TRUE(walker.VisibleHands().empty());
+    auto* cleaning = FirstRunWalker::Find<CleaningScreen>();
+    ASSERT_NE(cleaning, nullptr);
+    const auto close = FirstRunWalker::Centre(cleaning->GetTransform()->Find("SafeArea/Banner/CloseButton"));
+    ASSERT_TRUE(close) << "the cleaning screen's close button";
+    walker.Tap(*close);
+    ASSERT_TRUE(walker.WaitUntil([] { return FirstRunWalker::Find<HygieneScreen>() != nullptr; }, 3));
+    walker.Seconds(1);
+
+    // No hand points at washing before the game flow: the walker presses it itself, behind the short door.
+    EXPECT_TRUE(walker.VisibleHands().empty());
+    const auto washing = tool(HygieneType::Washing);
+    ASSERT_TRUE(washing);
+    walker.Tap(*washing);
+    ASSERT_TRUE(walker.WaitUntil([] { return FirstRunWalker::Find<WashingScreen>() != nullptr; }, 3));
+    walker.Seconds(1.5);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Squishing", "MoodContext", "Feeding", "SatietyContext", "Cleaning"}));
+    // The hand presses on the strip's first soap (the strip is made after the tutorial) and strokes it over
+    // the pet; one stroke, as the hand shows it.
+    ASSERT_TRUE(walker.Follow({.name = "soaping",
+                               .gesture = Gesture::Drag,
+                               .target = []() -> std::optional<engine::Vector2> {
+                                   auto* ui = FirstRunWalker::Find<Game::Care::Washing::WashingUI>();
+                                   auto* shelf = ui ? ui->Shelf() : nullptr;
+                                   if (!shelf) return std::nullopt;
+                                   for (int i = 0; i < shelf->CellsCount(); ++i)
+                                       if (shelf->Item(i)->IsVisible())
+                                           return FirstRunWalker::ScreenPoint(*shelf->Item(i)->GetTransform());
+                                   return std::nullopt;
+                               },
+                               .done = {},
+                               .maxRounds = 1}));
+
     std::map<std::string, int> actions;
     for (const std::string& action : walker.TutorialActions()) ++actions[action];
     for (const auto& [action, count] : actions) EXPECT_EQ(count, 1) << action;
-    EXPECT_EQ(actions.size(), 4u) << "squishing, moodcontext, feeding and satietycontext";
+    EXPECT_EQ(actions.size(), 5u) << "squishing, moodcontext, feeding, satietycontext and cleaning";
     end = walker.Frame();
     script = walker.TouchScript();
     // Something on the way updates the combined hygiene need directly (logged, and ignored by the need);
@@ -184,7 +245,7 @@ TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromSqueezingThroughFeedingToHygi
     }
     ASSERT_TRUE(run("end", end));
     auto saved = engine::KeyValueStore::Open(dir / "data-end" / "pet.db");
-    for (const char* step : {"Squishing", "MoodContext", "Feeding", "SatietyContext"})
+    for (const char* step : {"Squishing", "MoodContext", "Feeding", "SatietyContext", "Cleaning"})
         EXPECT_EQ(saved.GetInt(std::string("TUTORIAL/") + step, 0), 1) << step;
     EXPECT_EQ(saved.GetInt("TUTORIAL/Washing", 0), 0);
     std::error_code ignored;

@@ -114,6 +114,12 @@ std::vector<engine::Scene*> FirstRunWalker::Scenes() {
     return scenes;
 }
 
+std::shared_ptr<engine::Container> FirstRunWalker::SceneContainer(const std::string& name) {
+    auto& scenes = engine::SceneManager::Current();
+    engine::Scene* scene = scenes.GetScene(name);
+    return scene ? scenes.GetSceneContainer(scene) : nullptr;
+}
+
 std::vector<engine::Image*> FirstRunWalker::VisibleHands() {
     std::vector<engine::Image*> hands;
     for (engine::Scene* scene : Scenes())

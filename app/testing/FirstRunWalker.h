@@ -90,6 +90,8 @@ public:
         return nullptr;
     }
     static std::vector<engine::Scene*> Scenes();
+    // The container of a loaded scene, by its name; null while it is not loaded.
+    static std::shared_ptr<engine::Container> SceneContainer(const std::string& name);
 
     // The tutorial hands showing now (active and not see-through).
     static std::vector<engine::Image*> VisibleHands();

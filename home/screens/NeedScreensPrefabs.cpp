@@ -127,8 +127,10 @@ Hygiene::Companents::DoorShelf* Door(const char* name, engine::Transform* cabine
     engine::Image* knob = KitBuilders::Card("Knob", door->GetTransform(), {24, 80}, Palette::Muted);
     KitBuilders::Place(knob->GetRectTransform(), {right ? 0.0f : 1.0f, 0.5f}, {right ? 0.0f : 1.0f, 0.5f},
                        {0.5f, 0.5f}, {right ? 40.0f : -40.0f, 0}, {24, 80});
+    // The first run's door is short: it hides the lower tool and leaves the upper one, the one the
+    // tutorial teaches, in reach.
     engine::Image* tutor = KitBuilders::Card("ShortTutorDoor", hinge->GetTransform(), kCabinetSize, Palette::BadgeWarm);
-    tutor->GetRectTransform()->Stretch(8, 8, 8, 8);
+    KitBuilders::Place(tutor->GetRectTransform(), {0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 8}, {-16, -12});
     tutor->GetGameObject()->SetActive(false);
     auto* shelf = hinge->GetGameObject()->AddComponent<Hygiene::Companents::DoorShelf>();
     shelf->SetDoors(door->GetGameObject(), tutor->GetGameObject());

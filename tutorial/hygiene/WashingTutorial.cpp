@@ -74,6 +74,14 @@ std::optional<engine::Vector2> WashingTutorialManager::Local(engine::Vector3 scr
     return local;
 }
 
+void WashingTutorialManager::FindStrip() {
+    engine::GameObject* strip = engine::GameObject::Find("WashingCanvas");
+    auto* ui = strip ? strip->GetComponent<Game::Care::Washing::WashingUI>() : nullptr;
+    if (!ui || !ui->Shelf()) return;
+    _shelf = engine::Ref<UI::Components::Shelf>(ui->Shelf());
+    if (auto* canvas = strip->GetComponent<engine::Canvas>()) _shelfCanvas = engine::Ref<engine::Canvas>(canvas);
+}
+
 void WashingTutorialManager::ShowTutorial(bool isRepeat) {
     engine::Image* hand = _pointerImage.Get();
     if (_isCompleted || !hand) return;
@@ -84,6 +92,8 @@ void WashingTutorialManager::ShowTutorial(bool isRepeat) {
 }
 
 void WashingTutorialManager::SoapingStroke() {
+    // The strip may be made after the tutorial is installed: it is looked up again when first needed.
+    if (!_shelf) FindStrip();
     UI::Components::Shelf* shelf = _shelf.Get();
     engine::Image* hand = _pointerImage.Get();
     engine::Canvas* canvas = _shelfCanvas.Get();
@@ -193,17 +203,6 @@ void InstallWashingTutorial(engine::Container& washingScene) {
     washingScene.Bind<engine::Image>()
         .FromWeak(engine::Ref<engine::Image>(hand).Weak())
         .WhenInjectedInto<WashingTutorialManager>();
-    if (engine::GameObject* strip = engine::GameObject::Find("WashingCanvas"))
-        if (auto* ui = strip->GetComponent<Game::Care::Washing::WashingUI>()) {
-            if (auto* shelf = ui->Shelf())
-                washingScene.Bind<UI::Components::Shelf>()
-                    .FromWeak(engine::Ref<UI::Components::Shelf>(shelf).Weak())
-                    .WhenInjectedInto<WashingTutorialManager>();
-            if (auto* stripCanvas = strip->GetComponent<engine::Canvas>())
-                washingScene.Bind<engine::Canvas>()
-                    .FromWeak(engine::Ref<engine::Canvas>(stripCanvas).Weak())
-                    .WhenInjectedInto<WashingTutorialManager>();
-        }
     washingScene.Bind<WashingTutorialManager, engine::IInitializable, engine::ILateDisposable>()
         .To<WashingTutorialManager>()
         .AsSingle()

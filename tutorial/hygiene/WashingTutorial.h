@@ -59,6 +59,7 @@ public:
 private:
     void ShowTutorial(bool isRepeat);
     void HideTutorial();
+    void FindStrip();
     void SoapingStroke();
     void ShoweringStroke();
     void HandleInteractionStart();

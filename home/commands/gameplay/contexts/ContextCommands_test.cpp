@@ -1,5 +1,7 @@
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "care/washing/SoapingManager.h"
 #include "pet/washing/SoapConfig.h"
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
@@ -17,10 +20,12 @@
 #include "home/commands/gameplay/contexts/ApplyMoodContext.h"
 #include "home/commands/gameplay/contexts/ApplySatietyContext.h"
 #include "home/commands/gameplay/contexts/ApplyWashingContext.h"
+#include "home/contexts/instances/HygieneContext.h"
 #include "home/screens/EnergyScreen.h"
 #include "home/screens/MoodScreen.h"
 #include "home/screens/SatietyScreen.h"
 #include "home/screens/hygiene/CleaningScreen.h"
+#include "home/screens/hygiene/DoorShelf.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/screens/hygiene/WashingScreen.h"
 #include "home/testing/ContextsTestBed.h"
@@ -147,6 +152,31 @@ TEST_F(ContextCommandsTest, TheHygieneMenuLeadsIntoCleaningAndWashingAndBack) {
     EXPECT_EQ(bed.ads->interstitials, std::vector<std::string>{"cleaningEnd"});
 }
 
+// While a hygiene tool is still to learn, the context shows the menu its opening hands point into.
+TEST_F(ContextCommandsTest, TheHygieneContextOpensTheMenuUntilCleaningAndWashingAreLearnt) {
+    using ::Services::Tutorial::TutorialStep;
+    using Step = std::set<TutorialStep>;
+    struct Row {
+        const char* name;
+        Step completed;
+        bool menu;
+    };
+    for (const Row& row : {Row{"a new player", {}, true},
+                           Row{"cleaning learnt", {TutorialStep::Cleaning}, true},
+                           Row{"washing learnt alone", {TutorialStep::Washing}, true},
+                           Row{"both learnt", {TutorialStep::Cleaning, TutorialStep::Washing}, false}}) {
+        SCOPED_TRACE(row.name);
+        bed.tutorial->completed = row.completed;
+        ASSERT_EQ(bed.Execute<ApplyMoodContext>(), "");
+        Game::Contexts::ContextController::ContextsInstances::HygieneContext hygiene;
+        ASSERT_EQ(bed.Await(hygiene.ChangeContext(*bed.home, true)), "");
+        bed.Frames(30);
+        EXPECT_EQ(bed.Need<HygieneScreen>() != nullptr, row.menu);
+        EXPECT_EQ(bed.Need<WashingScreen>() != nullptr, !row.menu);
+        EXPECT_EQ(bed.LoadedContexts(), std::vector<ContextType>{row.menu ? ContextType::Hygiene : ContextType::Washing});
+    }
+}
+
 TEST_F(ContextCommandsTest, TwoWashingPressesRunTheCommandOnceAndAFailedOneLetsTheNextRetry) {
     HygieneScreen* menu = Hygiene();
     ASSERT_NE(menu, nullptr);
@@ -188,6 +218,35 @@ TEST_F(ContextCommandsTest, TheLeftDoorStaysShutUntilTheGameFlowTutorialIsDone) 
         EXPECT_TRUE(opened(menu, "DoorShelfRight"));
         EXPECT_EQ(opened(menu, "DoorShelfLeft"), completed);
     }
+}
+
+// While the left shelf stays shut for the first run, its short door leaves the washing tool in reach; the
+// generic door covers it.
+TEST_F(ContextCommandsTest, TheShortTutorialDoorLeavesTheWashingToolUncovered) {
+    bed.tutorial->gameFlowCompleted = false;
+    HygieneScreen* menu = Hygiene();
+    ASSERT_NE(menu, nullptr);
+    const auto bounds = [](const engine::Transform* t) {
+        const auto corners = t->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return std::pair{engine::Vector2(corners[0].x, corners[0].y), engine::Vector2(corners[2].x, corners[2].y)};
+    };
+    const auto overlaps = [&](const engine::Transform* a, const engine::Transform* b) {
+        const auto [aMin, aMax] = bounds(a);
+        const auto [bMin, bMax] = bounds(b);
+        return aMin.x < bMax.x && bMin.x < aMax.x && aMin.y < bMax.y && bMin.y < aMax.y;
+    };
+    engine::Transform* door = menu->GetTransform()->Find("SafeArea/Cabinet/DoorShelfLeft");
+    ASSERT_NE(door, nullptr);
+    const engine::Transform* washing = menu->GetButtonByType(HygieneType::Washing)->GetTransform();
+    const engine::Transform* toothbrush = menu->GetTransform()->Find("SafeArea/Cabinet/ToothbrushButton");
+    ASSERT_NE(toothbrush, nullptr);
+    EXPECT_TRUE(overlaps(door->Find("GenericDoor"), washing));
+    menu->DoorShelfLeft()->SetActiveShortTutorDoor();
+    const engine::Transform* shortDoor = door->Find("ShortTutorDoor");
+    ASSERT_TRUE(shortDoor->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(door->Find("GenericDoor")->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(overlaps(shortDoor, washing));
+    EXPECT_TRUE(overlaps(shortDoor, toothbrush)) << "the locked tool under it stays hidden";
 }
 
 TEST_F(ContextCommandsTest, ALockedToolOpensTheTasksScreenOverTheMenu) {
