@@ -18,6 +18,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,14 @@ constexpr float kPressed = 0.86f;
 constexpr float kReleased = 0.99f;
 // Long enough for a hand hidden by a touch to come back after its quiet time.
 constexpr double kHandWait = 8;
+
+void FindButtons(const engine::Transform& t, std::string_view name, engine::Button*& found) {
+    const engine::GameObject* object = t.GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    if (object->GetName() == name)
+        if (auto* button = object->GetComponent<engine::Button>(); button && button->IsInteractable()) found = button;
+    for (int i = 0; i < t.GetChildCount(); ++i) FindButtons(*t.GetChild(i), name, found);
+}
 
 void FindHands(const engine::Transform& t, std::vector<engine::Image*>& hands) {
     const engine::GameObject* object = t.GetGameObject();
@@ -94,6 +103,7 @@ void FirstRunWalker::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         _app.Frame();
         ++_frame;
+        if (_options.everyFrame) _options.everyFrame();
     }
 }
 
@@ -212,6 +222,32 @@ void FirstRunWalker::Drag(const std::vector<engine::Vector2>& path) {
     input.TouchUp(0);
     Record("up", path.back());
     Frames(1);
+}
+
+bool FirstRunWalker::Hold(engine::Vector2 at, const std::function<bool()>& release, double seconds) {
+    auto& input = _app.app().Extension<engine::InputSimulator>();
+    input.TouchDown(0, at);
+    Record("down", at);
+    Frames(1);
+    const bool released = WaitUntil(release, seconds);
+    input.TouchUp(0);
+    Record("up", at);
+    Frames(1);
+    return released;
+}
+
+engine::Button* FirstRunWalker::FindButton(std::string_view name) {
+    engine::Button* found = nullptr;
+    for (engine::Scene* scene : Scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) FindButtons(*root->GetTransform(), name, found);
+    return found;
+}
+
+::testing::AssertionResult FirstRunWalker::TapButton(std::string_view name, double seconds) {
+    if (!WaitUntil([name] { return FindButton(name) != nullptr; }, seconds))
+        return ::testing::AssertionFailure() << "no button " << name << " to tap";
+    Tap(*Centre(FindButton(name)->GetTransform()));
+    return ::testing::AssertionSuccess();
 }
 
 engine::Vector2 FirstRunWalker::Expected(const Hint& hint, engine::Vector2 target, const engine::Image& hand) const {

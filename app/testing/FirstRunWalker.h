@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "engine/testing/TestApp.h"
 
 namespace engine {
+class Button;
 class DesktopProductAnalytics;
 class Image;
 class Transform;
@@ -40,6 +42,8 @@ public:
         std::uint64_t seed = 1;
         // Runs on the store before the game starts: a crafted save.
         std::function<void(engine::KeyValueStore&)> save;
+        // Runs after every frame, from the first one of the game.
+        std::function<void()> everyFrame;
     };
 
     enum class Gesture { Tap, Drag };
@@ -109,6 +113,13 @@ public:
     // Touches as a player's finger; each is stepped through.
     void Tap(engine::Vector2 at);
     void Drag(const std::vector<engine::Vector2>& path);
+    // A finger pressed at `at` until `release` holds, at most `seconds`; whether it held.
+    bool Hold(engine::Vector2 at, const std::function<bool()>& release, double seconds = 10);
+
+    // The last active, interactable button named `name` in any loaded scene, or null.
+    static engine::Button* FindButton(std::string_view name);
+    // Waits for that button, at most `seconds`, and taps its middle.
+    ::testing::AssertionResult TapButton(std::string_view name, double seconds = 5);
 
     // Follows the hint until it is done.
     ::testing::AssertionResult Follow(const Hint& hint);

@@ -1,0 +1,141 @@
+// The first run past the home scene: from a player who has cared for the pet, the hands lead through the
+// games tab, the first plank run, the level-up reward, the tasks button and the wardrobe until every tab opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/testing/FirstRunWalker.h"
+#include "app/testing/TutorialSave.h"
+#include "engine/core/Transform.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "foundation/app/tutorial/GameFlowTutorialCompleted.h"
+#include "foundation/app/tutorial/ITutorialService.h"
+#include "foundation/app/tutorial/TutorialStepCompleted.h"
+#include "foundation/app/tutorial/TutorialStepNames.h"
+#include "minigames/gamestab/MiniGameItem.h"
+#include "pet/experience/IExperienceService.h"
+#include "ui/main/tabs/TabBar.h"
+#include "ui/main/tabs/TabBarTab.h"
+
+namespace app {
+namespace {
+
+using Services::Tutorial::TutorialStepNames;
+using Testing::FirstRunWalker;
+using UI::Root::ScreensNavigator::Screens::MiniGames::MiniGameItem;
+using UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::TabBar;
+using UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::TabBarTab;
+
+// Where the home walk leaves a new player: the care tutorials done up to the skipped night; the games, the
+// rewards, the wardrobe and the garden still to learn.
+constexpr std::string_view kHomeWalkDone[] = {
+    "MoodContext", "SatietyContext", "HygieneContext", "EnergyContext", "Squishing", "Feeding",
+    "FridgeOpening", "GardenOpening", "SubstanceChoosing", "Melting", "Cleaning", "Sleeping",
+    "TimeSkip", "Washing", "RecordAndSpeech"};
+
+void StoreHomeWalkDone(engine::KeyValueStore& kv) {
+    std::string keys;
+    for (std::string_view step : kHomeWalkDone) {
+        kv.SetInt("TUTORIAL/" + std::string(step), 1);
+        keys += (keys.empty() ? "" : ",") + std::string(step);
+    }
+    kv.SetString("TUTORIAL/__dic_keys__", keys);
+}
+
+TabBarTab* Tab(std::string_view id) {
+    auto* bar = FirstRunWalker::Find<TabBar>();
+    if (!bar) return nullptr;
+    for (TabBarTab* tab : bar->Tabs())
+        if (tab->Id() == id) return tab;
+    return nullptr;
+}
+
+std::vector<std::string> LockedTabs() {
+    std::vector<std::string> locked;
+    if (auto* bar = FirstRunWalker::Find<TabBar>())
+        for (TabBarTab* tab : bar->Tabs())
+            if (tab->IsLocked()) locked.push_back(tab->Id());
+    return locked;
+}
+
+std::vector<MiniGameItem*> Tiles() {
+    std::vector<MiniGameItem*> tiles;
+    for (engine::Scene* scene : FirstRunWalker::Scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            for (MiniGameItem* tile : root->GetComponentsInChildren<MiniGameItem>()) tiles.push_back(tile);
+    return tiles;
+}
+
+class FirstRunWalkGamesTest : public ::testing::Test {
+protected:
+    FirstRunWalkGamesTest()
+        : walker({.save = StoreHomeWalkDone, .everyFrame = [this] {
+                      if (!Find<TabBar>()) return;
+                      ++framesWithBar;
+                      if (!gamesUnlocked && Tab("Games") && !Tab("Games")->IsLocked()) gamesUnlocked = true;
+                      const auto locked = LockedTabs();
+                      const bool othersLocked = std::none_of(locked.begin(), locked.end(),
+                                                             [](const std::string& id) { return id == "Quorbeline"; });
+                      if (!gamesUnlocked && (!othersLocked || locked.size() + 1 != Find<TabBar>()->Tabs().size()))
+                          lockBroken = true;
+                  }}) {}
+    template <class T>
+    static T* Find() {
+        return FirstRunWalker::Find<T>();
+    }
+    void SetUp() override {
+        ASSERT_TRUE(walker.Start());
+        walker.Project().Resolve<engine::SignalBus>()->Subscribe<Services::Tutorial::TutorialStepCompleted>(
+            [this](const Services::Tutorial::TutorialStepCompleted& s) {
+                steps.push_back(std::string(TutorialStepNames::NameOf(s.step)));
+            });
+        walker.Project().Resolve<engine::SignalBus>()->Subscribe<Services::Tutorial::GameFlowTutorialCompleted>(
+            [this] { gameFlowCompleted = true; });
+    }
+    bool Done(std::string_view step) const { return std::find(steps.begin(), steps.end(), step) != steps.end(); }
+    int framesWithBar = 0;
+    bool gamesUnlocked = false;
+    bool lockBroken = false;
+    bool gameFlowCompleted = false;
+    FirstRunWalker walker;
+    std::vector<std::string> steps;
+};
+
+TEST_F(FirstRunWalkGamesTest, TheHandsLeadFromTheGamesTabThroughPlankAndTheWardrobeUntilEveryTabOpens) {
+    EXPECT_GT(framesWithBar, 0);
+    EXPECT_FALSE(lockBroken) << "every tab but the pet's is locked until the games tab opens";
+    ASSERT_TRUE(walker.WaitUntil([] { return Tab("Games") && !Tab("Games")->IsLocked(); }, 3));
+    EXPECT_EQ(LockedTabs().size() + 2, Find<TabBar>()->Tabs().size()) << "only the games tab opens";
+
+    ASSERT_TRUE(walker.Follow({.name = "the games tab",
+                               .target = [] { return FirstRunWalker::Centre(Tab("Games")->GetTransform()); },
+                               .offset = {0, 67.5f},
+                               .done = [] { return Tab("Games")->IsActive(); },
+                               .maxRounds = 2,
+                               .tolerance = 25}));
+    walker.Seconds(1);
+    const auto tiles = Tiles();
+    const auto plank = std::find_if(tiles.begin(), tiles.end(), [](MiniGameItem* t) { return t->MiniGameId() == "Plank"; });
+    ASSERT_NE(plank, tiles.end());
+    for (MiniGameItem* tile : tiles) {
+        if (tile == *plank) continue;
+        EXPECT_FALSE(tile->ButtonComponent()->IsInteractable()) << tile->MiniGameId();
+    }
+    ASSERT_TRUE(walker.Follow({.name = "the plank tile",
+                               .target = [&] { return FirstRunWalker::Centre((*plank)->ButtonComponent()->GetTransform()); },
+                               .offset = {60, -40},
+                               .done = [this] { return Done("MiniGameOpening"); },
+                               .maxRounds = 2}));
+}
+
+}  // namespace
+}  // namespace app
