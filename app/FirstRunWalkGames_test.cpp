@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,42 @@ TEST_F(FirstRunWalkGamesTest, TheHandsLeadFromTheGamesTabThroughPlankAndTheWardr
                                .offset = {60, -40},
                                .done = [this] { return Done("MiniGameOpening"); },
                                .maxRounds = 2}));
+
+    // Plank's hand taps the play area to start; then it presses and holds there, and lets go once the
+    // plank would bridge the gap.
+    const auto pressedHand = [&]() -> engine::Image* {
+        engine::Image* hand = nullptr;
+        walker.WaitUntil(
+            [&] {
+                hand = walker.VisibleHand();
+                return hand && hand->GetGameObject()->GetName() == "PlankTutorialHand" &&
+                       hand->GetTransform()->GetLocalScale().y < 0.86f;
+            },
+            10);
+        return hand;
+    };
+    engine::Image* hand = pressedHand();
+    ASSERT_NE(hand, nullptr) << "plank's tap";
+    walker.Tap(FirstRunWalker::ScreenPoint(*hand->GetTransform()));
+    hand = pressedHand();
+    ASSERT_NE(hand, nullptr) << "plank's hold";
+    const engine::Ref<engine::Image> plankHand(hand);
+    ASSERT_TRUE(walker.Hold(FirstRunWalker::ScreenPoint(*hand->GetTransform()), [&] {
+        engine::Image* shown = plankHand.Get();
+        return !shown || shown->GetTransform()->GetLocalScale().y > 0.99f;
+    })) << "the hand lets go";
+    walker.Seconds(4);
+    ASSERT_TRUE(walker.TapButton("ExitButton"));
+    ASSERT_TRUE(walker.TapButton("YesButton"));
+    // The result screen slides in before its button takes a touch.
+    walker.Seconds(3);
+    ASSERT_TRUE(walker.TapButton("QuitButton", 10));
+    EXPECT_TRUE(walker.WaitUntil([this] { return Done("MiniGameScreenShownAfterGameOpening"); }, 15));
+    EXPECT_TRUE(Tab("Games") && Tab("Games")->IsActive());
+    EXPECT_TRUE(gameFlowCompleted);
+    EXPECT_EQ(walker.Project().Resolve<Game::Services::Experience::IExperienceService>()->Level(), 1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"MiniGameScreenOpening", "MiniGameOpening",
+                                               "MiniGameScreenShownAfterGameOpening"}));
 }
 
 }  // namespace
