@@ -65,7 +65,8 @@ FirstRunWalker::FirstRunWalker(Options options) : _app(options.seed), _options(s
     std::filesystem::create_directories(_dataDir);
     _app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
     _app.app().Extension<engine::InputSystem>().SetScreenSize(kScreenWidth, kScreenHeight);
-    _store = std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
+    _store = _options.store ? _options.store
+                            : std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
 }
 
 FirstRunWalker::~FirstRunWalker() {
@@ -244,8 +245,21 @@ engine::Button* FirstRunWalker::FindButton(std::string_view name) {
 }
 
 ::testing::AssertionResult FirstRunWalker::TapButton(std::string_view name, double seconds) {
-    if (!WaitUntil([name] { return FindButton(name) != nullptr; }, seconds))
-        return ::testing::AssertionFailure() << "no button " << name << " to tap";
+    // A player taps a button once it has come to rest: a screen sliding in takes no touch yet.
+    std::optional<engine::Vector2> last;
+    int still = 0;
+    const bool found = WaitUntil(
+        [&] {
+            engine::Button* button = FindButton(name);
+            std::optional<engine::Vector2> at = button ? Centre(button->GetTransform()) : std::nullopt;
+            // A screen still scaled to nothing, waiting to grow in, is at rest too.
+            if (at && button->GetTransform()->GetLossyScale().y < 1e-3f) at.reset();
+            still = at && last && (*at - *last).Magnitude() < 0.5f ? still + 1 : 0;
+            last = at;
+            return still >= 10;
+        },
+        seconds);
+    if (!found) return ::testing::AssertionFailure() << "no button " << name << " at rest to tap";
     Tap(*Centre(FindButton(name)->GetTransform()));
     return ::testing::AssertionSuccess();
 }
@@ -320,6 +334,13 @@ std::vector<std::string> FirstRunWalker::TutorialActions() const {
     for (const auto& event : _analytics->Events())
         if (event.name.starts_with(kPrefix)) actions.push_back(event.name.substr(kPrefix.size()));
     return actions;
+}
+
+std::vector<std::string> FirstRunWalker::AnalyticsEvents() const {
+    std::vector<std::string> names;
+    if (_analytics)
+        for (const auto& event : _analytics->Events()) names.push_back(event.name);
+    return names;
 }
 
 std::string FirstRunWalker::TouchScript() const {

@@ -42,6 +42,8 @@ public:
         std::uint64_t seed = 1;
         // Runs on the store before the game starts: a crafted save.
         std::function<void(engine::KeyValueStore&)> save;
+        // The save to play on, as another walk left it; a fresh one without it.
+        std::shared_ptr<engine::KeyValueStore> store;
         // Runs after every frame, from the first one of the game.
         std::function<void()> everyFrame;
     };
@@ -77,6 +79,7 @@ public:
     // The home scene's container, once it is loaded.
     std::shared_ptr<engine::Container> Home() const;
     engine::KeyValueStore& Store() { return *_store; }
+    const std::shared_ptr<engine::KeyValueStore>& SharedStore() const { return _store; }
     engine::testing::TestApp& App() { return _app; }
     int Frame() const { return _frame; }
 
@@ -126,6 +129,8 @@ public:
 
     // The actions of the "tutorial" analytics events ("squishing_completed"), in the order they were sent.
     std::vector<std::string> TutorialActions() const;
+    // The names of every analytics event sent, category and action ("customization_tutorial_started").
+    std::vector<std::string> AnalyticsEvents() const;
 
     // Every touch so far as a touch script (window pixels from the top-left), frames counted from the
     // first frame of the game.
