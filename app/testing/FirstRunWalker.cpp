@@ -18,6 +18,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,14 @@ constexpr float kPressed = 0.86f;
 constexpr float kReleased = 0.99f;
 // Long enough for a hand hidden by a touch to come back after its quiet time.
 constexpr double kHandWait = 8;
+
+void FindButtons(const engine::Transform& t, std::string_view name, engine::Button*& found) {
+    const engine::GameObject* object = t.GetGameObject();
+    if (!object->ActiveInHierarchy()) return;
+    if (object->GetName() == name)
+        if (auto* button = object->GetComponent<engine::Button>(); button && button->IsInteractable()) found = button;
+    for (int i = 0; i < t.GetChildCount(); ++i) FindButtons(*t.GetChild(i), name, found);
+}
 
 void FindHands(const engine::Transform& t, std::vector<engine::Image*>& hands) {
     const engine::GameObject* object = t.GetGameObject();
@@ -56,7 +65,8 @@ FirstRunWalker::FirstRunWalker(Options options) : _app(options.seed), _options(s
     std::filesystem::create_directories(_dataDir);
     _app.app().Extension<engine::AssetCatalog>().SetRoot(PET_ASSETS_DIR);
     _app.app().Extension<engine::InputSystem>().SetScreenSize(kScreenWidth, kScreenHeight);
-    _store = std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
+    _store = _options.store ? _options.store
+                            : std::make_shared<engine::KeyValueStore>(engine::KeyValueStore::OpenInMemory());
 }
 
 FirstRunWalker::~FirstRunWalker() {
@@ -94,6 +104,7 @@ void FirstRunWalker::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         _app.Frame();
         ++_frame;
+        if (_options.everyFrame) _options.everyFrame();
     }
 }
 
@@ -220,6 +231,45 @@ void FirstRunWalker::Drag(const std::vector<engine::Vector2>& path) {
     Frames(1);
 }
 
+bool FirstRunWalker::Hold(engine::Vector2 at, const std::function<bool()>& release, double seconds) {
+    auto& input = _app.app().Extension<engine::InputSimulator>();
+    input.TouchDown(0, at);
+    Record("down", at);
+    Frames(1);
+    const bool released = WaitUntil(release, seconds);
+    input.TouchUp(0);
+    Record("up", at);
+    Frames(1);
+    return released;
+}
+
+engine::Button* FirstRunWalker::FindButton(std::string_view name) {
+    engine::Button* found = nullptr;
+    for (engine::Scene* scene : Scenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects()) FindButtons(*root->GetTransform(), name, found);
+    return found;
+}
+
+::testing::AssertionResult FirstRunWalker::TapButton(std::string_view name, double seconds) {
+    // A player taps a button once it has come to rest: a screen sliding in takes no touch yet.
+    std::optional<engine::Vector2> last;
+    int still = 0;
+    const bool found = WaitUntil(
+        [&] {
+            engine::Button* button = FindButton(name);
+            std::optional<engine::Vector2> at = button ? Centre(button->GetTransform()) : std::nullopt;
+            // A screen still scaled to nothing, waiting to grow in, is at rest too.
+            if (at && button->GetTransform()->GetLossyScale().y < 1e-3f) at.reset();
+            still = at && last && (*at - *last).Magnitude() < 0.5f ? still + 1 : 0;
+            last = at;
+            return still >= 10;
+        },
+        seconds);
+    if (!found) return ::testing::AssertionFailure() << "no button " << name << " at rest to tap";
+    Tap(*Centre(FindButton(name)->GetTransform()));
+    return ::testing::AssertionSuccess();
+}
+
 engine::Vector2 FirstRunWalker::Expected(const Hint& hint, engine::Vector2 target, const engine::Image& hand) const {
     const engine::Transform* parent = hand.GetTransform()->GetParent();
     const engine::Vector3 scale = parent ? parent->GetLossyScale() : engine::Vector3{1, 1, 1};
@@ -290,6 +340,13 @@ std::vector<std::string> FirstRunWalker::TutorialActions() const {
     for (const auto& event : _analytics->Events())
         if (event.name.starts_with(kPrefix)) actions.push_back(event.name.substr(kPrefix.size()));
     return actions;
+}
+
+std::vector<std::string> FirstRunWalker::AnalyticsEvents() const {
+    std::vector<std::string> names;
+    if (_analytics)
+        for (const auto& event : _analytics->Events()) names.push_back(event.name);
+    return names;
 }
 
 std::string FirstRunWalker::TouchScript() const {

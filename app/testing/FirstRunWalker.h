@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "engine/testing/TestApp.h"
 
 namespace engine {
+class Button;
 class DesktopProductAnalytics;
 class Image;
 class Transform;
@@ -40,6 +42,10 @@ public:
         std::uint64_t seed = 1;
         // Runs on the store before the game starts: a crafted save.
         std::function<void(engine::KeyValueStore&)> save;
+        // The save to play on, as another walk left it; a fresh one without it.
+        std::shared_ptr<engine::KeyValueStore> store;
+        // Runs after every frame, from the first one of the game.
+        std::function<void()> everyFrame;
     };
 
     enum class Gesture { Tap, Drag };
@@ -73,6 +79,7 @@ public:
     // The home scene's container, once it is loaded.
     std::shared_ptr<engine::Container> Home() const;
     engine::KeyValueStore& Store() { return *_store; }
+    const std::shared_ptr<engine::KeyValueStore>& SharedStore() const { return _store; }
     engine::testing::TestApp& App() { return _app; }
     int Frame() const { return _frame; }
 
@@ -111,12 +118,21 @@ public:
     // Touches as a player's finger; each is stepped through.
     void Tap(engine::Vector2 at);
     void Drag(const std::vector<engine::Vector2>& path);
+    // A finger pressed at `at` until `release` holds, at most `seconds`; whether it held.
+    bool Hold(engine::Vector2 at, const std::function<bool()>& release, double seconds = 10);
+
+    // The last active, interactable button named `name` in any loaded scene, or null.
+    static engine::Button* FindButton(std::string_view name);
+    // Waits for that button, at most `seconds`, and taps its middle.
+    ::testing::AssertionResult TapButton(std::string_view name, double seconds = 5);
 
     // Follows the hint until it is done.
     ::testing::AssertionResult Follow(const Hint& hint);
 
     // The actions of the "tutorial" analytics events ("squishing_completed"), in the order they were sent.
     std::vector<std::string> TutorialActions() const;
+    // The names of every analytics event sent, category and action ("customization_tutorial_started").
+    std::vector<std::string> AnalyticsEvents() const;
 
     // Every touch so far as a touch script (window pixels from the top-left), frames counted from the
     // first frame of the game.

@@ -82,6 +82,8 @@ public:
     // The chest look's under the card, the single look's on it.
     engine::Button* CollectButton() const override;
     const std::shared_ptr<const ChestConfig>& Chest() const { return _chestConfig; }
+    // The item the card reveals, once it is known.
+    const std::shared_ptr<const ItemConfig>& Item() const { return _customizationItem; }
     bool IsTried() const { return _isTried; }
 
 protected:
