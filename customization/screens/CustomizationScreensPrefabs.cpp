@@ -172,22 +172,8 @@ Row BuildRow(engine::Transform* parent, float height) {
     engine::RectTransform* viewport = engine::RectTransform::Create("Viewport", panel->GetTransform());
     KitBuilders::Place(viewport, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     viewport->GetGameObject()->AddComponent<engine::Image>()->SetColor(Palette::Blocker);
-    viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
-    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetVertical(false);
-    engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->GetTransform());
-    KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-    auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetPadding({Metrics::Gap, Metrics::Gap, 25, 25});
-    layout->SetSpacing(Metrics::Gap);
-    layout->SetChildControlWidth(true);
-    layout->SetChildControlHeight(true);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetContent(content);
-    return {panel, content, layout, scroll};
+    const auto row = CustomizationScreensPrefabs::ScrollingTileRow(viewport, Metrics::Gap);
+    return {panel, row.content, row.layout, row.scroll};
 }
 
 // Over the row: the way to the level that unlocks a level item.
@@ -466,6 +452,26 @@ engine::Prefab CustomizationScreensPrefabs::ChestScreen() {
                 screen->leftArrowButton = engine::Ref<engine::Button>(left);
                 return rect->GetGameObject();
             }};
+}
+
+CustomizationScreensPrefabs::TileRow CustomizationScreensPrefabs::ScrollingTileRow(engine::RectTransform* viewport,
+                                                                                  float sidePadding) {
+    viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetVertical(false);
+    engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->GetTransform());
+    KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetPadding({sidePadding, sidePadding, 25, 25});
+    layout->SetSpacing(Metrics::Gap);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetContent(content);
+    return {content, layout, scroll};
 }
 
 }  // namespace UI::Root::ScreensNavigator::Screens::Customization

@@ -8,6 +8,7 @@
 #include "customization/presenter/collectables/CustomizationCollectableSlider.h"
 #include "customization/presenter/collectables/ExplodableButton.h"
 #include "customization/screens/CustomizationChests.h"
+#include "customization/screens/CustomizationScreensPrefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -372,28 +373,15 @@ CollectableTemplate<CustomizationCollectable> CollectableCards::Customization() 
                                                                 {0, -700}, {kItemCardSize.x - 20, kRowTile.y + 50});
                                RectTransform* viewport = RectTransform::Create("Viewport", rowRect->GetTransform());
                                viewport->Stretch();
-                               viewport->GetGameObject()->AddComponent<engine::RectMask2D>();
-                               auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
-                               scroll->SetVertical(false);
-                               RectTransform* content = RectTransform::Create("Content", viewport->GetTransform());
-                               KitBuilders::Place(content, {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
-                               auto* layout = content->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-                               layout->SetPadding({12, 12, 25, 25});
-                               layout->SetSpacing(Metrics::Gap);
-                               layout->SetChildControlWidth(true);
-                               layout->SetChildControlHeight(true);
-                               layout->SetChildForceExpandWidth(false);
-                               layout->SetChildForceExpandHeight(false);
-                               content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                                   engine::ContentSizeFitter::FitMode::PreferredSize);
-                               scroll->SetContent(content);
+                               const auto row = Screens::Customization::CustomizationScreensPrefabs::ScrollingTileRow(
+                                   viewport, 12);
                                auto* slider = rowRect->GetGameObject()->AddComponent<CustomizationCollectableSlider>();
                                slider->chestItemTemplate = RowSetTile();
                                slider->itemTemplate = RowTile();
                                slider->tileWidth = kRowTile.x;
-                               slider->_scrollItemsContainer = content;
-                               slider->_scrollItemsContainerLayoutGroup = layout;
-                               slider->_scrollRect = scroll;
+                               slider->_scrollItemsContainer = row.content;
+                               slider->_scrollItemsContainerLayoutGroup = row.layout;
+                               slider->_scrollRect = row.scroll;
                                card->_slider = slider;
 
                                // The closed chest, where the picture will be, with its caption over it.
