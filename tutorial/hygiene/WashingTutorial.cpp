@@ -123,9 +123,8 @@ void WashingTutorialManager::ShoweringStroke() {
     engine::BoxCollider* collider = _showerView ? _showerView->ShowerCollider() : nullptr;
     engine::Camera* camera = _washingCamera.Get();
     if (!hand || !collider || !camera) return;
-    // A little under the shower head, where its water falls.
-    const engine::Vector3 below = collider->GetTransform()->GetPosition() + engine::Vector3{0, -1.5f, 0};
-    const auto at = Local(camera->WorldToScreenPoint(below));
+    // On the head itself, where a finger takes the shower: lower, and the press would miss its collider.
+    const auto at = Local(camera->WorldToScreenPoint(collider->GetTransform()->GetPosition()));
     if (!at) return;
     engine::RectTransform* rect = hand->GetRectTransform();
     engine::Transform* t = hand->GetTransform();
