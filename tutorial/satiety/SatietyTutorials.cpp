@@ -55,8 +55,9 @@ constexpr std::string_view kFridgePointerId = "FridgePointerImage";
 // The hand at a world position on an overlay canvas, where world units are screen pixels.
 void PutAt(engine::Image* hand, engine::Vector3 world) { hand->GetTransform()->SetPosition(world); }
 
+// Hidden buttons too: the garden's shows only once the fridge has been opened, and its hand waits for that.
 engine::Button* ButtonOn(engine::Component* component) {
-    return component ? component->GetGameObject()->GetComponentInChildren<engine::Button>() : nullptr;
+    return component ? component->GetGameObject()->GetComponentInChildren<engine::Button>(true) : nullptr;
 }
 
 }  // namespace

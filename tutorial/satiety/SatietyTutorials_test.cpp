@@ -7,11 +7,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "foundation/app/tutorial/TutorialInstallers.h"
+#include "foundation/app/tutorial/TutorialStepCompleted.h"
 #include "home/commands/gameplay/contexts/ApplySatietyContext.h"
 #include "home/screens/SatietyScreen.h"
+#include "home/screens/satiety/GardenButton.h"
 #include "home/screens/satiety/GrillButton.h"
 #include "home/testing/ContextsTestBed.h"
 #include "home/testing/FakeFoodService.h"
@@ -127,6 +130,17 @@ TEST_F(SatietyTutorialsTest, AfterTheFirstRunTheFridgeIsPointedAtUntilOpenedAndT
     screen->Grill()->GetGameObject()->GetComponentInChildren<engine::Button>()->Press();
     bed.app.Seconds(0.5);
     EXPECT_TRUE(Completed(TutorialStep::FridgeOpening));
+
+    // The garden button, hidden until now, shows with its hand on the same screen.
+    bed.project.GetContainer()->Resolve<engine::SignalBus>()->Fire(
+        ::Services::Tutorial::TutorialStepCompleted{TutorialStep::FridgeOpening});
+    bed.app.Seconds(0.3);
+    engine::Image* garden = Find("GardenHand");
+    ASSERT_NE(garden, nullptr);
+    EXPECT_TRUE(Shown(garden));
+    ASSERT_TRUE(screen->Garden()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_LT((garden->GetTransform()->GetPosition() - screen->Garden()->GetTransform()->GetPosition()).Magnitude(),
+              1e-3f);
 }
 
 }  // namespace
