@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/adapter/AdStandInView.h"
+#include "ads/monetization/PreInterAlert.h"
 #include "app/GameComposition.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +36,8 @@ constexpr float kPressed = 0.86f;
 constexpr float kReleased = 0.99f;
 // Long enough for a hand hidden by a touch to come back after its quiet time.
 constexpr double kHandWait = 8;
+// The countdown alert and the advert after it.
+constexpr double kAdvertWait = 30;
 
 void FindButtons(const engine::Transform& t, std::string_view name, engine::Button*& found) {
     const engine::GameObject* object = t.GetGameObject();
@@ -251,6 +255,7 @@ engine::Button* FirstRunWalker::FindButton(std::string_view name) {
 }
 
 ::testing::AssertionResult FirstRunWalker::TapButton(std::string_view name, double seconds) {
+    SitOutAdverts();
     // A player taps a button once it has come to rest: a screen sliding in takes no touch yet.
     std::optional<engine::Vector2> last;
     int still = 0;
@@ -276,9 +281,24 @@ engine::Vector2 FirstRunWalker::Expected(const Hint& hint, engine::Vector2 targe
     return target + engine::Vector2(hint.offset.x * scale.x, hint.offset.y * scale.y);
 }
 
+bool FirstRunWalker::AdvertShowing() {
+    if (Find<Game::Services::AdsMonetization::PreInterAlert>()) return true;
+    const auto* advert = Find<Services::Ads::AdStandInView>();
+    return advert && advert->IsCardShown();
+}
+
+bool FirstRunWalker::SitOutAdverts() {
+    if (!AdvertShowing()) return false;
+    WaitUntil([] { return !AdvertShowing(); }, kAdvertWait);
+    // The screen under it comes back before it takes a touch.
+    Seconds(1);
+    return true;
+}
+
 ::testing::AssertionResult FirstRunWalker::Follow(const Hint& hint) {
     const auto done = [&hint] { return hint.done && hint.done(); };
     for (int round = 0; round < hint.maxRounds; ++round) {
+        SitOutAdverts();
         // The hint's hand is the one resting at its mark; another tutorial's may show too (the context
         // arrow's), and a moving one is waited for.
         engine::Image* hand = nullptr;
@@ -310,14 +330,24 @@ engine::Vector2 FirstRunWalker::Expected(const Hint& hint, engine::Vector2 targe
             }
             return failure;
         }
+        // An advert came up under the walker's eyes: the round starts again once it has gone.
+        if (SitOutAdverts()) {
+            if (AdvertShowing()) return ::testing::AssertionFailure() << hint.name << ": an advert stays up";
+            --round;
+            continue;
+        }
         if (hint.gesture == Gesture::Tap) {
-            Tap(*target);
+            const std::optional<engine::Vector2> at = hint.tapAt ? hint.tapAt() : std::nullopt;
+            Tap(at.value_or(*target));
         } else {
             const std::vector<engine::Vector2> path = RecordDrag(*hand, hint.cycleSeconds);
             // The hint may end while its hand waits to press: a feed lands once the pet has chewed.
             if (path.empty() && done()) return ::testing::AssertionSuccess();
             if (path.empty())
                 return ::testing::AssertionFailure() << hint.name << ": the hand never pressed and let go";
+            // The target may have moved meanwhile: a screen sliding into place carries it.
+            if (const auto now = hint.target ? hint.target() : std::nullopt; now && hand)
+                expected = Expected(hint, *now, *hand);
             if ((path.front() - expected).Magnitude() > hint.tolerance)
                 return ::testing::AssertionFailure()
                        << hint.name << ": the hand (" << hand->GetGameObject()->GetName() << ") presses at ("

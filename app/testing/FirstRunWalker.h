@@ -64,6 +64,8 @@ public:
         int maxRounds = 40;
         // How far the hand may sit from where it is meant to, in screen pixels.
         float tolerance = 6;
+        // Where a tap lands when not on the target itself: a control whose transform stands off its middle.
+        std::function<std::optional<engine::Vector2>()> tapAt = nullptr;
     };
 
     FirstRunWalker();
@@ -126,7 +128,12 @@ public:
     // Waits for that button, at most `seconds`, and taps its middle.
     ::testing::AssertionResult TapButton(std::string_view name, double seconds = 5);
 
-    // Follows the hint until it is done.
+    // Whether an advert is in the way: its countdown alert or the advert itself.
+    static bool AdvertShowing();
+    // Waits, as a player does, until no advert is in the way; whether one was.
+    bool SitOutAdverts();
+
+    // Follows the hint until it is done. An advert that comes meanwhile is sat out.
     ::testing::AssertionResult Follow(const Hint& hint);
 
     // The actions of the "tutorial" analytics events ("squishing_completed"), in the order they were sent.
