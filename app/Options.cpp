@@ -8,13 +8,15 @@ namespace app {
 
 std::string Usage() {
     return "usage: pet [--headless] [--frames N] [--data-dir DIR] [--scene NAME] [--screenshot FILE]\n"
-           "           [--open WHAT] [--input FILE] [--seed N] [--help]\n"
+           "           [--shot N:FILE]... [--open WHAT] [--input FILE] [--seed N] [--help]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames (60 a second; never ahead of real time)\n"
            "  --data-dir DIR     where saves and settings live (default ~/.local/share/pet-game)\n"
            "  --scene NAME       start a registered scene instead of the game (render-demo, ui-demo)\n"
            "  --screenshot FILE  render offscreen and write the last frame as a PNG; 1 frame unless\n"
            "                     --frames says otherwise\n"
+           "  --shot N:FILE      with --screenshot, also write frame N as a PNG (as --frames N would);\n"
+           "                     given again for more frames\n"
            "  --open WHAT        once the game has started, open a registered screen (--open help lists them)\n"
            "  --input FILE       replay a JSON touch script: [{\"frame\": N, \"finger\": F, \"phase\":\n"
            "                     \"down\"|\"move\"|\"up\", \"x\": X, \"y\": Y}], window pixels from the top-left;\n"
@@ -70,6 +72,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value("--screenshot", "a file name");
             if (!v) return std::nullopt;
             o.screenshot = *v;
+        } else if (a == "--shot") {
+            auto v = value("--shot", "a frame and a file (N:FILE)");
+            if (!v) return std::nullopt;
+            const auto colon = v->find(':');
+            const std::string n = v->substr(0, colon);
+            char* end = nullptr;
+            errno = 0;
+            const long frame = std::strtol(n.c_str(), &end, 10);
+            if (colon == std::string::npos || colon + 1 == v->size() || n.empty() || *end != '\0' || errno == ERANGE ||
+                frame < 1 || frame > 100000000) {
+                error = "--shot needs a frame from 1 and a file, N:FILE, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.shots.push_back({static_cast<int>(frame), v->substr(colon + 1)});
         } else if (a == "--open") {
             auto v = value("--open", "a name (--open help lists them)");
             if (!v) return std::nullopt;
@@ -99,6 +115,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (!o.screenshot.empty() && framesGiven && o.frames == 0) {
         error = "--screenshot needs at least one frame to draw (--frames 0 draws none)";
+        return std::nullopt;
+    }
+    if (!o.shots.empty() && o.screenshot.empty()) {
+        error = "--shot draws offscreen, which --screenshot sets up";
         return std::nullopt;
     }
     if (!o.open.empty() && o.open != "help" && !o.scene.empty()) {

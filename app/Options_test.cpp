@@ -38,6 +38,12 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
         {{"--seed", "-1"}, false, "--seed needs a whole number"},
         {{"--seed", "7e"}, false, "--seed needs a whole number"},
         {{"--seed", "18446744073709551616"}, false, "--seed needs a whole number"},
+        {{"--screenshot", "x.png", "--shot", "30:a.png", "--shot", "60:b.png"}, true, ""},
+        {{"--shot", "30:a.png"}, false, "which --screenshot sets up"},
+        {{"--screenshot", "x.png", "--shot", "a.png"}, false, "N:FILE"},
+        {{"--screenshot", "x.png", "--shot", "30:"}, false, "N:FILE"},
+        {{"--screenshot", "x.png", "--shot", "0:a.png"}, false, "N:FILE"},
+        {{"--screenshot", "x.png", "--shot", "3x:a.png"}, false, "N:FILE"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -56,6 +62,11 @@ TEST(OptionsTest, ParsesKnownFlagsAndRejectsTheRest) {
     EXPECT_FALSE(ParseOptions({}, error)->dataDir.empty()) << "a default data directory is always chosen";
     EXPECT_EQ(ParseOptions({"--seed", "42"}, error)->seed, std::optional<std::uint64_t>(42));
     EXPECT_EQ(ParseOptions({}, error)->seed, std::nullopt) << "without the flag the run seeds itself";
+    const auto shots = ParseOptions({"--screenshot", "x.png", "--shot", "30:/tmp/a:b.png"}, error);
+    ASSERT_TRUE(shots);
+    ASSERT_EQ(shots->shots.size(), 1u);
+    EXPECT_EQ(shots->shots[0].frame, 30);
+    EXPECT_EQ(shots->shots[0].file, "/tmp/a:b.png") << "the file may hold a colon itself";
 }
 
 }  // namespace

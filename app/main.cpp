@@ -256,8 +256,17 @@ int main(int argc, char** argv) {
     project.Start();
     if (!options->scene.empty()) StartScene(app, options->scene, sceneFailure).Forget();
 
+    // Each earlier shot is written once its frame is drawn, so one run gives a walk's pictures.
+    bool shotsWritten = true;
+    for (const app::Options::Shot& shot : options->shots)
+        app.AddTick(engine::Phase::Render, engine::TickOrder::Present + 1, [&app, &shotsWritten, shot] {
+            if (app.GetTime().frameCount != shot.frame) return;
+            if (app.Extension<engine::Graphics>().SaveScreenshot(shot.file)) return;
+            std::fprintf(stderr, "pet: cannot write the screenshot to %s\n", shot.file.c_str());
+            shotsWritten = false;
+        });
     app.Run(options->frames, options->headless || screenshot ? 1.0f / 60.0f : 0.0f);
-    int rc = 0;
+    int rc = shotsWritten ? 0 : 1;
     if (!sceneFailure.empty()) {
         std::fprintf(stderr, "pet: %s\n", sceneFailure.c_str());
         rc = 1;
