@@ -26,6 +26,7 @@
 #include "progression/experience/GameTasksButton.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/main/tabs/TabBar.h"
+#include "ui/notifications/GameNotificationScreen.h"
 #include "ui/main/tabs/TabBarTab.h"
 
 namespace app::Testing {
@@ -36,6 +37,7 @@ using UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::TabBarTab;
 namespace {
 
 using Services::Tutorial::TutorialStepNames;
+using UI::Root::GameNotificationsNavigator::Screens::GameNotificationScreen;
 using UI::Root::ScreensNavigator::Components::Experience::GameTasksButton;
 using UI::Root::ScreensNavigator::Screens::Customization::CustomizationItemsScreen;
 using UI::Root::ScreensNavigator::Screens::Customization::CustomizationScreen;
@@ -338,29 +340,31 @@ private:
                                      .maxRounds = 2});
             !r)
             return r;
-        if (auto r = _walker.Follow({.name = "the hat's select button",
-                                     .target = []() -> std::optional<engine::Vector2> {
-                                         auto* screen = Find<CustomizationItemsScreen>();
-                                         auto* slider = screen ? screen->Slider() : nullptr;
-                                         if (!slider) return std::nullopt;
-                                         for (const auto& ref : slider->ItemsList()) {
-                                             CustomizationSliderItem* tile = ref.Get();
-                                             if (!tile || !tile->Config() || tile->Config()->Id() != "cat_hat")
-                                                 continue;
-                                             auto* view = tile->ViewHandler() ? tile->ViewHandler()->SelectView()
-                                                                              : nullptr;
-                                             engine::Button* select = view ? view->SelectButton() : nullptr;
-                                             if (!select || !select->GetGameObject()->ActiveInHierarchy())
-                                                 return std::nullopt;
-                                             return FirstRunWalker::ScreenPoint(*select->GetTransform());
-                                         }
-                                         return std::nullopt;
-                                     },
-                                     .offset = {0, 0.45f * kUnit},
-                                     .done = [this] { return _steps.Done("CustomizationScreen"); },
-                                     .maxRounds = 2});
-            !r)
-            return r;
+        const auto select = []() -> engine::Button* {
+            auto* screen = Find<CustomizationItemsScreen>();
+            auto* slider = screen ? screen->Slider() : nullptr;
+            if (!slider) return nullptr;
+            for (const auto& ref : slider->ItemsList()) {
+                CustomizationSliderItem* tile = ref.Get();
+                if (!tile || !tile->Config() || tile->Config()->Id() != "cat_hat") continue;
+                auto* view = tile->ViewHandler() ? tile->ViewHandler()->SelectView() : nullptr;
+                engine::Button* button = view ? view->SelectButton() : nullptr;
+                return button && button->GetGameObject()->ActiveInHierarchy() ? button : nullptr;
+            }
+            return nullptr;
+        };
+        // The hand is placed from the select button's pivot, its lower edge, where a tap could land just
+        // outside it: the walker checks the hand from there and taps the button's middle.
+        engine::Image* hand = HandAt(
+            [&]() -> std::optional<engine::Vector2> {
+                engine::Button* button = select();
+                return button ? std::optional(FirstRunWalker::ScreenPoint(*button->GetTransform())) : std::nullopt;
+            },
+            {0, 0.45f * kUnit}, 6, 8);
+        if (!hand) return Fail("no hand rests on the hat's select button");
+        _walker.Tap(*FirstRunWalker::Centre(select()->GetTransform()));
+        if (!_walker.WaitUntil([this] { return _steps.Done("CustomizationScreen"); }, 2))
+            return Fail("the hat's select button, tapped, does not record CustomizationScreen");
         std::vector<std::string> wardrobe;
         for (const std::string& name : _walker.AnalyticsEvents())
             if (name.starts_with("customization_tutorial_")) wardrobe.push_back(name.substr(23));
@@ -370,11 +374,19 @@ private:
 
     // Back from the hats the tab bar finds its tabs done.
     ::testing::AssertionResult EveryTabOpen() {
+        // Wearing the hat finishes a task, whose notice slides down over the close button for a few seconds
+        // (a tap on it would open the tasks): the player waits for it to leave.
+        if (!_walker.WaitUntil([] { return Find<GameNotificationScreen>() == nullptr; }, 8))
+            return Fail("a task's notice never leaves");
         if (auto r = _walker.TapButton("CloseButton"); !r) return r;
         if (!_walker.WaitUntil([this] { return _steps.Done("RewardsOpening"); }, 5))
             return Fail("the tab bar never records RewardsOpening");
+        // Leaving the hats may count down to an advert first; the bar shows again once it is over.
+        if (!_walker.WaitUntil([] { return Find<TabBar>() != nullptr; }, 10))
+            return Fail("back from the hats, the tab bar never shows again");
         if (!_walker.WaitUntil([] { return LockedTabs().empty(); }, 2))
             return Fail("still locked: " + LockedTabs().front());
+        EXPECT_TRUE(TabActive("Customization")) << "the player is back on the wardrobe's tab";
         return ::testing::AssertionSuccess();
     }
 
