@@ -176,10 +176,12 @@ private:
 
     ::testing::AssertionResult GamesTab() {
         // Before the game flow the pet's tab keeps the tasks button hidden, however long the player stays.
-        auto* tasks = Find<GameTasksButton>();
-        if (!tasks) return Fail("no tasks button on the pet's tab");
+        const engine::Ref<GameTasksButton> tasks(Find<GameTasksButton>());
+        EXPECT_TRUE(tasks.Get()) << "no tasks button on the pet's tab";
         _walker.Seconds(kTasksHandDelay + 1);
-        EXPECT_EQ(tasks->GetTransform()->GetLocalScale().y, 0) << "the tasks button shows before any game";
+        if (GameTasksButton* button = tasks.Get()) {
+            EXPECT_EQ(button->GetTransform()->GetLocalScale().y, 0) << "the tasks button shows before any game";
+        }
 
         if (!_walker.WaitUntil([] { return FindTab("Games") && !FindTab("Games")->IsLocked(); }, 3))
             return Fail("the games tab never unlocks");
