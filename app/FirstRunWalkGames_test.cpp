@@ -34,12 +34,11 @@ using Testing::LockedTabs;
 using UI::Root::ScreensNavigator::Components::Experience::GameTasksButton;
 using UI::Root::ScreensNavigator::Screens::Main::Components::Tabs::TabBar;
 
-// Where the home walk leaves a new player: the care tutorials done up to the skipped night; the games, the
-// rewards, the wardrobe and the garden still to learn.
-constexpr std::string_view kHomeWalkDone[] = {
-    "MoodContext", "SatietyContext", "HygieneContext", "EnergyContext",     "Squishing",
-    "Feeding",     "FridgeOpening",  "GardenOpening",  "SubstanceChoosing", "Melting",
-    "Cleaning",    "Sleeping",       "TimeSkip",       "Washing",           "RecordAndSpeech"};
+// Where the home walk leaves a new player: the needs cared for up to the skipped night; the games, the
+// rewards, the wardrobe, the kitchen and the garden still to learn.
+constexpr std::string_view kHomeWalkDone[] = {"Squishing", "MoodContext",    "Feeding", "SatietyContext",
+                                              "Cleaning",  "Washing",        "HygieneContext", "Sleeping",
+                                              "TimeSkip",  "EnergyContext"};
 
 void StoreHomeWalkDone(engine::KeyValueStore& kv) {
     std::string keys;

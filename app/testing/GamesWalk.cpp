@@ -356,17 +356,23 @@ private:
             return nullptr;
         };
         // The hand is placed from the select button's pivot, its lower edge, where a tap could land just
-        // outside it: the walker checks the hand from there and taps the button's middle.
-        engine::Image* hand = HandAt(
-            [&]() -> std::optional<engine::Vector2> {
-                engine::Button* button = select();
-                return button ? std::optional(FirstRunWalker::ScreenPoint(*button->GetTransform())) : std::nullopt;
-            },
-            {0, 0.45f * kUnit}, 6, 8);
-        if (!hand) return Fail("no hand rests on the hat's select button");
-        _walker.Tap(*FirstRunWalker::Centre(select()->GetTransform()));
-        if (!_walker.WaitUntil([this] { return _steps.Done("CustomizationScreen"); }, 2))
-            return Fail("the hat's select button, tapped, does not record CustomizationScreen");
+        // outside it: the walker taps its middle.
+        if (auto r = _walker.Follow(
+                {.name = "the hat's select button",
+                 .target = [&]() -> std::optional<engine::Vector2> {
+                     engine::Button* button = select();
+                     return button ? std::optional(FirstRunWalker::ScreenPoint(*button->GetTransform()))
+                                   : std::nullopt;
+                 },
+                 .offset = {0, 0.45f * kUnit},
+                 .done = [this] { return _steps.Done("CustomizationScreen"); },
+                 .maxRounds = 2,
+                 .tapAt = [&]() -> std::optional<engine::Vector2> {
+                     engine::Button* button = select();
+                     return button ? FirstRunWalker::Centre(button->GetTransform()) : std::nullopt;
+                 }});
+            !r)
+            return r;
         std::vector<std::string> wardrobe;
         for (const std::string& name : _walker.AnalyticsEvents())
             if (name.starts_with("customization_tutorial_")) wardrobe.push_back(name.substr(23));
@@ -384,7 +390,7 @@ private:
         if (!_walker.WaitUntil([this] { return _steps.Done("RewardsOpening"); }, 5))
             return Fail("the tab bar never records RewardsOpening");
         // Leaving the hats may count down to an advert first; the bar shows again once it is over.
-        if (!_walker.WaitUntil([] { return Find<TabBar>() != nullptr; }, 10))
+        if (!_walker.WaitUntil([] { return Find<TabBar>() && !FirstRunWalker::AdvertShowing(); }, 30))
             return Fail("back from the hats, the tab bar never shows again");
         if (!_walker.WaitUntil([] { return LockedTabs().empty(); }, 2))
             return Fail("still locked: " + LockedTabs().front());
