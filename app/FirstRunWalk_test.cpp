@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/testing/FirstRunWalker.h"
+#include "app/testing/GamesWalk.h"
 #include "app/testing/TutorialSave.h"
 #include "care/washing/BubbleView.h"
 #include "care/washing/FoamView.h"
@@ -64,6 +65,7 @@
 #include "ui/kit/shelf/Shelf.h"
 #include "ui/kit/shelf/ShelfCell.h"
 #include "ui/kit/style/Metrics.h"
+#include "ui/main/tabs/TabBarTab.h"
 #include "ui/screens/fridge/FridgeScreen.h"
 #include "ui/screens/fridge/SubstanceItem.h"
 #include "ui/screens/melting/MeltingScreen.h"
@@ -310,6 +312,8 @@ protected:
         };
         EXPECT_FALSE(at(false)) << "no garden button before the fridge is opened";
         Shoot("the grill's hand");
+        // Long enough for the binary's screenshot before the tap.
+        walker->Seconds(0.5);
         ASSERT_TRUE(walker->Follow(
             {.name = "the grill",
              .target = [&] { return at(true); },
@@ -502,6 +506,115 @@ TEST_F(FirstRunKitchenWalkTest, TheGrillASubstanceMeltingAndTheGardenAreShownInT
     EXPECT_EQ(walker->TutorialActions(),
               (std::vector<std::string>{"fridgeopening_completed", "substancechoosing_completed",
                                         "melting_completed", "gardenopening_completed"}));
+}
+
+// A new player's whole first run: the care of every need, the first game and the wardrobe until every tab is
+// open, then the kitchen and the garden. Its touches, replayed by the binary from an empty data directory,
+// give the same pictures and the same save.
+class FirstRunWholeWalkTest : public FirstRunWalkTest {
+protected:
+    void SetUp() override {
+        FirstRunWalker::Options options;
+        options.everyFrame = [this] { watch(); };
+        Begin(std::move(options));
+    }
+    Testing::TabLockWatch watch;
+};
+
+TEST_F(FirstRunWholeWalkTest, ANewPlayerIsLedToTheEndOfTheFirstRunAndTheBinaryReplaysIt) {
+    engine::Log::Capture log;
+    auto* wardrobe = Testing::FindTab("Customization");
+    ASSERT_TRUE(wardrobe && wardrobe->IsLocked() && wardrobe->LockedImage());
+    const engine::Vector2 padlock = *FirstRunWalker::Centre(wardrobe->LockedImage()->GetTransform());
+    ASSERT_NO_FATAL_FAILURE(SqueezeFeedAndClean());
+    ASSERT_NO_FATAL_FAILURE(EnterWashing());
+    ASSERT_NO_FATAL_FAILURE(Wash());
+    ASSERT_NO_FATAL_FAILURE(SleepAndSkip());
+    ASSERT_TRUE(Testing::WalkGames(*walker, {.shoot = [this](const Testing::HandShot& shot) {
+        shots.push_back({shot.frame, shot.hand, shot.what});
+    }}));
+    EXPECT_FALSE(watch.Broken()) << watch.Broken().value_or("");
+    EXPECT_TRUE(Testing::LockedTabs().empty());
+    const engine::Vector2 lastHand = shots.back().hand;
+
+    // Back on the pet's tab: every gauge, and no hand until the kitchen's.
+    const auto petTab = FirstRunWalker::Centre(Testing::FindTab("Quorbeline")->GetTransform());
+    ASSERT_TRUE(petTab);
+    walker->Tap(*petTab);
+    walker->Seconds(2);
+    EXPECT_EQ(Current(), ContextType::Mood);
+    EXPECT_EQ(Gauges(), 4);
+    EXPECT_TRUE(FirstRunWalker::VisibleHands().empty());
+    const int rest = walker->Frame();
+    const auto right =
+        FirstRunWalker::Centre(walker->Home()->Resolve<ContextSwitchPanel>()->RightButton()->GetTransform());
+    ASSERT_TRUE(right) << "the arrow to satiety";
+    walker->Tap(*right);
+    ASSERT_NO_FATAL_FAILURE(KitchenAndGarden());
+    walker->Seconds(2);
+    const int end = walker->Frame();
+
+    std::map<std::string, int> actions;
+    for (const std::string& action : walker->TutorialActions()) ++actions[action];
+    for (const auto& [action, count] : actions) EXPECT_EQ(count, 1) << action;
+    // Two errors are known on this way: the combined hygiene need updated directly, and a modal's fade cut
+    // short as the level-up reward goes; no other.
+    const int known = log.Contains("Trying to update combined property") +
+                      log.Contains("DefaultModal: OnDisappear failed: the operation was cancelled");
+    EXPECT_LE(log.Count("error"), known) << log.All();
+
+    // One run of the binary gives every picture: the hands as the walker saw them, the padlocks gone once
+    // every tab is open, no hand back on the pet's tab, and at its end the same steps stored.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("first-run-binary-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    std::ofstream(dir / "walk.json") << walker->TouchScript();
+    std::string cmd = "env -u XDG_DATA_HOME HOME=" + (dir / "home").string() + " " + PET_PET_BINARY +
+                      " --seed 1 --input " + (dir / "walk.json").string() + " --data-dir " +
+                      (dir / "data").string() + " --screenshot " + (dir / "end.png").string() + " --frames " +
+                      std::to_string(end);
+    const auto shotFile = [&](int frame) { return dir / ("frame-" + std::to_string(frame) + ".png"); };
+    std::vector<int> frames{rest};
+    for (const Shot& shot : shots) frames.push_back(shot.frame + 10);
+    for (int frame : frames) cmd += " --shot " + std::to_string(frame) + ":" + shotFile(frame).string();
+    cmd += " >" + (dir / "run.log").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const auto picture = [&](int frame) {
+        auto image = engine::Texture2D::LoadFromFile(shotFile(frame).string());
+        EXPECT_TRUE(image) << "frame " << frame;
+        return image;
+    };
+    // The hand's yellow, which the padlock shares and nothing else near either shows.
+    const auto yellow = [](const engine::Texture2D& image, engine::Vector2 at, int radius) {
+        int n = 0;
+        for (int y = static_cast<int>(at.y) - radius; y <= static_cast<int>(at.y) + radius; ++y)
+            for (int x = static_cast<int>(at.x) - radius; x <= static_cast<int>(at.x) + radius; ++x) {
+                if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) continue;
+                const engine::Color c = image.GetPixel(x, y);
+                n += c.r > 0.9f && c.g > 0.6f && c.g < 0.9f && c.b < 0.45f;
+            }
+        return n;
+    };
+    for (const Shot& shot : shots) {
+        const auto image = picture(shot.frame + 10);
+        if (!image) continue;
+        EXPECT_GT(yellow(*image, shot.hand, 50), 200) << shot.what << " at frame " << shot.frame;
+    }
+    const auto first = picture(shots.front().frame + 10);
+    const auto resting = picture(rest);
+    ASSERT_TRUE(first && resting);
+    EXPECT_GT(yellow(*first, padlock, 12), 20) << "the wardrobe's padlock at the first hand";
+    EXPECT_LT(yellow(*resting, padlock, 12), 5) << "no padlock once every tab is open";
+    EXPECT_LT(yellow(*resting, lastHand, 50), 20) << "no hand on the pet's tab";
+    auto saved = engine::KeyValueStore::Open(dir / "data" / "pet.db");
+    for (const std::string& step : steps) EXPECT_EQ(saved.GetInt("TUTORIAL/" + step, 0), 1) << step;
+    // A failed run's pictures and log stay for a look.
+    if (HasFailure()) {
+        ADD_FAILURE() << "the replay's pictures are in " << dir;
+        return;
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
