@@ -405,6 +405,21 @@ TEST_F(FirstRunWalkSavesTest,
     EXPECT_NE(FirstRunWalker::Find<WashingScreen>(), nullptr) << "the touches hit nothing";
 }
 
+TEST_F(FirstRunWalkSavesTest,
+       WithoutTheFullTutorialSqueezingLeadsToTheFirstGameBeforeTheMoodContextCompletes) {
+    ASSERT_TRUE(Start({.done = {"Squishing"}, .config = {{"fullQuorbelineTutorial", false}}}));
+    walker->Seconds(1);
+    EXPECT_FALSE(Completed(TutorialStep::MoodContext));
+    EXPECT_EQ(GaugesShown(), Needs{ContextType::Mood});
+    engine::Image* hand = walker->WaitForHand();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->GetGameObject()->GetName(), "TabBarTutorialHand") << "the games tab is next";
+    tutorials->SetStepCompleted(TutorialStep::MiniGameOpening);
+    walker->Frames(3);
+    EXPECT_TRUE(Completed(TutorialStep::MoodContext));
+    EXPECT_EQ(GaugesShown(), (Needs{ContextType::Mood, ContextType::Satiety}));
+}
+
 struct SkipCase {
     std::string name;
     bool dreamCloud;
