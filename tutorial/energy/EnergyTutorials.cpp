@@ -115,7 +115,12 @@ void TimeSkipManager::Initialize() {
             screen->OnButtonSwitch().AddListener(Listener(this, &TimeSkipManager::HandlerSwitchButton));
         }
         _listening = true;
-        if (engine::Image* hand = _hand.Get()) hand->GetGameObject()->SetActive(true);
+        // Idle, the hand waits unseen: with sleeping learnt nothing else makes it so, and it would rest
+        // where it was made, pointing at nothing.
+        if (engine::Image* hand = _hand.Get()) {
+            hand->GetGameObject()->SetActive(true);
+            Hand::SetTransparent(hand);
+        }
         engine::Image* timeskip = _timeskip.Get();
         if (timeskip && timeskip->GetGameObject()->ActiveInHierarchy() && timeskip->IsEnabled()) Show();
     }).Forget();

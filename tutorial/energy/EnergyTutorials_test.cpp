@@ -98,6 +98,8 @@ TEST_F(EnergyTutorialsTest, WithoutInstantSkipsTheHandMovesToTheSkipButtonAndEac
     bed.Frames(2);
     auto* skip = screen->GetParts().onSwitchPressButton;
     EXPECT_FALSE(skip->IsAdsEnable) << "the tutorial's skip is free";
+    ASSERT_NE(Hand(), nullptr);
+    EXPECT_LT(HandAlpha(), 0.05f) << "awake, with sleeping learnt: no hand yet";
     PressSwitch();  // asleep: the skip button shows, and the hand on it
     EXPECT_LT(HandFrom(skip), 5.0f);
     bed.app.Seconds(1.7);

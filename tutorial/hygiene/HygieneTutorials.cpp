@@ -190,25 +190,31 @@ void CleaningTutorialManager::TweezerDrag() {
     _isAnimated = true;
     _screenPosition = *target;
     Rotate(*target);
-    engine::RectTransform* rect = hand->GetRectTransform();
-    engine::Transform* t = hand->GetTransform();
-    const engine::Vector2 from = *target;
-    engine::Ref<engine::Image> handRef(hand);
     _tutorialTween.Kill();
     _tutorialTween = engine::Tweens::Sequence();
-    _tutorialTween.AppendInterval(1.0f).AppendCallback([this, rect, t, from, handRef] {
-        engine::Image* image = handRef.Get();
-        if (!image) return;
-        _tutorialTween = engine::Tweens::Sequence();
-        _tutorialTween.AppendCallback([rect, from] { rect->SetAnchoredPosition(from); })
-            .Append(engine::Tweens::GraphicColor(image, engine::Color(1, 1, 1, 1), 0.2f))
-            .Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
-            .AppendInterval(0.5f)
-            .Append(engine::Tweens::AnchorPos(rect, {-from.x, -from.y}, 0.5f))
-            .Append(engine::Tweens::GraphicColor(image, engine::Color(1, 1, 1, 0), 0.2f))
-            .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
-            .SetLoops(-1);
-    });
+    _tutorialTween.AppendInterval(1.0f).AppendCallback([this] { TweezerDragCycle(); });
+}
+
+// Each drag starts where the tweezers are now: after a pull they fly on to the next piece, and a hand
+// shown while they fly would otherwise keep pressing where they were.
+void CleaningTutorialManager::TweezerDragCycle() {
+    engine::Image* hand = _pointerImage.Get();
+    if (!hand) return;
+    if (engine::Transform* tweezer = _tweezer.Get())
+        if (const auto target = ScreenPosition(*tweezer)) _screenPosition = *target;
+    const engine::Vector2 from = _screenPosition;
+    Rotate(from);
+    engine::RectTransform* rect = hand->GetRectTransform();
+    engine::Transform* t = hand->GetTransform();
+    rect->SetAnchoredPosition(from);
+    _tutorialTween = engine::Tweens::Sequence();
+    _tutorialTween.Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 1), 0.2f))
+        .Append(engine::Tweens::Scale(t, 0.85f, 0.3f))
+        .AppendInterval(0.5f)
+        .Append(engine::Tweens::AnchorPos(rect, {-from.x, -from.y}, 0.5f))
+        .Append(engine::Tweens::GraphicColor(hand, engine::Color(1, 1, 1, 0), 0.2f))
+        .Append(engine::Tweens::Scale(t, 1.0f, 0.3f))
+        .AppendCallback([this] { TweezerDragCycle(); });
 }
 
 void CleaningTutorialManager::Hide() {

@@ -100,6 +100,7 @@ private:
     void Hide();
     void DirtTap();
     void TweezerDrag();
+    void TweezerDragCycle();
     void RemoveListeners();
     bool AnyDirtLeft() const;
     // A world position in the hand's container, through the screen.

@@ -11,6 +11,10 @@
 #include "foundation/app/tutorial/TutorialInstallers.h"
 #include "home/commands/gameplay/contexts/ApplyCleaningContext.h"
 #include "home/commands/gameplay/contexts/ApplyHygieneContext.h"
+#include "care/cleaning/CleaningToolController.h"
+#include "engine/render/Camera.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "home/screens/hygiene/HygieneScreen.h"
 #include "home/testing/ContextsTestBed.h"
 #include "pet/visualizers/Dirt.h"
@@ -110,6 +114,51 @@ TEST_F(HygieneTutorialsTest, WithDirtLeftTheHandTapsOnItAndTheLastPieceCompletes
     bed.Frames(2);
     EXPECT_TRUE(Completed(TutorialStep::Cleaning));
     EXPECT_FALSE(Shown(hand));
+}
+
+TEST_F(HygieneTutorialsTest, WithAutoClickTheHandDragsTheTweezersAcrossTheMiddleFromWhereverTheyAreNow) {
+    bed.remote->values["isCleaningAutoClick"] = true;
+    Load();
+    auto picker = bed.home->Resolve<Game::Quorbeline::Visualizers::DirtSpotPicker>();
+    picker->Add(engine::GameObject::Create("Piece")->AddComponent<Game::Quorbeline::Visualizers::Dirt>(),
+                Game::Quorbeline::View::KeyPointType::Mouth);
+    ASSERT_EQ(bed.Execute<Game::Commands::Gameplay::Contexts::ApplyCleaningContext>(), "");
+    bed.Frames(2);
+    auto& scenes = engine::SceneManager::Current();
+    auto scene = scenes.GetSceneContainer(scenes.GetScene(*bed.config->GetSceneNameOf(ContextType::Cleaning)));
+    ASSERT_NE(scene, nullptr);
+    auto tool = scene->Resolve<Game::Care::Cleaning::CleaningToolController>();
+    engine::Transform* tweezers = tool->GetTransform()->GetChild(0);
+    auto camera = bed.home->Resolve<engine::Camera>("GameplayCamera");
+    const auto onScreen = [&](engine::Vector3 world) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        return engine::Vector2(p.x, p.y);
+    };
+    engine::Image* hand = Find("CleaningHand");
+    ASSERT_NE(hand, nullptr);
+    const auto handAt = [&] {
+        const engine::Vector3 p = hand->GetTransform()->GetPosition();
+        return engine::Vector2(p.x, p.y);
+    };
+    // The drag crosses the middle of the hand's area to the mirrored point.
+    const auto corners = hand->GetRectTransform()->ParentRect()->GetWorldCorners();
+    const engine::Vector2 middle((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+
+    // Shown 1.5 s in, pressing at 2 s, dragged by 3 s; each drag takes 2 s.
+    bed.app.Seconds(2.0);
+    EXPECT_TRUE(Shown(hand));
+    EXPECT_LT(hand->GetTransform()->GetLocalScale().y, 0.86f) << "pressed";
+    const engine::Vector2 from = handAt();
+    EXPECT_LT((from - onScreen(tweezers->GetPosition())).Magnitude(), 1.0f) << "on the tweezers";
+    bed.app.Seconds(1.0);
+    EXPECT_LT((handAt() - (middle * 2 - from)).Magnitude(), 1.0f) << "dragged across the middle";
+
+    // The tweezers move on (to the next piece, as after a pull): the next drag starts where they are.
+    tool->GetTransform()->SetPosition(tool->GetTransform()->GetPosition() + engine::Vector3{0.6f, 0.4f, 0});
+    bed.app.Seconds(1.0);
+    EXPECT_TRUE(Shown(hand));
+    EXPECT_LT((handAt() - onScreen(tweezers->GetPosition())).Magnitude(), 1.0f) << "on the tweezers again";
+    EXPECT_GT((handAt() - from).Magnitude(), 20.0f) << "not where they were";
 }
 
 }  // namespace

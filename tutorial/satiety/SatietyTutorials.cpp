@@ -96,10 +96,12 @@ void FeedingTutorialManager::Initialize() {
 
 void FeedingTutorialManager::Tick() {
     const int count = _foodService->GetFoodRecordsCount();
-    if (count == _foodsCount) return;
+    if (count == _foodsCount && !_showPending) return;
     _foodsCount = count;
+    _showPending = false;
     if (count <= 0) HideTutorial();
-    else ShowTutorial(false);
+    // The strip makes a new food's cell after the record comes, sometimes a frame later.
+    else _showPending = !_isCompleted && !ShowTutorial(false);
 }
 
 engine::Transform* FeedingTutorialManager::FirstFood() const {
@@ -118,13 +120,13 @@ std::optional<engine::Vector3> FeedingTutorialManager::Mouth() const {
     return engine::Vector3{onScreen.x, onScreen.y, 0};
 }
 
-void FeedingTutorialManager::ShowTutorial(bool isRepeat) {
+bool FeedingTutorialManager::ShowTutorial(bool isRepeat) {
     engine::Image* hand = _pointerImage.Get();
-    if (_isCompleted || _foodsCount <= 0 || !hand) return;
+    if (_isCompleted || _foodsCount <= 0 || !hand) return false;
     engine::Transform* food = FirstFood();
     const auto mouth = Mouth();
     // No first food on the strip, or no mouth to bring it to: nothing to show.
-    if (!food || !mouth) return;
+    if (!food || !mouth) return false;
     _currentTweenSequence.Kill();
     engine::Transform* t = hand->GetTransform();
     t->SetLocalScale({1, 1, 1});
@@ -148,6 +150,7 @@ void FeedingTutorialManager::ShowTutorial(bool isRepeat) {
         .Append(engine::Tweens::Scale(t, 1.0f, 0.2f))
         .AppendInterval(0.4f)
         .AppendCallback([this] { ShowTutorial(true); });
+    return true;
 }
 
 void FeedingTutorialManager::HideTutorial() {

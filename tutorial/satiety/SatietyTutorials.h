@@ -73,7 +73,8 @@ public:
     bool IsCompleted() const { return _isCompleted; }
 
 private:
-    void ShowTutorial(bool isRepeat);
+    // Whether a cycle started: not while there is no food cell or mouth to show it on.
+    bool ShowTutorial(bool isRepeat);
     void HideTutorial();
     void HandleInteractionStart();
     void HandleInteractionEnd();
@@ -94,6 +95,8 @@ private:
     engine::SequenceHandle _currentTweenSequence;
     int _foodsCount = 0;
     bool _isCompleted = false;
+    // A food came while its cell was not made yet: the hand is shown once it is.
+    bool _showPending = false;
     std::shared_ptr<Game::Properties::AbstractProperty> _satiety;
     engine::CancellationSource _lifetime;
 };
