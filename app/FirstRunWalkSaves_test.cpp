@@ -363,10 +363,9 @@ TEST_F(FirstRunWalkSavesTest,
     ASSERT_TRUE(soaping->IsSoapingFinished());
     EXPECT_FALSE(Completed(TutorialStep::Washing));
 
-    // The hand presses a little under the shower head, where the water falls.
+    // The hand presses on the shower head, where a finger takes the shower.
     auto* collider = scene->Resolve<Game::Care::Washing::ShowerView>()->ShowerCollider();
-    const engine::Vector3 head =
-        camera->WorldToScreenPoint(collider->GetTransform()->GetPosition() + engine::Vector3{0, -1.5f, 0});
+    const engine::Vector3 head = camera->WorldToScreenPoint(collider->GetTransform()->GetPosition());
     engine::Image* hand = nullptr;
     ASSERT_TRUE(walker->WaitUntil(
         [&] {
