@@ -24,6 +24,7 @@
 #include "foundation/navigation/NavigatorsIds.h"
 #include "foundation/navigation/QueueNavigator.h"
 #include "ui/kit/style/KitBuilders.h"
+#include "ui/kit/texts/FitText.h"
 #include "ui/kit/style/Metrics.h"
 #include "ui/kit/style/Palette.h"
 #include "ui/screens/microphone/MicrophoneTutorialModal.h"
@@ -156,9 +157,9 @@ namespace {
 
 // Over the need screens (5), beside the squishing hand (6), under the context arrows (7).
 constexpr int kSortingOrder = 6;
-// Above the pet's head, a little to the right.
-constexpr engine::Vector2 kBubbleAt{90, 330};
-constexpr engine::Vector2 kBubbleSize{420, 150};
+// Under the pet, clear of the banner and the gauges above it and of the coins' bar below.
+constexpr engine::Vector2 kBubbleAt{0, -520};
+constexpr engine::Vector2 kBubbleSize{500, 130};
 
 RecordAndSpeechBubble* CreateBubble() {
     using UI::Kit::Style::KitBuilders;
@@ -172,7 +173,8 @@ RecordAndSpeechBubble* CreateBubble() {
     icon->SetRaycastTarget(false);
     engine::Text* label = KitBuilders::Label("Label", card->GetTransform(), "Say something!", Metrics::BodySize,
                                              Palette::Ink, engine::TextAnchor::MiddleLeft);
-    KitBuilders::Place(label->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {116, 0}, {220, 80});
+    KitBuilders::Place(label->GetRectTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {116, 0}, {304, 80});
+    UI::Kit::Texts::FitOnOneLine(*label, Metrics::BodySize, Metrics::CaptionSize);
     engine::Button* skip = KitBuilders::EmojiIconButton("SkipButton", card->GetTransform(), U'\u2716', Palette::Surface);
     KitBuilders::Place(skip->GetGameObject()->GetComponent<engine::RectTransform>(), {1, 1}, {1, 1}, {0.5f, 0.5f},
                        {-12, -12}, {64, 64});
