@@ -22,6 +22,7 @@
 #include "foundation/app/tutorial/ITutorialService.h"
 #include "foundation/utils/persistent/PersistentBoolDictionary.h"
 #include "sdk/config/RemoteConfigJson.h"
+#include "tutorial/machinery/TutorialBindings.h"
 #include "tutorial/machinery/TutorialHand.h"
 #include "ui/header/Header.h"
 #include "ui/kit/style/Metrics.h"
@@ -286,20 +287,6 @@ void CustomizationItemsScreenTutorialManager::LateDispose() {
 }
 
 // ---- installers
-
-namespace {
-
-template <class T, class O>
-void BindFor(engine::Container& container, O* object) {
-    if (object) container.Bind<O>().FromWeak(engine::Ref<O>(object).Weak()).template WhenInjectedInto<T>();
-}
-
-engine::Transform* HandParent(engine::Component& screen) {
-    engine::Transform* safe = screen.GetTransform()->Find("SafeArea");
-    return safe ? safe : screen.GetTransform();
-}
-
-}  // namespace
 
 void InstallCustomizationScreenTutorial(engine::Container& container, CustomizationScreen& screen) {
     auto tutorials = container.TryResolve<::Services::Tutorial::ITutorialService>();

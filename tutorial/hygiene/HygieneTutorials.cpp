@@ -22,6 +22,7 @@
 #include "pet/keypoints/UpdateableMeshKeyPoint.h"
 #include "pet/view/QuorbelineView.h"
 #include "pet/visualizers/DirtSpotPicker.h"
+#include "tutorial/machinery/TutorialBindings.h"
 #include "tutorial/machinery/TutorialHand.h"
 #include "tutorial/machinery/TutorialUserInteractionProvider.h"
 
@@ -251,17 +252,11 @@ void CleaningTutorialManager::Dispose() {
 
 namespace {
 
-template <class T, class O>
-void BindFor(engine::Container& container, O* object) {
-    if (object) container.Bind<O>().FromWeak(engine::Ref<O>(object).Weak()).template WhenInjectedInto<T>();
-}
-
 template <class T>
 void InstallOpening(engine::Container& container, HygieneScreen& screen, engine::Button* button, DoorShelf* door,
                     const char* handName) {
     if (!button) return;
-    engine::Transform* safe = screen.GetTransform()->Find("SafeArea");
-    BindFor<T>(container, Hand::Create(handName, safe ? safe : screen.GetTransform()));
+    BindFor<T>(container, Hand::Create(handName, HandParent(screen)));
     BindFor<T>(container, button);
     BindFor<T>(container, door);
     container.Bind<T, engine::IInitializable, engine::ITickable>().template To<T>().AsSingle().NonLazy();

@@ -31,6 +31,7 @@
 #include "pet/needs/SatietyProperty.h"
 #include "pet/view/KeyPointType.h"
 #include "pet/view/QuorbelineView.h"
+#include "tutorial/machinery/TutorialBindings.h"
 #include "tutorial/machinery/TutorialHand.h"
 #include "tutorial/machinery/TutorialUserInteractionProvider.h"
 #include "ui/kit/shelf/Shelf.h"
@@ -435,18 +436,6 @@ void BindManager(engine::Container& container) {
     container.Bind<T, engine::IInitializable, engine::ITickable, engine::ILateDisposable>().template To<T>().AsSingle().NonLazy();
 }
 
-template <class T, class O>
-void BindFor(engine::Container& container, O* object, std::string_view id = {}) {
-    if (!object) return;
-    auto binder = container.Bind<O>().FromWeak(engine::Ref<O>(object).Weak());
-    if (!id.empty()) binder.WithId(std::string(id));
-    binder.template WhenInjectedInto<T>();
-}
-
-engine::Transform* HandParent(engine::Component& screen) {
-    engine::Transform* safe = screen.GetTransform()->Find("SafeArea");
-    return safe ? safe : screen.GetTransform();
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "progression/gametasks/views/DailyGameTaskView.h"
 #include "progression/gametasks/views/GameTaskView.h"
 #include "progression/gametasks/views/TasksView.h"
+#include "tutorial/machinery/TutorialBindings.h"
 #include "tutorial/machinery/TutorialHand.h"
 #include "ui/main/quorbeline/QuorbelineScreen.h"
 
@@ -260,13 +261,6 @@ namespace {
 template <class T>
 void BindManager(engine::Container& container) {
     container.Bind<T, engine::IInitializable, engine::ILateDisposable>().template To<T>().AsSingle().NonLazy();
-}
-
-template <class T, class O>
-void BindFor(engine::Container& container, O* object, std::string_view id = {}) {
-    auto binder = container.Bind<O>().FromWeak(engine::Ref<O>(object).Weak());
-    if (!id.empty()) binder.WithId(std::string(id));
-    binder.template WhenInjectedInto<T>();
 }
 
 }  // namespace
