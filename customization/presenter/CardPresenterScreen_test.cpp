@@ -647,7 +647,7 @@ TEST_F(PresenterBed, EveryKindHasACardWithItsTitleFreeBeforePremium) {
     // Premium rewards are queued by level-ups only, which this bed has none of.
     auto& queue = const_cast<std::deque<LevelRewardConfig>&>(rewards->RewardConfigsQueue());
     queue.push_back(ToRewardConfig(*Coins(5), true));
-    Queue({jelly, experience, unknown, item, soap, Garden(3), Coins(120)});
+    Queue({jelly, experience, unknown, item, soap, soap, Garden(3), Coins(120)});
     CardPresenterScreen* presenter = Push();
     ASSERT_NE(presenter, nullptr);
     ASSERT_EQ(presenter->CardCount(), 7u);
@@ -658,8 +658,9 @@ TEST_F(PresenterBed, EveryKindHasACardWithItsTitleFreeBeforePremium) {
         titles.push_back(TitleOf(card));
         Collect();
     }
-    // Grouped (two items and five other types): the soap and the jelly as packs, the items swapped last.
-    EXPECT_EQ(titles, (std::vector<std::string>{"125", "1 soaps", "1 jellies", "+40", "+3", "Cat Ears"}));
+    // Grouped (two items and five other types): the soaps and the jelly as packs, the items swapped last; a
+    // pack of one is named as one.
+    EXPECT_EQ(titles, (std::vector<std::string>{"125", "2 soaps", "A wobbly jelly", "+40", "+3", "Cat Ears"}));
     app.Frames(30);
     EXPECT_TRUE(awaiter.IsCompleted());
     EXPECT_TRUE(rewards->RewardConfigsQueue().empty());

@@ -5,6 +5,7 @@ namespace UI::Root::ScreensNavigator::Screens::Presenter::Collectables {
 FoodCollectable::FoodCollectable() {
     _singleLocalizationKey = "presenter.food.single";
     _multipleLocalizationKey = "presenter.food.multiple";
+    _oneLocalizationKey = "presenter.food.title";
     _amountToken = "foodAmount";
     _nameToken = "foodName";
 }

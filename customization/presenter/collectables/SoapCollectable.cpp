@@ -11,6 +11,7 @@ namespace UI::Root::ScreensNavigator::Screens::Presenter::Collectables {
 SoapCollectable::SoapCollectable() {
     _singleLocalizationKey = "presenter.soap.single";
     _multipleLocalizationKey = "presenter.soap.multiple";
+    _oneLocalizationKey = "presenter.soap.title";
     _amountToken = "soapAmount";
     _nameToken = "soapName";
 }

@@ -44,7 +44,7 @@ void StockCollectable::Initialize(const std::shared_ptr<const Game::Progression:
 }
 
 void StockCollectable::Initialize(int amount) {
-    SetTitle(_multipleLocalizationKey);
+    SetTitle(amount == 1 && !_oneLocalizationKey.empty() ? _oneLocalizationKey : _multipleLocalizationKey);
     SetTitleToken(_amountToken, std::to_string(amount));
     if (engine::Image* picture = _collectableImage.Get(); picture && _packImage) picture->SetSprite(_packImage);
     SetRewardsToDequeueCount(amount);

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<engine::Sprite> _packImage;
     std::string _singleLocalizationKey;
     std::string _multipleLocalizationKey;
+    // A pack of one reads as one thing, not as "1 soaps".
+    std::string _oneLocalizationKey;
     std::string _amountToken = "amount";
     std::string _nameToken = "name";
 

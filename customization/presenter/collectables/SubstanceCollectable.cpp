@@ -5,6 +5,7 @@ namespace UI::Root::ScreensNavigator::Screens::Presenter::Collectables {
 SubstanceCollectable::SubstanceCollectable() {
     _singleLocalizationKey = "presenter.substance.single";
     _multipleLocalizationKey = "presenter.substance.multiple";
+    _oneLocalizationKey = "presenter.substance.title";
     _amountToken = "substanceAmount";
     _nameToken = "substanceName";
 }
