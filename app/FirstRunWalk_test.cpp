@@ -473,8 +473,8 @@ TEST_F(FirstRunWalkTest, TheHandsLeadANewPlayerFromTheFirstSqueezeThroughEveryNe
     for (const std::string& action : walker->TutorialActions()) ++actions[action];
     for (const auto& [action, count] : actions) EXPECT_EQ(count, 1) << action;
     EXPECT_EQ(actions.size(), steps.size());
-    // Something on the way updates the combined hygiene need directly (logged, and ignored by the need);
-    // no other error.
+    // The first-run feeding's shipped impact names the combined hygiene need, which no modification may
+    // change (logged, and ignored); no other error.
     EXPECT_LE(log.Count("error"), log.Contains("Trying to update combined property") ? 1 : 0) << log.All();
 }
 
@@ -557,11 +557,9 @@ TEST_F(FirstRunWholeWalkTest, ANewPlayerIsLedToTheEndOfTheFirstRunAndTheBinaryRe
     std::map<std::string, int> actions;
     for (const std::string& action : walker->TutorialActions()) ++actions[action];
     for (const auto& [action, count] : actions) EXPECT_EQ(count, 1) << action;
-    // Two errors are known on this way: the combined hygiene need updated directly, and a modal's fade cut
-    // short as the level-up reward goes; no other.
-    const int known = log.Contains("Trying to update combined property") +
-                      log.Contains("DefaultModal: OnDisappear failed: the operation was cancelled");
-    EXPECT_LE(log.Count("error"), known) << log.All();
+    // One error is known on this way: the first-run feeding's shipped impact names the combined hygiene
+    // need, which no modification may change; no other.
+    EXPECT_LE(log.Count("error"), log.Contains("Trying to update combined property") ? 1 : 0) << log.All();
 
     // One run of the binary gives every picture: the hands as the walker saw them, the padlocks gone once
     // every tab is open, no hand back on the pet's tab, and at its end the same steps stored.

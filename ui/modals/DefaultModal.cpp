@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/async/Delay.h"
+#include "engine/core/Cancellation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +61,8 @@ engine::Task<> DefaultModal::Animate(engine::Ref<DefaultModal> self, bool appear
             if (appear) group->SetAlpha(0);
             co_await engine::Tweens::Fade(group, appear ? 1.0f : 0.0f, FADE_DURATION).AwaitCompletion();
         }
+    } catch (const engine::OperationCanceledException&) {
+        // The fade was killed (its screen leaves at once): the transition ends here, and nothing failed.
     } catch (const std::exception& e) {
         engine::Log::Error("DefaultModal: {} failed: {}", appear ? "OnAppear" : "OnDisappear", e.what());
     }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/async/Routines.h"
+#include "engine/core/Cancellation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Ui.h"
 #include "ui/kit/buttons/ToggleButton.h"
@@ -88,6 +91,24 @@ TEST_F(DefaultModalTest, ThePopupRisesAndFadesInThenFallsAwayFadingOut) {
     EXPECT_GT(PopupAlpha(modal), 0) << "the fade outlasts the fall";
     app.Seconds(0.2);
     EXPECT_EQ(modals->GetQueueSize(), 0);
+}
+
+TEST_F(DefaultModalTest, AModalClosedByARoutineThatEndsMidFadeStillLeavesAndLogsNoError) {
+    auto* modal = modals->Enqueue<PlainModal>();
+    app.Seconds(0.7);
+    ASSERT_TRUE(modal->active);
+    Log::Capture log;
+    // The fade inherits the closing routine's lifetime (a screen that closes the modal and goes).
+    CancellationSource closer;
+    Routines::Start(closer.Token(), [modal]() -> Task<> {
+        modal->HandleCloseButtonClick();
+        co_return;
+    }).Forget();
+    app.Seconds(0.2);
+    closer.Cancel();
+    app.Frames(3);
+    EXPECT_EQ(modals->GetQueueSize(), 0) << "the disappearance completes";
+    EXPECT_EQ(log.Count("error"), 0) << log.All();
 }
 
 TEST_F(DefaultModalTest, ALowerModalWithoutBackgroundRestsLowerAndMovesOnlyItsPopup) {
