@@ -13,6 +13,7 @@
 
 #include "app/testing/FirstRunWalker.h"
 #include "app/testing/GamesWalk.h"
+#include "app/testing/TutorialSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/KeyValueStore.h"
@@ -40,14 +41,7 @@ constexpr std::string_view kHomeWalkDone[] = {"Squishing", "MoodContext",    "Fe
                                               "Cleaning",  "Washing",        "HygieneContext", "Sleeping",
                                               "TimeSkip",  "EnergyContext"};
 
-void StoreHomeWalkDone(engine::KeyValueStore& kv) {
-    std::string keys;
-    for (std::string_view step : kHomeWalkDone) {
-        kv.SetInt("TUTORIAL/" + std::string(step), 1);
-        keys += (keys.empty() ? "" : ",") + std::string(step);
-    }
-    kv.SetString("TUTORIAL/__dic_keys__", keys);
-}
+void StoreHomeWalkDone(engine::KeyValueStore& kv) { Testing::StoreTutorialSteps(kv, kHomeWalkDone); }
 
 // What a returning player must never meet: a locked tab or a tutorial hand, on any frame.
 struct Untutored {

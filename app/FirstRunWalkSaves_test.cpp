@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/testing/FirstRunWalker.h"
+#include "app/testing/TutorialSave.h"
 #include "care/cleaning/CleaningToolController.h"
 #include "care/speech/AudioRepeaterStateMachine.h"
 #include "care/speech/RecognitionState.h"
@@ -96,12 +97,7 @@ struct CraftedSave {
     bool dailyRewardTaken = false;
 
     void operator()(engine::KeyValueStore& kv) const {
-        std::string steps;
-        for (std::string_view step : done) {
-            kv.SetInt("TUTORIAL/" + std::string(step), 1);
-            steps += (steps.empty() ? "" : ",") + std::string(step);
-        }
-        kv.SetString("TUTORIAL/__dic_keys__", steps);
+        Testing::StoreTutorialSteps(kv, done);
         std::string packages;
         const auto package = [&](const std::string& key, const std::string& type,
                                  const nlohmann::ordered_json& values) {
